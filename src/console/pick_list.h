@@ -1,0 +1,17 @@
+// The pick list: the one popup list of the program, with hot keys, incremental search, paging,
+// the mouse and printing.
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+#include "model/pstring.h"
+
+namespace qm {
+
+// items[0..] are the rows (the message lines from line 1), ended by the first empty one.
+// Returns 0 when cancelled, k + 1 for item k, 1 for Ctrl-Enter in the scene list, 101 Right
+// and 102 Left in an untitled list.
+uint16_t PickList(PString<65>* items, uint16_t upperBound, uint8_t col, uint8_t row, std::string_view title,
+                  uint8_t maxRows, uint8_t initial);
+
+} // namespace qm

@@ -1,0 +1,29 @@
+// Screen, keyboard, sound and timing services: attributes with the monochrome fallback, the
+// text cursor, direct cell writes, saving a screen area under a popup, beeps and pauses.
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+#include "input/input_events.h"
+
+namespace qm {
+
+void SetNormal(uint8_t fg, uint8_t bg);
+void SetHighlight(uint8_t fg, uint8_t bg);
+void SetReverse(uint8_t fg, uint8_t bg);
+void ShowTextCursor(bool on);
+void PutCell(uint8_t col, uint8_t row, char ch, uint8_t fg, uint8_t bg);
+void PutText(uint8_t col, uint8_t row, std::string_view s, uint8_t fg, uint8_t bg);
+void FillAttributes(uint16_t count, uint8_t attr);
+char CharUnderCursor();
+void SaveScreenArea(uint8_t col, uint8_t row, uint8_t width, uint8_t height);
+void RestoreScreenArea(uint8_t col, uint8_t row, uint8_t width, uint8_t height);
+void Beep(uint16_t freq, uint16_t ms);
+void ErrorBeep();
+bool Pause(uint16_t units);
+bool LongPause(uint16_t units);
+bool PauseWithCursor(uint16_t units);
+bool EventIs(InputEvent code);
+void SetCurrentEvent(InputEvent code);
+
+} // namespace qm

@@ -1,0 +1,53 @@
+// Text and number formatting: case conversion for code page 437, capitalisation rules, the
+// ordering of names, decimal numbers, the rounding used for centring, and stepping the cursor
+// over hidden marker bytes.
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+#include "model/pstring.h"
+#include "model/text_strings.h"
+
+namespace qm {
+
+char UpperChar(char c);
+char LowerChar(char c);
+template <int N>
+PString<N> UpperString(PString<N> s)
+{
+    for (int i = 0; i < s.Len; ++i)
+        s[i] = UpperCaseOf(s[i]);
+    return s;
+}
+template <int N>
+PString<N> LowerString(PString<N> s)
+{
+    for (int i = 0; i < s.Len; ++i)
+        s[i] = LowerCaseOf(s[i]);
+    return s;
+}
+// The plain capital an accented capital stands for in the name lists (0x80 'C', 0x8E 'A', ...).
+char FoldAccentedCapital(char c);
+
+PString<255> WordCapitals(std::string_view s);
+void CapitalizeWords(char* t);
+void CapitalizeSentences(char* t, bool capFirst);
+bool StringAfter(std::string_view a, std::string_view b);
+template <int N>
+void OrderPair(PString<N>& a, PString<N>& b, PString<N>& work)
+{
+    if (StringAfter(a.View(), b.View())) {
+        work = a;
+        a = b;
+        b = work;
+    }
+}
+uint8_t DigitCount(uint16_t n);
+PString<12> NumberText(int32_t n);
+int32_t TextToInteger(std::string_view s);
+uint16_t RoundHalfUp(double x);
+void DecreaseWord(uint16_t& v, uint16_t n);
+void DecreaseByte(uint8_t& v, uint8_t n);
+void SkipMarkers(bool forward);
+
+} // namespace qm

@@ -1,0 +1,22 @@
+// Moving the cursor one character or line, and inserting and deleting single characters.
+#pragma once
+#include <cstdint>
+
+namespace qm {
+
+extern uint16_t TargetColumn;   // screen column CursorUp keeps when entering the previous element
+extern bool ScrolledDown;       // CursorLeft inserted a row at the top of the window
+extern uint16_t LastLineStart;  // start of the cursor's line after StepToPreviousElementEnd
+
+void CursorRight();
+void CursorLeft();
+void StepToPreviousElementEnd();
+void CursorUp();
+void SkipLineStartMarkers();
+void InsertChar(char c);
+void DeleteChar();
+void ScrollWindowUp();
+bool BelowWindow(int16_t row);
+void AdjustElementTopRow(uint8_t kind);
+
+} // namespace qm

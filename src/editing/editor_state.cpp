@@ -1,0 +1,47 @@
+// The editor's state between commands.
+#include "editing/editor_state.h"
+
+namespace qm {
+
+bool ContinuationStale = false;
+bool TypedSinceRepaginate = false;
+bool SpellCheckMode = false;
+uint8_t DocumentNumber = 0;
+char ResumeMode = '*';
+uint16_t PickResult = 0;
+PString<60> PickSearch;
+bool TypeOver = false;
+
+bool BlockActive = false;
+bool BlockForward = false;
+uint16_t BlockAnchorPos = 0;
+uint16_t BlockEndPos = 0;
+
+Element* ReturnElement = nullptr;
+Element* BlockAnchor = nullptr;
+Element* BlockMovingEnd = nullptr;
+Element* PreviousElement = nullptr;
+Element* ContinuationHome = nullptr;
+Element* ResumedSpeechName = nullptr;
+Element* JoinSuccessor = nullptr;
+Element* SplitSourceElement = nullptr;
+
+void ResetEditorState()
+{
+    ContinuationStale = false;
+    TypedSinceRepaginate = false;
+    SpellCheckMode = false;
+    DocumentNumber = 0;
+    ResumeMode = '*';
+    PickResult = 0;
+    PickSearch.Clear();
+    TypeOver = false;
+    BlockActive = false;
+    BlockForward = false;
+    BlockAnchorPos = 0;
+    BlockEndPos = 0;
+    ReturnElement = BlockAnchor = BlockMovingEnd = PreviousElement = nullptr;
+    ContinuationHome = ResumedSpeechName = JoinSuccessor = SplitSourceElement = nullptr;
+}
+
+} // namespace qm

@@ -1,0 +1,9 @@
+// Typing into the current element.
+#pragma once
+
+namespace qm {
+
+void TypeCharacter(char c);
+void CharNamesList();
+
+} // namespace qm

@@ -1,0 +1,96 @@
+// The routines the editor's core calls into the features: files, menus, setup, spelling, help,
+// print formatting, block commands and the keys bound to single commands. The core fixes only
+// the calls and what it reads afterwards; each routine lives in a file of its own here.
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+#include "model/pstring.h"
+
+namespace qm {
+
+// ---- program frame ----
+void OverlayStartUp();
+void BeginEditing();
+void ResolveControlCode();
+void EndEditing();
+void EnterEditor();
+
+// ---- files ----
+// Saves the open script to the file named by DocumentName (ExitSave lands in the work directory).
+void SaveScript(uint8_t mode);
+// Opens a script file at start-up; a missing file starts a new script to be saved there.
+bool OpenScriptFile(const char* path);
+// Saves the open script to path; false (with the writer told why) on failure.
+bool SaveScriptAs(const char* path);
+void ReportFileError(std::string_view text);
+void IdleAction(uint8_t mode);
+
+// ---- menus ----
+void MainMenu();
+void MenuReturnInSpell();
+void FileMenu(uint8_t a, uint8_t b, uint8_t mode, std::string_view title);
+void EditMenu(uint8_t a, uint8_t b, uint8_t mode, std::string_view title);
+void GotoMenu(uint8_t a, uint8_t b, uint8_t mode, std::string_view title);
+void HelpMenu(uint8_t a, uint8_t b, uint8_t mode, std::string_view title);
+void SpellMenu(uint8_t a, uint8_t b, uint8_t mode, std::string_view title);
+void PrintMenu(uint8_t a, uint8_t b, uint8_t mode, std::string_view title);
+void FormatMenu(uint8_t a, uint8_t b, uint8_t mode, std::string_view title);
+void AfterGotoMenu(uint8_t mode);
+void EditKey(uint8_t mode);
+void AltLetter(char letter);
+
+// ---- blocks ----
+void ToggleBlockMarking();
+void WriteBlockToFile(uint8_t mode);
+void BlockDelete();
+void StyleBlock(uint8_t which);
+void StyleBlockAcross();
+void ShiftInsertPressed();
+void CtrlAltUPressed();
+
+// ---- text changes and revision marks ----
+void AfterTextChange(uint8_t flag);
+void BeforeStyleCodeDeleted();
+void RevisionPass();
+void TextTooLongWarning();
+void StarTyped();
+
+// ---- screenplay helpers ----
+// Characters ScenePrefixList inserted before the cursor (the dispatcher's shared loop counter).
+extern uint16_t ScenePrefixInserted;
+void ScenePrefixList();
+void SceneHeadingDone();
+void EmptySceneHeading();
+void EndOfActDone();
+void DialogueEnterAtStart();
+void ParenInName();
+void ResumeOperation(char mode);
+void MarkSceneItem(PString<65>& item);
+// Index of the next whole-word occurrence of name in text; 0 or less when there is none.
+int16_t FindText(const char* text, uint16_t from, const PString<65>& name);
+
+// ---- keys bound to single commands ----
+void OnCtrlE();
+void OnCtrlTab();
+void OnCtrlN();
+void OnCtrlF8();
+void OnCtrlF4();
+void OnAlt9();
+void OnCtrlT();
+void OnAltMinusEquals(uint8_t which);
+void OnCtrlW();
+void OnShiftF1();
+void OnF2(std::string_view text, uint8_t mode);
+void OnAltF2();
+void OnCtrlO();
+void OnCtrlV();
+void OnCtrlAltH();
+void OnPgUp();
+void OnPgDn();
+void OnCtrlPgUp();
+void OnCtrlPgDn();
+
+void ResetFeatureState();
+
+} // namespace qm

@@ -1,0 +1,36 @@
+// Membership tests of the element types.
+#include "model/element.h"
+
+namespace qm {
+
+bool IsSceneLike(ElementType t)
+{
+    return t == Type::SceneHeading || t == Type::Shot || t == Type::LockedScene || t == Type::LockedScene2;
+}
+
+bool IsStructural(ElementType t)
+{
+    switch (t) {
+    case Type::SceneHeading:
+    case Type::LockedScene:
+    case Type::ActInfo:
+    case Type::SceneInfo:
+    case Type::NewAct:
+    case Type::Prologue:
+    case Type::EndOfAct:
+    case Type::LockedScene2:
+    case Type::LockedSceneInfo:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsPageBreak(ElementType t)
+{
+    return t == Type::PageBreak || t == Type::ForcedPageBreak || t == Type::LockedPageBreak || t == Type::LockedPageBreak2;
+}
+
+bool IsSpeech(ElementType t) { return t == Type::CharacterName || t == Type::Dialogue || t == Type::Parenthetical; }
+
+} // namespace qm

@@ -1,0 +1,314 @@
+// The script list, the edit buffer and their primitive operations.
+#include "model/script_list.h"
+
+#include <cstring>
+
+#include "console/text_format.h"
+#include "display/display.h"
+#include "editing/cursor_movement.h"
+#include "editing/recognition.h"
+#include "editing/editor_state.h"
+#include "editing/memory_guard.h"
+#include "model/format_codes.h"
+#include "model/settings.h"
+#include "model/text_strings.h"
+#include "names/character_names.h"
+#include "pagination/layout_groups.h"
+#include "platform/heap.h"
+
+namespace qm {
+
+Element* FirstElement = nullptr;
+Element* LastElement = nullptr;
+Element* CurrentElement = nullptr;
+
+char EditLine[EditLineSize];
+uint16_t CursorPos = 0;
+uint16_t CursorLine = 1;
+uint16_t LineStarts[LineStartsSize];
+uint16_t TextLength = 0;
+PString<255> PlainText;
+char PriorText[EditLineSize];
+Element* PriorTextElement = nullptr;
+ElementFormat NewElementFormat;
+
+uint8_t PagesStale = 0;
+uint8_t GroupsStale = 0;
+uint8_t StructureChanged = 0;
+uint8_t ScreenStale = 0;
+bool ScreenOutput = true;
+
+void RuleLineOf(ElementType type, char* dest)
+{
+    char rule = type == Type::PageBreak ? '-' : type == Type::LockedPageBreak2 ? '\xC4' : '\xCD';
+    dest[0] = dest[1] = ' ';
+    std::memset(dest + 2, rule, RuleLineLength - 2);
+    dest[RuleLineLength] = '\0';
+}
+
+void ClearEditLine() { std::memset(EditLine, 0, EditLineSize - 1); }
+
+static uint16_t TrimmedLength(const char* s)
+{
+    uint16_t n = LengthOfText(s);
+    while (n > 0 && s[n - 1] == ' ')
+        --n;
+    return n;
+}
+
+static bool IsContdParenthetical(const Element* e)
+{
+    return e->Format.Type == Type::Parenthetical && SuffixMark(e->NameSuffix) == 1;
+}
+
+void LoadEditLine()
+{
+    MemoryCheck();
+    Element* e = CurrentElement;
+    if (!e->Text || e->Format.Type > 20)
+        return;
+    ClearEditLine();
+    if (IsPageBreak(e->Format.Type))
+        RuleLineOf(e->Format.Type, EditLine);
+    else
+        TextCopy(EditLine, e->Text);
+    DisposeStr(e->Text);
+
+    uint16_t length = LengthOfText(EditLine);
+    uint16_t contd = gSettings.ContdText.Len;
+    if (IsContdParenthetical(e) && !gSettings.ContinuedAfterName && ScreenOutput &&
+        (length == contd || (length == contd + 1 && EditLine[0] == '*'))) {
+        EditLine[length] = gSettings.ContdCloser;
+        EditLine[length + 1] = '\0';
+    }
+
+    if (e->Format.Type == Type::CharacterName && EditLine[0] == ' ') {
+        CursorPos = 0;
+        while (EditLine[0] == ' ')
+            DeleteChar();
+        if (!EditLine[0])
+            TextCopy(EditLine, " ");
+    }
+}
+
+static bool OnlySpacesOrStarThenSpaces(const char* s)
+{
+    if (*s == '*')
+        ++s;
+    while (*s == ' ')
+        ++s;
+    return *s == '\0';
+}
+
+void CommitEditLine()
+{
+    Element* e = CurrentElement;
+    if (e->Text)
+        return;
+    TextLength = TrimmedLength(EditLine);
+
+    ElementType t = e->Format.Type;
+    if (ScreenOutput && (t == Type::SceneHeading || t == Type::LockedScene) && OnlySpacesOrStarThenSpaces(EditLine) &&
+        (gSettings.RevisionMarking || gSettings.ScenesLocked)) {
+        bool star = EditLine[0] == '*' || gSettings.RevisionMarking;
+        ClearEditLine();
+        if (star)
+            EditLine[0] = '*';
+        gSettings.EmptySceneText.CopyTo(EditLine + (star ? 1 : 0));
+        DrawElement(true);
+    }
+
+    EditLine[TrimmedLength(EditLine)] = '\0';
+    if (!EditLine[0])
+        TextCopy(EditLine, " ");
+
+    if (IsContdParenthetical(e) && !gSettings.ContinuedAfterName &&
+        (TextLength == 0 || EditLine[LengthOfText(EditLine) - 1] == gSettings.ContdCloser)) {
+        ClearEditLine();
+        gSettings.ContdText.CopyTo(EditLine);
+        if (ScreenOutput)
+            DrawElement(true);
+    }
+
+    if (IsPageBreak(t)) {
+        e->Text = AllocStr(" ");
+        ClearEditLine();
+        return;
+    }
+    if (t == Type::CharacterName) {
+        TextUpper(EditLine);
+        e->Text = AllocStr(EditLine);
+    } else {
+        if (t == Type::Parenthetical && ScreenOutput)
+            DrawElement(true);
+        e->Text = AllocStr(EditLine);
+    }
+
+    PlainText = PlainTextOf();
+    if (!PlainText.Empty() && t == Type::CharacterName) {
+        char letter = FoldAccentedCapital(UpperChar(PlainText[0]));
+        if (letter >= 'A' && letter <= 'Z') {
+            if (ScreenOutput)
+                DrawElement(true);
+            AddCharacterName(letter, PString<80>(PlainText));
+        }
+    }
+    ClearEditLine();
+
+    if (ScreenOutput && !gSettings.ContinuedAfterName && t == Type::CharacterName && e->Text &&
+        TextCompare(e->Text, PriorText) != 0)
+        RefreshContinuation(false);
+}
+
+void InsertElementAfter()
+{
+    CommitEditLine();
+    LayoutGroup* group = CurrentElement->Group;
+    Element* successor = CurrentElement->Next;
+    Element* e = AllocElement();
+    if (!e)
+        return;
+    CurrentElement->Next = e;
+    e->Prev = CurrentElement;
+    if (successor) {
+        e->Next = successor;
+        successor->Prev = e;
+    } else {
+        e->Next = nullptr;
+        LastElement = e;
+    }
+    e->Text = nullptr;
+    e->NameSuffix = PlainNameSuffix;
+    e->Format = NewElementFormat;
+    e->Group = group;
+    e->LineCount = 1;
+    CurrentElement = e;
+    FitNewElement();
+    if (IsSceneLike(e->Format.Type) && e->Group)
+        SetGroupNumber(*e->Group, 0);
+    PagesStale = 1;
+    MemoryCheck();
+}
+
+static void ReleaseUnlinked(Element* removed)
+{
+    DisposeStr(removed->Text);
+    if (IsStructural(removed->Format.Type))
+        StructureChanged = 1;
+    FreeElement(removed);
+}
+
+void UnlinkCurrentElement()
+{
+    Element* removed = CurrentElement;
+    bool headedGroup = removed->Group && removed->Group->FirstElement == removed;
+    bool unlinked = false;
+    if (removed->Prev) {
+        Element* predecessor = removed->Prev;
+        Element* successor = removed->Next;
+        CurrentElement = predecessor;
+        RedirectElementReferences(removed);
+        TraceCode = 8;
+        ReleaseUnlinked(removed);
+        predecessor->Next = successor;
+        if (successor)
+            successor->Prev = predecessor;
+        else
+            LastElement = predecessor;
+        unlinked = true;
+    } else if (removed->Next) {
+        Element* successor = removed->Next;
+        CurrentElement = successor;
+        RedirectElementReferences(removed);
+        TraceCode = 9;
+        ReleaseUnlinked(removed);
+        successor->Prev = nullptr;
+        FirstElement = successor;
+        unlinked = true;
+    }
+    MemoryCheck();
+    if (unlinked && headedGroup) {
+        GroupsStale = 1;
+        PagesStale = 1;
+    }
+}
+
+void RedirectElementReferences(const Element* removed)
+{
+    Element** references[] = {&ReturnElement,    &BlockAnchor,       &BlockMovingEnd, &PreviousElement,
+                              &ContinuationHome, &ResumedSpeechName, &JoinSuccessor,  &SplitSourceElement};
+    for (Element** ref : references)
+        if (*ref == removed)
+            *ref = CurrentElement;
+}
+
+PString<255> PlainTextOf()
+{
+    PString<255> out;
+    for (uint16_t i = 0; i < 254 && EditLine[i]; ++i)
+        if (EditLine[i] == '~' || !IsMarkerByte(EditLine[i]))
+            out.Append(EditLine[i]);
+    while (out.Len > 0 && out.Last() == ' ')
+        --out.Len;
+    return UpperString(out);
+}
+
+Element* AllocElement()
+{
+    auto* e = static_cast<Element*>(HeapAlloc(sizeof(Element)));
+    if (e)
+        std::memset(e, 0, sizeof(Element));
+    return e;
+}
+
+void FreeElement(Element* e) { HeapFree(e, sizeof(Element)); }
+
+static void ReleaseAllElements()
+{
+    Element* e = FirstElement;
+    while (e) {
+        Element* next = e->Next;
+        DisposeStr(e->Text);
+        FreeElement(e);
+        e = next;
+    }
+    FirstElement = LastElement = CurrentElement = nullptr;
+}
+
+void NewScriptList()
+{
+    ReleaseAllElements();
+    Element* e = AllocElement();
+    e->Format = gSettings.ActionFormat;
+    e->NameSuffix = PlainNameSuffix;
+    e->LineCount = 1;
+    e->PageLine = 1;
+    FirstElement = LastElement = CurrentElement = e;
+    ClearEditLine();
+    CursorPos = 0;
+    CursorLine = 1;
+    LineStarts[1] = 0;
+    LineStarts[2] = 1;
+    TextLength = 0;
+    PlainText.Clear();
+    PriorTextElement = nullptr;
+    RebuildGroups();
+}
+
+void ResetScriptList()
+{
+    FirstElement = LastElement = CurrentElement = nullptr;
+    std::memset(EditLine, 0, sizeof EditLine);
+    std::memset(PriorText, 0, sizeof PriorText);
+    std::memset(LineStarts, 0, sizeof LineStarts);
+    CursorPos = 0;
+    CursorLine = 1;
+    TextLength = 0;
+    PlainText.Clear();
+    PriorTextElement = nullptr;
+    NewElementFormat = {};
+    PagesStale = GroupsStale = StructureChanged = ScreenStale = 0;
+    ScreenOutput = true;
+}
+
+} // namespace qm

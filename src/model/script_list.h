@@ -1,0 +1,58 @@
+// The script in memory: the doubly linked list of elements, the edit buffer that holds the
+// current element's text while the writer works on it, and the primitive operations that load
+// and commit text and link and unlink elements.
+#pragma once
+#include <cstdint>
+
+#include "model/element.h"
+#include "model/pstring.h"
+
+namespace qm {
+
+// ---- the list ----
+extern Element* FirstElement;    // the first element; its Prev is null
+extern Element* LastElement;     // the last element; its Next is null
+extern Element* CurrentElement;  // the element being edited; always in the list
+
+// ---- the edit buffer ----
+constexpr uint16_t EditLineSize = 2501;
+constexpr int LineStartsSize = 77;  // entries 1..76 are used
+extern char EditLine[EditLineSize];       // the current element's text, at most 2500 characters
+extern uint16_t CursorPos;                // cursor index in EditLine, 0 = before the first character
+extern uint16_t CursorLine;               // 1-based row of the current element that holds the cursor
+extern uint16_t LineStarts[LineStartsSize];  // EditLine index of the first character of each row
+extern uint16_t TextLength;               // length of EditLine without trailing spaces
+extern PString<255> PlainText;            // EditLine without markers and trailing spaces, in capitals
+extern char PriorText[EditLineSize];      // the text of PriorTextElement before its first change
+extern Element* PriorTextElement;         // the element PriorText belongs to
+extern ElementFormat NewElementFormat;    // the format the next InsertElementAfter gives
+
+// ---- editor state flags ----
+extern uint8_t PagesStale;        // a change may have moved page breaks
+extern uint8_t GroupsStale;       // the layout groups no longer match the script
+extern uint8_t StructureChanged;  // scenes and acts must be numbered again
+extern uint8_t ScreenStale;       // the window must be redrawn
+extern bool ScreenOutput;         // on while editing normally; off during bulk work
+
+// The rule line shown for a page-break element: two blanks and 74 rule characters.
+constexpr int RuleLineLength = 76;
+void RuleLineOf(ElementType type, char* dest);
+
+void ClearEditLine();
+void LoadEditLine();
+void CommitEditLine();
+void InsertElementAfter();
+void UnlinkCurrentElement();
+void RedirectElementReferences(const Element* removed);
+PString<255> PlainTextOf();
+
+// A new, unlinked element record from the heap, all fields zero; null when memory is out.
+Element* AllocElement();
+void FreeElement(Element* e);
+
+// Starts a script of one empty Action (the list is never empty). Releases any elements first.
+void NewScriptList();
+
+void ResetScriptList();
+
+} // namespace qm

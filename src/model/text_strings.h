@@ -1,0 +1,47 @@
+// Operations on NUL-terminated code page 437 texts, conversion to and from length-prefixed
+// strings, and the heap copies of element texts (AllocStr / DisposeStr).
+#pragma once
+#include <cstdint>
+
+#include "model/pstring.h"
+
+namespace qm {
+
+// The number the operation about to release texts has given itself; shown when a release fails.
+extern uint8_t TraceCode;
+
+uint16_t LengthOfText(const char* s);
+char* TextEnd(char* s);
+char* TextCopy(char* dest, const char* src);
+char* TextCopyMax(char* dest, const char* src, uint16_t n);
+char* TextAppend(char* dest, const char* src);
+int16_t TextCompare(const char* a, const char* b);
+int16_t TextCompareNoCase(const char* a, const char* b);
+int16_t TextCompareMax(const char* a, const char* b, uint16_t n);
+int16_t TextCompareMaxNoCase(const char* a, const char* b, uint16_t n);
+const char* TextFindChar(const char* s, char c);
+const char* TextFind(const char* s, const char* p);
+char* TextUpper(char* s);
+char* TextLower(char* s);
+// The capital or small letter of one code page 437 byte (letters a-z and the accented pairs).
+char UpperCaseOf(char c);
+char LowerCaseOf(char c);
+
+template <int N>
+char* TextFromShort(char* dest, const PString<N>& s) { return s.CopyTo(dest); }
+// The first 254 characters of s.
+PString<255> ShortFromText(const char* s);
+// Compares text t with s: exactly when exact, else with a-z folded.
+int16_t TextCompareShortView(const char* t, const char* sData, uint8_t sLen, bool exact);
+template <int N>
+int16_t TextCompareShort(const char* t, const PString<N>& s, bool exact)
+{
+    return TextCompareShortView(t, s.Data, s.Len, exact);
+}
+
+// A heap copy of s in a block of its length + 1 rounded up to 8; null for null, empty or no memory.
+char* AllocStr(const char* s);
+// Releases a heap copy after checking that it still looks like text; the reference becomes null.
+void DisposeStr(char*& ref);
+
+} // namespace qm

@@ -1,0 +1,29 @@
+// The host connects the virtual PC to the world: a real terminal, or a key script in tests.
+// The platform calls it whenever the program looks for input or waits, and for the time.
+#pragma once
+#include <cstdint>
+
+namespace qm {
+
+class Host {
+public:
+    virtual ~Host() = default;
+    // Brings new input (keys into the BIOS keyboard queue, mouse state into the driver, Ctrl-Break)
+    // into the machine, waiting at most waitMs milliseconds when nothing is there yet. A host that
+    // shows the screen brings it up to date before it waits.
+    virtual void Poll(uint32_t waitMs) = 0;
+    // Milliseconds since midnight, local time (virtual in a scripted run).
+    virtual uint32_t MillisecondsOfDay() = 0;
+    // Waits ms milliseconds without looking at input (the speaker's tone length).
+    virtual void Delay(uint32_t ms) = 0;
+    // The speaker: on at hz, then off.
+    virtual void SoundOn(uint16_t hz) = 0;
+    virtual void SoundOff() = 0;
+    // Gives the world back as it was found (the terminal's modes); called once on every way out.
+    virtual void Restore() = 0;
+};
+
+// The host in charge; set by main() (or a test) before the program starts.
+extern Host* CurrentHost;
+
+} // namespace qm

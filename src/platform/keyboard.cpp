@@ -1,0 +1,82 @@
+// The BIOS keyboard queue.
+#include "platform/keyboard.h"
+
+#include "platform/host.h"
+#include "platform/speaker.h"
+
+namespace qm {
+
+// The BIOS buffer holds 15 keys; a terminal delivers a pasted text faster than that, so the queue
+// here is larger, but still bounded.
+static constexpr int QueueSize = 4096;
+static KeyEntry queue[QueueSize];
+static int head = 0;
+static int count = 0;
+static uint8_t lastShift = 0;
+static int pendingScan = -1;  // the scan code ReadKey owes after returning 0
+
+void PushKey(KeyEntry key)
+{
+    if (count == QueueSize) {
+        Sound(440);
+        Delay(10);
+        NoSound();
+        return;
+    }
+    queue[(head + count) % QueueSize] = key;
+    ++count;
+}
+
+bool KeyWaiting()
+{
+    if (pendingScan >= 0)
+        return true;
+    if (count == 0 && CurrentHost)
+        CurrentHost->Poll(0);
+    return count > 0;
+}
+
+uint16_t ReadKeyBios()
+{
+    while (count == 0) {
+        if (CurrentHost)
+            CurrentHost->Poll(50);
+    }
+    KeyEntry key = queue[head];
+    head = (head + 1) % QueueSize;
+    --count;
+    lastShift = key.Shift;
+    return static_cast<uint16_t>(key.Scan << 8 | key.Char);
+}
+
+uint8_t ReadKey()
+{
+    if (pendingScan >= 0) {
+        uint8_t scan = static_cast<uint8_t>(pendingScan);
+        pendingScan = -1;
+        return scan;
+    }
+    uint16_t key = ReadKeyBios();
+    uint8_t ch = static_cast<uint8_t>(key & 0xFF);
+    if (ch == 0)
+        pendingScan = key >> 8;
+    return ch;
+}
+
+uint8_t ShiftFlags() { return count > 0 ? queue[head].Shift : lastShift; }
+
+void FlushKeyboard()
+{
+    head = count = 0;
+    pendingScan = -1;
+}
+
+int KeysWaiting() { return count; }
+
+void ResetKeyboard()
+{
+    FlushKeyboard();
+    lastShift = 0;
+}
+
+} // namespace qm

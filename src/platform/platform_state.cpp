@@ -1,0 +1,21 @@
+// Putting the virtual PC back to its power-on state.
+#include "shell/reset_state.h"
+
+#include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
+#include "platform/runtime.h"
+#include "platform/text_console.h"
+#include "platform/video.h"
+
+namespace qm {
+
+void ResetPlatformState()
+{
+    ResetVideo();
+    ResetTextConsole();
+    ResetKeyboard();
+    ResetMouseDriver();
+    ResetRuntime();
+}
+
+} // namespace qm

@@ -1,0 +1,100 @@
+// The run time's exit path, Ctrl-Break vector, environment and file deletion.
+#include "platform/runtime.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+#include "platform/host.h"
+
+namespace qm {
+
+int16_t ExitCode = 0;
+const void* ErrorAddr = nullptr;
+ExitRoutine ExitProc = nullptr;
+std::vector<std::string> ProgramArgs;
+ProgramEndHook OnProgramEnd = nullptr;
+bool CtrlBreakChecking = true;
+
+static BreakHandler breakVector = nullptr;
+
+static void RunExitChain()
+{
+    while (ExitProc) {
+        ExitRoutine routine = ExitProc;
+        ExitProc = nullptr;
+        routine();
+    }
+}
+
+[[noreturn]] static void EndProcess(int16_t code)
+{
+    if (CurrentHost)
+        CurrentHost->Restore();
+    if (OnProgramEnd)
+        OnProgramEnd(code);
+    std::fflush(stdout);
+    std::_Exit(static_cast<uint8_t>(code));
+}
+
+void Halt(int16_t code)
+{
+    ExitCode = code;
+    ErrorAddr = nullptr;
+    RunExitChain();
+    EndProcess(ExitCode);
+}
+
+void RunError(uint8_t code)
+{
+    ExitCode = code;
+    ErrorAddr = __builtin_return_address(0);
+    RunExitChain();
+    if (CurrentHost)
+        CurrentHost->Restore();
+    if (ErrorAddr)
+        std::fprintf(stderr, "Runtime error %d at %p\n", ExitCode, ErrorAddr);
+    EndProcess(ExitCode);
+}
+
+BreakHandler GetBreakVector() { return breakVector; }
+void SetBreakVector(BreakHandler handler) { breakVector = handler; }
+
+void RaiseCtrlBreak()
+{
+    if (breakVector)
+        breakVector();
+}
+
+const char* GetEnvironment(const char* name) { return std::getenv(name); }
+
+uint16_t DeleteFileAt(const char* path)
+{
+    if (::unlink(path) == 0)
+        return 0;
+    switch (errno) {
+    case ENOENT:
+        return 2;
+    case ENOTDIR:
+        return 3;
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case EROFS:
+        return 5;
+    default:
+        return 29;  // write fault
+    }
+}
+
+void ResetRuntime()
+{
+    ExitCode = 0;
+    ErrorAddr = nullptr;
+    ExitProc = nullptr;
+    breakVector = nullptr;
+    CtrlBreakChecking = true;
+}
+
+} // namespace qm

@@ -1,0 +1,48 @@
+// The run time: the exit code, run-time errors, the chain of exit routines, the Ctrl-Break
+// vector, the environment, the command line and deleting files.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qm {
+
+using ExitRoutine = void (*)();
+using BreakHandler = void (*)();
+
+// The program's exit code; after a run-time error, the error number.
+extern int16_t ExitCode;
+// Where the run-time error happened (a code address); null after a normal stop.
+extern const void* ErrorAddr;
+// The exit routine in force. On the way out the run time calls it after setting it to null,
+// and again for as long as the routine put another one in its place (the chain).
+extern ExitRoutine ExitProc;
+// The command-line arguments after the program name.
+extern std::vector<std::string> ProgramArgs;
+
+// Ends the program normally with `code`: runs the exit chain, gives the terminal back, exits.
+[[noreturn]] void Halt(int16_t code);
+// Ends the program with run-time error `code`: as Halt, with ErrorAddr set and the run time's
+// one-line report ("Runtime error N at ADDRESS") after the exit chain.
+[[noreturn]] void RunError(uint8_t code);
+// Tests can catch the end of the program instead of the process exiting: the hook is called in
+// place of the process exit, after the exit chain, and must not return normally (it may throw).
+using ProgramEndHook = void (*)(int16_t code);
+extern ProgramEndHook OnProgramEnd;
+
+// The interrupt 1Bh vector (Ctrl-Break): the routine the host calls when Ctrl-Break arrives.
+BreakHandler GetBreakVector();
+void SetBreakVector(BreakHandler handler);
+// Called by the host when Ctrl-Break (SIGINT from outside) arrives.
+void RaiseCtrlBreak();
+// The screen library's and DOS's own Ctrl-Break checks; the program keeps them off.
+extern bool CtrlBreakChecking;
+
+// The value of an environment variable, or nullptr.
+const char* GetEnvironment(const char* name);
+// Deletes a file; 0 on success, else the error code (2 not found, 3 path not found, 5 access denied).
+uint16_t DeleteFileAt(const char* path);
+
+void ResetRuntime();
+
+} // namespace qm

@@ -1,0 +1,38 @@
+// Video memory of the text screen: 80 x 25 cells of a code page 437 character and an attribute
+// (background x 16 + foreground, bit 7 blink or bright background), as the display adapter holds it.
+#pragma once
+#include <cstdint>
+
+namespace qm {
+
+constexpr int ScreenColumns = 80;
+constexpr int ScreenRows = 25;
+constexpr uint8_t ColourTextMode = 3;
+constexpr uint8_t MonochromeTextMode = 7;
+
+struct VideoCell {
+    uint8_t Char;
+    uint8_t Attr;
+};
+
+// The screen, row by row from the top; [row][column], both 0-based.
+extern VideoCell VideoMemory[ScreenRows][ScreenColumns];
+// The current BIOS video mode: 3 (colour text) or 7 (monochrome text).
+extern uint8_t VideoMode;
+// True when attribute bit 7 means blinking (video BIOS 1003h, BL = 1), false for bright backgrounds.
+extern bool BlinkEnabled;
+// The hardware cursor: 0-based screen position and the BIOS cursor shape (start line in the high
+// byte, end line in the low byte; bit 20h of the start line hides the cursor).
+extern uint8_t HardwareCursorColumn;
+extern uint8_t HardwareCursorRow;
+extern uint16_t CursorShape;
+
+void SetBlinkMode(bool blink);
+void SetHardwareCursor(uint8_t column, uint8_t row);
+uint16_t ReadCursorShape();
+void WriteCursorShape(uint16_t shape);
+bool CursorHidden();
+
+void ResetVideo();
+
+} // namespace qm
