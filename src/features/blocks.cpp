@@ -132,8 +132,8 @@ void WriteBlockToFile(uint8_t)
 // Makes e the current element, as every move between elements is made.
 static void EnterElement(Element* e, uint8_t trace)
 {
-    if (CurrentElement == e)
-        return;
+    if (CurrentElement == e && !e->Text)
+        return;  // already current, its text in EditLine
     CommitEditLine();
     TraceCode = trace;
     CurrentElement = e;
