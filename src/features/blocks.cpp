@@ -103,7 +103,8 @@ static std::string BlockAsText()
 static void ReportWriteFailure(const std::string& path, int error)
 {
     MessageLines[1] = "Unable to write the block to";
-    MessageLines[2] = PString<65>(path);
+    // A long path keeps its end, where the file's own name is.
+    MessageLines[2] = PString<65>(path.size() <= 65 ? path : "..." + path.substr(path.size() - 62));
     MessageLines[3] = PString<65>(std::strerror(error));
     MessageLines[4].Clear();
     ShowMessage(0, "");

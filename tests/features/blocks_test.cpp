@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <sys/stat.h>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,9 @@ protected:
     void SetUp() override
     {
         ResetAllState();
-        dir = ::testing::TempDir();
-        dir.pop_back();
+        // A directory of its own: the test cases may run side by side.
+        dir = ::testing::TempDir() + "qm_blocks_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        ::mkdir(dir.c_str(), 0700);
         WorkDirectory = PString<255>(dir);
         BlockFileName = "BLKTEST.TXT";
         std::remove(Path().c_str());
@@ -134,7 +136,7 @@ TEST_F(Blocks, AFailedWriteIsReportedAndChangesNothing)
     WorkDirectory = PString<255>(dir + "/no-such-directory");
     WriteBlockToFile(1);
     EXPECT_EQ(MessageLines[1], "Unable to write the block to");
-    EXPECT_NE(std::string(MessageLines[2].View()).find("no-such-directory/BLKTEST.TXT"), std::string::npos);
+    EXPECT_TRUE(MessageLines[2].View().ends_with("no-such-directory/BLKTEST.TXT")) << MessageLines[2].View();
     EXPECT_FALSE(MessageLines[3].Empty());
     EXPECT_EQ(Texts(), std::vector<std::string>{"Hello there"});
 }

@@ -1,5 +1,6 @@
 // Reading input events: the keyboard rules, the replay queue, block marking from keys, the mouse.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "editing/editor_state.h"
 #include "features/feature_calls.h"
@@ -160,8 +161,10 @@ TEST_F(InputEvents, ShiftInsertFlipsTypeoverOnlyWithoutABlock)
 
 TEST_F(InputEvents, ShiftDeleteWritesTheBlockOnlyWhenOneIsMarked)
 {
-    WorkDirectory = PString<255>(::testing::TempDir().substr(0, ::testing::TempDir().size() - 1));
-    std::string path = ::testing::TempDir() + "BLOCK.TXT";
+    std::string dir = ::testing::TempDir() + "qm_input_shift_delete";
+    ::mkdir(dir.c_str(), 0700);
+    WorkDirectory = PString<255>(dir);
+    std::string path = dir + "/BLOCK.TXT";
     std::remove(path.c_str());
     TextCopy(EditLine, "Hello world");
 
