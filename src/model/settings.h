@@ -39,6 +39,10 @@ struct Settings {
     ElementFormat FadeInFormat = {10, 70, 11, 1, Type::Action};
     ElementFormat ForcedPageBreakFormat = {1, 76, 1, 0, Type::ForcedPageBreak};
 
+    // ---- screen, dialogs and printer ----
+    bool Monochrome = false;                        // fixed monochrome attributes on a colour screen
+    PString<80> PrinterOutputPath = "quillmark.prn"; // where the terminal's printer port writes
+
     // ---- editing options ----
 
     // ---- display ----
