@@ -23,7 +23,16 @@ struct Settings {
     bool RevisionMarking = false;
     bool ScenesLocked = false;
     bool ScenesLockedTwice = false;
-    PString<40> SupportPhone = "the Quillmark project (see README)";
+    PString<20> SupportPhone = "(555) 010-4477";  // shown when a text fails its release check
+    // Names offered in the name list whether or not the script uses them; the first empty one ends it.
+    PString<20> StandingNames[15] = {};
+    // Columns a long last word may run past the right margin when paginating.
+    uint8_t MaxOverhang = 3;
+    // Numbering: 2 shows act numbers (or Scene Info numbers) as letters.
+    uint8_t ActNumberStyle = 1;
+    uint8_t SceneInfoNumberStyle = 1;
+    bool SceneInfoRunsOn = false;  // Scene Info numbers run on across New Acts
+    char SecondLockLetter = 'N';   // first letter of the second lock level
     uint32_t HeapBudget = 64u * 1024 * 1024;
 
     // ---- default formats: left, right, spacing, style, type ----
