@@ -352,6 +352,7 @@ void DrawElement(bool draw)
     CheckFormat(*CurrentElement);
     bool pointerShown = MouseShown;
     ShowMouse(false);
+    SelectScriptWindow();
     DrawElementShown(draw);
     if (pointerShown)
         ShowMouse(true);
