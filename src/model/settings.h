@@ -100,6 +100,9 @@ struct Settings {
     // ---- files, timers and start-up ----
 
     // ---- input and terminal ----
+    uint16_t AltPrefixMs = 40;    // an Escape followed by a key within this time is Alt+key
+    bool TerminalMouse = true;    // report the terminal's mouse to the program as a mouse driver
+    bool KeyboardProtocol = true; // ask the terminal for keys with their modifiers (CSI u, modifyOtherKeys)
 };
 
 // The settings in force.
