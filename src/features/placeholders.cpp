@@ -95,8 +95,6 @@ void ParenInName() {}
 void ResumeOperation(char) {}
 // Marks or unmarks a scene of the scene list.
 void MarkSceneItem(PString<65>&) {}
-// Finds the next whole-word occurrence of a name.
-int16_t FindText(const char*, uint16_t, const PString<65>&) { return 0; }
 
 // Ctrl-E.
 void OnCtrlE() {}
