@@ -9,14 +9,6 @@ namespace qm {
 
 uint8_t LastItem = 0, LastRow = 0, TopIndex = 0;
 
-PString<255> WordCapitals(std::string_view s) { return PString<255>(s); }
-void CapitalizeWords(char*) {}
-void CapitalizeSentences(char*, bool) {}
-bool StringAfter(std::string_view a, std::string_view b) { return a >= b; }
-int32_t TextToInteger(std::string_view) { return -1; }
-void DecreaseWord(uint16_t& v, uint16_t n) { v = v >= n ? static_cast<uint16_t>(v - n) : 0; }
-void DecreaseByte(uint8_t& v, uint8_t n) { v = v >= n ? static_cast<uint8_t>(v - n) : 0; }
-void SkipMarkers(bool) {}
 
 void DrawBoxTop(uint8_t, uint8_t, uint8_t, std::string_view) {}
 void DrawBoxBottom(uint8_t, uint8_t, uint8_t) {}
