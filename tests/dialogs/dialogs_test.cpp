@@ -87,6 +87,59 @@ TEST(Dialogs, QuestionsAreAnsweredByKeysAndClicks)
     }
 }
 
+// Finds a text on the screen; column and row from 1.
+bool Find(std::string_view text, int& col, int& row)
+{
+    for (row = 1; row <= ScreenRows; ++row) {
+        std::string line;
+        for (int c = 0; c < ScreenColumns; ++c)
+            line += static_cast<char>(VideoMemory[row - 1][c].Char);
+        size_t at = line.find(text);
+        if (at != std::string::npos) {
+            col = static_cast<int>(at) + 1;
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(Dialogs, AClickOnYesOrNoAnswersTheQuestion)
+{
+    for (std::string_view button : {"[ Yes ]", "[ No ]"}) {
+        Scenario world;
+        FillMessage({"Put in 'FADE IN:'?"});
+        MousePresent = true;
+        int col = 0, row = 0;
+        bool answer = button != "[ Yes ]";
+        bool clicked = false;
+        world.Run("", [] { AskYesNo(1); });  // unanswered: the run ends with the question shown
+        ASSERT_TRUE(Find(button, col, row)) << button;
+        Scenario again;
+        FillMessage({"Put in 'FADE IN:'?"});
+        MousePresent = true;
+        std::string keys = "<Click:" + std::to_string(col + 2) + "," + std::to_string(row) + ">";
+        clicked = again.Run(keys, [&] { answer = AskYesNo(1); });
+        EXPECT_TRUE(clicked) << keys;
+        EXPECT_EQ(answer, button == "[ Yes ]") << keys;
+    }
+}
+
+TEST(Dialogs, AClickBesideTheButtonsIsNoAnswer)
+{
+    Scenario world;
+    FillMessage({"Should I retry?"});
+    MousePresent = true;
+    EXPECT_FALSE(world.Run("<Click:1,1>", [] { AskYesNo(1); })) << "still waiting when the keys ran out";
+}
+
+TEST(Dialogs, AClickAcknowledgesAMessage)
+{
+    Scenario world;
+    FillMessage({"Done."});
+    MousePresent = true;
+    EXPECT_TRUE(world.Run("<Click:40,12>", [] { ShowMessage(0, ""); }));
+}
+
 TEST(Dialogs, OpenBoxFramesTheBoxAndSelectsItsInside)
 {
     Scenario world;
