@@ -87,18 +87,18 @@ TEST(Dialogs, QuestionsAreAnsweredByKeysAndClicks)
     }
 }
 
-// Finds a text on the screen; column and row from 1.
-bool Find(std::string_view text, int& col, int& row)
+// Finds a text on the screen as the run left it; column (in characters) and row from 1.
+bool Find(const Scenario& world, std::string_view text, int& col, int& row)
 {
     for (row = 1; row <= ScreenRows; ++row) {
-        std::string line;
-        for (int c = 0; c < ScreenColumns; ++c)
-            line += static_cast<char>(VideoMemory[row - 1][c].Char);
+        std::string line = world.Row(row);
         size_t at = line.find(text);
-        if (at != std::string::npos) {
-            col = static_cast<int>(at) + 1;
-            return true;
-        }
+        if (at == std::string::npos)
+            continue;
+        col = 1;
+        for (size_t i = 0; i < at; ++i)
+            col += (static_cast<unsigned char>(line[i]) & 0xC0) != 0x80;
+        return true;
     }
     return false;
 }
@@ -113,7 +113,7 @@ TEST(Dialogs, AClickOnYesOrNoAnswersTheQuestion)
         bool answer = button != "[ Yes ]";
         bool clicked = false;
         world.Run("", [] { AskYesNo(1); });  // unanswered: the run ends with the question shown
-        ASSERT_TRUE(Find(button, col, row)) << button;
+        ASSERT_TRUE(Find(world, button, col, row)) << button;
         Scenario again;
         FillMessage({"Put in 'FADE IN:'?"});
         MousePresent = true;
