@@ -131,6 +131,7 @@ void ResetRuntime()
     ExitProc = nullptr;
     breakVector = nullptr;
     CtrlBreakChecking = true;
+    interruptSignalled = 0;
 }
 
 } // namespace qm
