@@ -10,7 +10,8 @@
 
 namespace qm::test {
 
-struct Para {
+// (Named apart from the display tests' paragraph record: one test program holds both.)
+struct ScriptPara {
     ElementType type;
     const char* text;
 };
@@ -33,11 +34,11 @@ inline ElementFormat FormatOf(ElementType type)
 }
 
 // Replaces the script with `paras` (at least one), built through InsertElementAfter.
-inline void BuildScript(std::initializer_list<Para> paras)
+inline void BuildScript(std::initializer_list<ScriptPara> paras)
 {
     NewScriptList();
     bool first = true;
-    for (const Para& p : paras) {
+    for (const ScriptPara& p : paras) {
         if (first) {
             CurrentElement->Format = FormatOf(p.type);
             first = false;
