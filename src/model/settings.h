@@ -46,6 +46,9 @@ struct Settings {
     // ---- pagination ----
 
     // ---- files, timers and start-up ----
+    uint16_t SaveInterval = 300;   // seconds between timed saves of a changed script
+    uint16_t IdleInterval = 600;   // seconds without a key before the idle routine runs
+    uint8_t IdleActionMode = 1;    // what the idle routine does: 0 nothing, 1 save a changed script
 
     // ---- input and terminal ----
 };

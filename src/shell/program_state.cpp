@@ -1,6 +1,8 @@
 // The program's outermost state.
 #include "shell/program_state.h"
 
+#include "shell/crash_save.h"
+
 namespace qm {
 
 uint8_t LayoutBottomRow = 24;
@@ -15,6 +17,8 @@ void ResetProgramState()
     DocumentState = 3;
     DocumentName.Clear();
     WorkDirectory.Clear();
+    EndingSignal = 0;
+    SavedExitProc = nullptr;
 }
 
 } // namespace qm
