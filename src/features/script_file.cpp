@@ -638,20 +638,26 @@ bool ReadScriptText(std::string_view text, ScriptFault& fault)
 {
     LineReader lines(text);
     std::string_view line;
+    // A file that ends too early is at fault on the line after its last.
+    auto refuseAtEnd = [&](std::string what) {
+        fault.Line = lines.Number() + 1;
+        fault.What = std::move(what);
+        return false;
+    };
     auto refuse = [&](std::string what) {
         fault.Line = lines.Number();
         fault.What = std::move(what);
         return false;
     };
     if (!lines.Next(line))
-        return refuse("the file is empty");
+        return refuseAtEnd("the file is empty");
     if (!ParseHeader(line, fault.What))
         return refuse(fault.What);
 
     ScriptSettings settings = CurrentScriptSettings();
     for (;;) {
         if (!lines.Next(line))
-            return refuse("the file ends before its elements (it is truncated)");
+            return refuseAtEnd("the file ends before its elements (it is truncated)");
         if (line == ElementsLine)
             break;
         if (!ParseSetting(line, settings, fault.What))
@@ -672,9 +678,7 @@ bool ReadScriptText(std::string_view text, ScriptFault& fault)
     }
     if (!ended) {
         staged.Release();
-        fault.Line = lines.Number() + 1;
-        fault.What = "the file ends before its last line 'end' (it is truncated)";
-        return false;
+        return refuseAtEnd("the file ends before its last line 'end' (it is truncated)");
     }
     if (lines.Next(line)) {
         staged.Release();
