@@ -27,7 +27,10 @@ struct Settings {
     PString<20> SupportPhone = "(555) 010-4477";  // shown when a text fails its release check
     // Names offered in the name list whether or not the script uses them; the first empty one ends it.
     PString<20> StandingNames[15] = {};
+    // Columns a long last word may run past the right margin when paginating.
+    uint8_t MaxOverhang = 3;
     bool SceneInfoRunsOn = false;  // Scene Info numbers run on across New Acts
+    char SecondLockLetter = 'N';   // first letter of the second lock level
     uint32_t HeapBudget = 64u * 1024 * 1024;
 
     // ---- default formats: left, right, spacing, style, type ----
@@ -44,6 +47,7 @@ struct Settings {
     ElementFormat ForcedPageBreakFormat = {1, 76, 1, 0, Type::ForcedPageBreak};
 
     // ---- screen, dialogs and printer ----
+    bool Monochrome = false;                        // fixed monochrome attributes on a colour screen
     PString<80> PrinterOutputPath = "quillmark.prn"; // where the terminal's printer port writes
 
     // ---- editing options ----
@@ -55,13 +59,11 @@ struct Settings {
     ColourScheme ColourColours = {7, 0, 15, 11, 10, 14, 14, 13, 12, 0, 7, 15, 1, 1, 4, 8, 0, 7, 4};
     // Colours on a monochrome screen (or with Monochrome on): grey, white and black only.
     ColourScheme MonochromeColours = {7, 0, 15, 15, 15, 15, 15, 15, 15, 0, 7, 0, 7, 0, 0, 7, 0, 7, 15};
-    bool Monochrome = false;               // use the monochrome attributes on a colour screen
     bool TransitionsFlushRight = true;     // a transition ends at its right margin
     bool CentredNames = false;             // character names are centred over the dialogue
     uint8_t ActNumberStyle = 0;            // act numbers: 0 words, 1 digits, 2 letters
     uint8_t SceneInfoNumberStyle = 1;      // scene information numbers: 0 words, 1 digits, 2 letters
     bool EmptySceneInfoSpaced = false;     // an empty scene information keeps a blank before its number
-    uint8_t MaxOverhang = 2;               // columns a line may run past its width to keep a word
     bool PlainParensInDialogue = false;    // parentheses inside a speech are not shown in capitals
     bool ParenthesizedAction = false;      // action is shown in parentheses
     bool ParenthesizedSceneInfo = false;   // scene information is shown in parentheses
@@ -77,20 +79,19 @@ struct Settings {
     bool ContdSameExtension = false;       // a repeated cue is continued only with the same extension
     bool CentreOnJump = true;              // a jump to a later page shows the element mid-window
     bool ClockShown = true;                // the clock stands on the top status line
-    uint16_t SaveInterval = 300;           // seconds between timed saves
-    uint16_t IdleInterval = 900;           // seconds without a key before the idle routine runs
-    uint8_t IdleActionMode = 0;            // handed to the idle routine unchanged
     // Read by the status lines and the scene numbers; kept with the options they belong to.
     bool NameCompletion = false;           // the first letter of a name opens the name list
     bool AutoPaginate = true;              // repaginate when the writer pauses
     bool PagesLocked = false;              // page numbers are locked
     bool PagesLockedTwice = false;         // the second lock level is in force
-    char SecondLockLetter = 'A';           // the letter of pages and scenes added under the second lock
     uint8_t OpeningPageLines = 0;          // lines above the first text line of an opening page
 
     // ---- pagination ----
 
     // ---- files, timers and start-up ----
+    uint16_t SaveInterval = 300;   // seconds between timed saves of a changed script
+    uint16_t IdleInterval = 600;   // seconds without a key before the idle routine runs
+    uint8_t IdleActionMode = 1;    // what the idle routine does: 0 nothing, 1 save a changed script
 
     // ---- input and terminal ----
     uint16_t AltPrefixMs = 40;    // an Escape followed by a key within this time is Alt+key
