@@ -21,8 +21,10 @@ char* EditLineCopy = nullptr;
 static LayoutGroup* AllocGroup()
 {
     auto* g = static_cast<LayoutGroup*>(HeapAlloc(sizeof(LayoutGroup)));
-    if (g)
+    if (g) {
         std::memset(g, 0, sizeof(LayoutGroup));
+        g->Number = 500;  // the plain number 0, without a letter
+    }
     return g;
 }
 
@@ -152,8 +154,6 @@ void EnsureFirstGroup()
 {
     if (!FirstGroup) {
         FirstGroup = LastGroup = AllocGroup();
-        if (FirstGroup)
-            FirstGroup->Number = 500;  // plain number 0
     }
 }
 
