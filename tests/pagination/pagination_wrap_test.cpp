@@ -153,7 +153,7 @@ TEST_F(PaginationWrap, LineCountCountsTheRowsBetweenSpacedLines)
 TEST_F(PaginationWrap, EveryLineFitsAndFollowsTheLastOne)
 {
     gSettings.MaxOverhang = 2;
-    const char* words[] = {"a", "to", "the", "word", "river-bank", "*rev", "\xF3" "bold\xF2", "soft~hyphen",
+    const char* words[] = {"a", "to", "the", "word", "river-bank", "*rev", ("\xF3" "bold\xF2"), "soft~hyphen",
                            "extraordinarily", "I.", "Go!", "  "};
     uint32_t seed = 1;
     for (int round = 0; round < 300; ++round) {
