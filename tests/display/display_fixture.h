@@ -41,6 +41,7 @@ protected:
     {
         elements.clear();
         ScreenOutput = false;  // no drawing while the script is put together
+        NewScriptList();
         for (size_t i = 0; i < paras.size(); ++i) {
             if (i == 0) {
                 CurrentElement->Format = paras[0].format;
@@ -56,6 +57,7 @@ protected:
         BuildGroups(paras);
         MakeCurrent(current);
         ScreenOutput = true;
+        DrawElement(false);
     }
 
     void MakeCurrent(size_t index)
@@ -87,6 +89,8 @@ protected:
             }
             elements[i]->Group = last;
             last->ElementCount++;
+            last->LineTotal = static_cast<uint16_t>(last->LineTotal + elements[i]->LineCount +
+                                                    (last->FirstElement == elements[i] ? 0 : SpacingTens(elements[i]->Format)));
         }
         LastGroup = last;
         GroupsStale = 0;
