@@ -75,7 +75,8 @@ TEST_F(ElementLayout, WordLongerThanTheLineIsCutBySoftHyphen)
         {"ab " + word, {"ab", word.substr(0, 29) + "-", word.substr(29)}, 32},
     };
     for (const Case& c : cases) {
-        Build({{Fmt(10, 39, 1, 0, Type::Action), c.text}});
+        Build({{Fmt(10, 39, 1, 0, Type::Action), "x"}});
+        TextCopy(EditLine, c.text.c_str());  // as if the word had just been typed
         CursorPos = static_cast<uint16_t>(c.text.size());
         Redraw();
         ASSERT_EQ(CurrentElement->LineCount, c.rows.size()) << c.text;
@@ -177,6 +178,7 @@ TEST_F(ElementLayout, ChangedLineCountRedrawsTheWindowOnce)
 {
     Build({{gSettings.ActionFormat, "first"}, {gSettings.DialogueFormat, Trimmed(Words(1, 20))}}, 1);
     ElementTopRow = 3;
+    CurrentElement->LineCount = 1;  // as before the speech grew
     PagesStale = 0;
     VideoMemory[1][0] = {'#', 7};  // window row 1, left alone unless the window is redrawn
     DrawElement(true);
