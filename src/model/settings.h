@@ -24,7 +24,16 @@ struct Settings {
     bool RevisionMarking = false;
     bool ScenesLocked = false;
     bool ScenesLockedTwice = false;
-    PString<40> SupportPhone = "the Quillmark project (see README)";
+    PString<20> SupportPhone = "(555) 010-4477";  // shown when a text fails its release check
+    // Names offered in the name list whether or not the script uses them; the first empty one ends it.
+    PString<20> StandingNames[15] = {};
+    // Columns a long last word may run past the right margin when paginating.
+    uint8_t MaxOverhang = 3;
+    // Numbering: 2 shows act numbers (or Scene Info numbers) as letters.
+    uint8_t ActNumberStyle = 1;
+    uint8_t SceneInfoNumberStyle = 1;
+    bool SceneInfoRunsOn = false;  // Scene Info numbers run on across New Acts
+    char SecondLockLetter = 'N';   // first letter of the second lock level
     uint32_t HeapBudget = 64u * 1024 * 1024;
 
     // ---- default formats: left, right, spacing, style, type ----
@@ -39,6 +48,10 @@ struct Settings {
     ElementFormat ActInfoFormat = {10, 70, 21, 1, Type::ActInfo};
     ElementFormat FadeInFormat = {10, 70, 11, 1, Type::Action};
     ElementFormat ForcedPageBreakFormat = {1, 76, 1, 0, Type::ForcedPageBreak};
+
+    // ---- screen, dialogs and printer ----
+    bool Monochrome = false;                        // fixed monochrome attributes on a colour screen
+    PString<80> PrinterOutputPath = "quillmark.prn"; // where the terminal's printer port writes
 
     // ---- editing options ----
 
@@ -87,6 +100,9 @@ struct Settings {
     // ---- files, timers and start-up ----
 
     // ---- input and terminal ----
+    uint16_t AltPrefixMs = 40;    // an Escape followed by a key within this time is Alt+key
+    bool TerminalMouse = true;    // report the terminal's mouse to the program as a mouse driver
+    bool KeyboardProtocol = true; // ask the terminal for keys with their modifiers (CSI u, modifyOtherKeys)
 };
 
 // The settings in force.
