@@ -6,17 +6,17 @@ namespace {
 
 class CueContinuation : public DisplayTest {};
 
-Para Heading(const char* text = "INT. ROOM - DAY") { return {gSettings.SceneHeadingFormat, text}; }
-Para Name(const char* text, bool newGroup = true) { return {gSettings.CharacterNameFormat, text, newGroup}; }
-Para Speech(const char* text = "Words.") { return {gSettings.DialogueFormat, text, false}; }
-Para Act(const char* text = "He sits.", bool newGroup = true) { return {gSettings.ActionFormat, text, newGroup}; }
-Para AutoBreak(uint8_t breakCode) { return {Fmt(1, 76, 11, 0, Type::PageBreak), " ", true}; (void)breakCode; }
+Paragraph Heading(const char* text = "INT. ROOM - DAY") { return {gSettings.SceneHeadingFormat, text}; }
+Paragraph Name(const char* text, bool newGroup = true) { return {gSettings.CharacterNameFormat, text, newGroup}; }
+Paragraph Speech(const char* text = "Words.") { return {gSettings.DialogueFormat, text, false}; }
+Paragraph Act(const char* text = "He sits.", bool newGroup = true) { return {gSettings.ActionFormat, text, newGroup}; }
+Paragraph AutoBreak(uint8_t breakCode) { return {Fmt(1, 76, 11, 0, Type::PageBreak), " ", true}; (void)breakCode; }
 
 TEST_F(CueContinuation, MarksFollowTheSpeakersOfTheScene)
 {
     struct Case {
         const char* what;
-        std::vector<Para> script;  // the last element is the cue drawn
+        std::vector<Paragraph> script;  // the last element is the cue drawn
         uint8_t codeBefore;
         uint8_t codeAfter;
         bool sameExtensionOnly = false;

@@ -3,6 +3,7 @@
 #include "display_fixture.h"
 
 #include "dialogs/dialogs.h"
+#include "support/scenario.h"
 
 namespace qm::test {
 namespace {
@@ -165,9 +166,13 @@ TEST_F(ElementLayout, TransitionPlacement)
 
 TEST_F(ElementLayout, UnknownTypeIsReportedAndBecomesAction)
 {
-    Build({{Fmt(12, 40, 1, 0, Type::Action), "some text"}});
-    CurrentElement->Format.Type = 23;
-    DrawElement(true);
+    Scenario world;
+    bool answered = world.Run("<Enter>", [&] {
+        Build({{Fmt(12, 40, 1, 0, Type::Action), "some text"}});
+        CurrentElement->Format.Type = 23;
+        DrawElement(true);
+    });
+    EXPECT_TRUE(answered) << "the message waits for a key";
     EXPECT_EQ(MessageLines[1], "~*  Error - Unable to Interpret Element Format!  *");
     EXPECT_EQ(MessageLines[3], "Element set to Action Format.");
     EXPECT_TRUE(FormatMatches(*CurrentElement, gSettings.ActionFormat));

@@ -137,6 +137,7 @@ TEST_F(ElementRendering, ActAndSceneNumbersInWordsLettersAndDigits)
 TEST_F(ElementRendering, ActInfoIsCentredWithItsNumber)
 {
     // Centre = left margin + half the right margin; the number word is part of what is centred.
+    gSettings.ActNumberStyle = 0;
     ElementFormat f = gSettings.ActInfoFormat;
     Build({{gSettings.ActionFormat, "before"}, {f, "ACT"}}, 1);
     SetGroupNumber(*CurrentElement->Group, 2);

@@ -16,7 +16,7 @@ protected:
     // A script of n one-line actions "line 1" .. "line n" without blank lines between them.
     void BuildLines(int n, size_t current)
     {
-        std::vector<Para> paras;
+        std::vector<Paragraph> paras;
         for (int i = 1; i <= n; ++i)
             paras.push_back({Fmt(10, 70, 1, 0, Type::Action), "line " + std::to_string(i)});
         Build(paras, current);
@@ -161,7 +161,7 @@ TEST_F(ScriptWindow, CursorLineOfDoubleSpacedText)
 
 TEST_F(ScriptWindow, ShowElementCentresOnLaterPages)
 {
-    std::vector<Para> paras;
+    std::vector<Paragraph> paras;
     for (int i = 1; i <= 12; ++i)
         paras.push_back({Fmt(10, 70, 1, 0, Type::Action), "line " + std::to_string(i)});
     paras[5] = {Fmt(1, 76, 1, 0, Type::ForcedPageBreak), " "};

@@ -13,6 +13,11 @@ class StatusLine : public DisplayTest {
 protected:
     static std::string Top() { return Row(1); }
     static std::string Bottom() { return Row(LayoutBottomRow); }
+    static std::string Trim(std::string s)
+    {
+        s.erase(s.find_last_not_of(' ') + 1);
+        return s;
+    }
     static size_t ColumnOf(const std::string& row, const std::string& text) { return row.find(text) + 1; }
 };
 
@@ -36,6 +41,8 @@ TEST_F(StatusLine, TypeNames)
         CurrentElement->NameSuffix = c.suffix;
         DrawStatusLines();
         EXPECT_EQ(Top().substr(0, 2 + c.name.size()), "  " + c.name);
+        EXPECT_EQ(VideoMemory[0][79].Char, 30) << "the up arrow";
+        EXPECT_EQ(VideoMemory[LayoutBottomRow - 1][79].Char, 31) << "the down arrow";
     }
 }
 
@@ -63,7 +70,7 @@ TEST_F(StatusLine, MemoryAndBlockState)
         DrawStatusLines();
         std::string expected = "  Mem: 512000  " + c.state;
         expected.erase(expected.find_last_not_of(' ') + 1);
-        EXPECT_EQ(Top().substr(52, 27), expected);
+        EXPECT_EQ(Trim(Top().substr(52, 27)), expected);
     }
 }
 
@@ -139,7 +146,7 @@ TEST_F(StatusLine, DocumentLineAndPosition)
         EXPECT_EQ(bottom.substr(0, 10), c.start);
         // "first" on line 1, a blank line, then the cursor's element on line 3.
         EXPECT_EQ(bottom.substr(61, 8), "Line:3  ");
-        EXPECT_EQ(bottom.substr(69, 7), "Pos:" + std::to_string(gSettings.ActionFormat.LeftMargin + 3 + 5));
+        EXPECT_EQ(Trim(bottom.substr(69, 7)), "Pos:" + std::to_string(gSettings.ActionFormat.LeftMargin + 3 + 5));
         EXPECT_EQ(CurrentElement->PageLine, 3);
     }
 }
@@ -149,7 +156,7 @@ TEST_F(StatusLine, SuspendedOperationShowsOnlyTheResumeHint)
     Build({{gSettings.ActionFormat, "text"}});
     ResumeMode = 'S';
     DrawStatusLines();
-    EXPECT_EQ(Bottom().substr(0, 79), "Press ENTER to resume Spell Check");
+    EXPECT_EQ(Bottom(), "Press ENTER to resume Spell Check" + std::string(46, ' ') + "\x1F");
 }
 
 TEST_F(StatusLine, WindowAndCursorAreGivenBack)
