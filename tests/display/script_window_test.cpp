@@ -189,5 +189,28 @@ TEST_F(ScriptWindow, ShowElementCentresOnLaterPages)
     }
 }
 
+TEST_F(ScriptWindow, RedrawLeavesStoredTextsAlone)
+{
+    // Texts the layout would change if they were being edited: a word longer than the line and
+    // a run of blanks longer than five.
+    std::string longWord(70, 'w'), blanks = std::string(40, 'x') + std::string(30, ' ') + "end";
+    Build({{gSettings.ActionFormat, longWord},
+           {gSettings.ActionFormat, blanks},
+           {gSettings.CharacterNameFormat, "JOHN"},
+           {gSettings.DialogueFormat, "Hello.", false},
+           {gSettings.ActionFormat, "current"}},
+          4);
+    std::vector<std::string> before;
+    for (Element* e : elements)
+        before.push_back(e->Text ? e->Text : "");
+    ElementTopRow = 12;
+    Redraw();
+    for (size_t i = 0; i + 1 < elements.size(); ++i)
+        EXPECT_EQ(std::string(elements[i]->Text), before[i]) << "element " << i;
+    EXPECT_EQ(WindowRow(1), AtColumn(10, longWord.substr(0, 61) + "-"));
+    EXPECT_EQ(WindowRow(2), AtColumn(10, longWord.substr(61)));
+    EXPECT_STREQ(EditLine, "current");
+}
+
 } // namespace
 } // namespace qm::test
