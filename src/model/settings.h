@@ -61,6 +61,8 @@ struct Settings {
     ColourScheme MonochromeColours = {7, 0, 15, 15, 15, 15, 15, 15, 15, 0, 7, 0, 7, 0, 0, 7, 0, 7, 15};
     bool TransitionsFlushRight = true;     // a transition ends at its right margin
     bool CentredNames = false;             // character names are centred over the dialogue
+    uint8_t ActNumberStyle = 0;            // act numbers: 0 words, 1 digits, 2 letters
+    uint8_t SceneInfoNumberStyle = 1;      // scene information numbers: 0 words, 1 digits, 2 letters
     bool EmptySceneInfoSpaced = false;     // an empty scene information keeps a blank before its number
     bool PlainParensInDialogue = false;    // parentheses inside a speech are not shown in capitals
     bool ParenthesizedAction = false;      // action is shown in parentheses
