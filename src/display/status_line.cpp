@@ -131,7 +131,7 @@ static void DrawTopRow(const char* suggestion)
 }
 
 static bool OpensWithPageBreak(const LayoutGroup* g) { return g->FirstElement && IsPageBreak(g->FirstElement->Format.Type); }
-static bool OpensWith(const LayoutGroup* g, ElementType t) { return g->FirstElement && g->FirstElement->Format.Type == t; }
+static bool OpensWith(const LayoutGroup* g, ElementType t) { return g->FirstElement && FirstTypeOf(g) == t; }
 
 // Finds the page the cursor is on: the page-break group that opens it, counting the automatic
 // breaks passed under the second page lock. Leaves GroupCursor on that group.
