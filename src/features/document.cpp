@@ -77,8 +77,9 @@ void MarkScriptSaved() { SavedScriptHash = Fingerprint(WriteScriptText()); }
 
 void StartNewScript()
 {
+    ForgetElementReferences();
     NewScriptList();
-    ResetScriptFileState();
+    UseDefaultScriptSettings();
     ScriptPath[0] = '\0';
     ScriptFileTime = 0;
     DocumentName = "Untitled";
@@ -136,6 +137,7 @@ bool SaveToOwnFile()
 void ResetFileState()
 {
     ResetScriptFileState();
+    ResetSavingState();
     ResetMenuState();
     ScriptPath[0] = '\0';
     ScriptFileTime = 0;

@@ -30,6 +30,8 @@ void StartNewScript();
 // the writer's back; false when it was not saved (the writer has been told why).
 bool SaveToOwnFile();
 
+void ResetSavingState();
+
 // Puts text into the message lines from line `first`, broken at blanks into lines of at most
 // 65 characters; returns the next free line.
 int PutMessageText(int first, std::string_view text);

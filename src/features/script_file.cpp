@@ -64,6 +64,12 @@ static void ApplyScriptSettings(const ScriptSettings& s)
     ExcludedLetters = s.ExcludedLetters;
 }
 
+// What a new script starts with: the defaults, or what the settings file made of them.
+static ScriptSettings NewScriptSettings{};
+
+void KeepScriptSettingsAsDefaults() { NewScriptSettings = CurrentScriptSettings(); }
+void UseDefaultScriptSettings() { ApplyScriptSettings(NewScriptSettings); }
+
 enum class ValueKind { Flag, Number, Text, Letters };
 
 struct SettingKey {
@@ -601,8 +607,7 @@ static bool ParseHeader(std::string_view line, std::string& what)
     return true;
 }
 
-// Forgets every reference into the script that is about to be released.
-static void ForgetElementReferences()
+void ForgetElementReferences()
 {
     ReturnElement = BlockAnchor = BlockMovingEnd = PreviousElement = nullptr;
     ContinuationHome = ResumedSpeechName = JoinSuccessor = SplitSourceElement = nullptr;
@@ -692,6 +697,10 @@ bool ReadScriptText(std::string_view text, ScriptFault& fault)
     return true;
 }
 
-void ResetScriptFileState() { ScriptTitle.Clear(); }
+void ResetScriptFileState()
+{
+    ScriptTitle.Clear();
+    NewScriptSettings = CurrentScriptSettings();
+}
 
 } // namespace qm

@@ -3,6 +3,7 @@
 
 #include <random>
 
+#include "features/document.h"
 #include "features/script_file.h"
 #include "features/script_builder.h"
 #include "platform/heap.h"
@@ -206,6 +207,22 @@ TEST_F(ScriptFile, HandEditedFilesAreAcceptedWhereTheyAreUnambiguous)
     EXPECT_EQ(got[0].Text, "REN\x90" "E");  // names are kept in capitals
     EXPECT_EQ(got[1].Text, " ");            // a page break's text is not the writer's
     EXPECT_TRUE(ScriptTitle.Empty());
+}
+
+TEST_F(ScriptFile, ANewScriptStartsFromTheWritersDefaultsNotFromTheLastScript)
+{
+    gSettings.RevisionMarking = true;  // as a settings file might have set it
+    KeepScriptSettingsAsDefaults();
+    ScriptFault fault;
+    ASSERT_TRUE(ReadScriptText("Quillmark script 1\ntitle = Old\nrevision-marking = off\nscenes-locked = on\n"
+                               "elements\naction 10 70 11 0 18 | x\nend\n",
+                               fault));
+    EXPECT_FALSE(gSettings.RevisionMarking);
+    StartNewScript();
+    EXPECT_TRUE(gSettings.RevisionMarking);
+    EXPECT_FALSE(gSettings.ScenesLocked);
+    EXPECT_TRUE(ScriptTitle.Empty());
+    EXPECT_EQ(FirstElement, LastElement);
 }
 
 // Random damage to a sound file: every result is either a refusal that names its fault, or a

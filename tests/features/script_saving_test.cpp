@@ -181,12 +181,32 @@ TEST_F(ScriptSaving, TheTimedSaveNeverOverwritesAFileChangedBySomeoneElse)
     EXPECT_NE(Told().find("changed by another program"), std::string::npos) << Told();
     EXPECT_NE(Told().find("EXITSAVE.SCR"), std::string::npos) << Told();
 
-    // Asked in person, the writer may refuse to replace it (the question is answered no here).
+    // The next timed save diverts again without telling the writer twice.
     MessageLines[1].Clear();
+    Edit("Mine, later.");
     SaveScript(1);
     EXPECT_EQ(ReadFile(file), theirs);
+    EXPECT_EQ(ReadFile(dir / "work" / "EXITSAVE.SCR"), WriteScriptText());
+    EXPECT_TRUE(MessageLines[1].Empty()) << Told();
+    // Asked in person, the writer may refuse to replace it (the question is answered no here).
     EXPECT_FALSE(SaveToOwnFile());
     EXPECT_EQ(ReadFile(file), theirs);
+}
+
+TEST_F(ScriptSaving, TheTimedSaveLeavesAnUnchangedFileAlone)
+{
+    fs::path file = dir / "night.scr";
+    ASSERT_TRUE(SaveScriptAs(file.c_str()));
+    fs::file_time_type written = fs::last_write_time(file);
+    fs::last_write_time(file, written - std::chrono::seconds(60));
+    FileModificationTime(file.c_str(), ScriptFileTime);
+    SaveScript(1);
+    EXPECT_TRUE(LastSaveSucceeded);
+    EXPECT_EQ(fs::last_write_time(file), written - std::chrono::seconds(60));
+    EXPECT_FALSE(fs::exists(dir / "night.scr.bak"));
+    Edit("Changed.");
+    SaveScript(1);
+    EXPECT_EQ(ReadFile(file), WriteScriptText());
 }
 
 TEST_F(ScriptSaving, TheCrashSaveNameLandsInTheWorkDirectory)
