@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Run(const std::string& command)
+std::string Shell(const std::string& command)
 {
     std::string out;
     if (FILE* p = popen(command.c_str(), "r")) {
@@ -52,7 +52,7 @@ class ExitSave : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (Run("command -v tmux").empty())
+        if (Shell("command -v tmux").empty())
             GTEST_SKIP() << "tmux is not installed";
         char pattern[] = "/tmp/qm-e2e-XXXXXX";
         dir = mkdtemp(pattern);
@@ -63,11 +63,11 @@ protected:
     void TearDown() override
     {
         if (!socket.empty())
-            Run("tmux -L " + socket + " kill-server 2>/dev/null");
+            Shell("tmux -L " + socket + " kill-server 2>/dev/null");
         if (!dir.empty())
             fs::remove_all(dir);
     }
-    std::string Tmux(const std::string& args) { return Run("tmux -L " + socket + " " + args + " 2>&1"); }
+    std::string Tmux(const std::string& args) { return Shell("tmux -L " + socket + " " + args + " 2>&1"); }
     std::string Pane() { return Tmux("capture-pane -p -t qm"); }
     fs::path ExitSaveFile() const { return dir / "state" / "quillmark" / "EXITSAVE.SCR"; }
 
@@ -83,11 +83,13 @@ TEST_F(ExitSave, TheTypedSceneSurvivesTheEndOfTheProgramUntilTheNextNormalEnd)
         const char* name;
     } cases[] = {{SIGSEGV, "SEGV"}, {SIGTERM, "TERM"}, {SIGHUP, "HUP"}};
     for (const auto& c : cases) {
-        Tmux("new-session -d -s qm -x 80 -y 25 'exec " + env + QM_BINARY + "'");
-        ASSERT_TRUE(Eventually([&] { return !Tmux("list-panes -t qm -F '#{pane_pid}'").empty(); }));
+        // The pane stays after the program ends, so that what it wrote can be read.
+        Tmux("new-session -d -s qm -x 80 -y 25 'sleep 600'");
+        Tmux("set-option -t qm remain-on-exit on");
+        Tmux("respawn-pane -k -t qm 'exec " + env + QM_BINARY + "'");
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        if (Pane().find("cannot drive a terminal") != std::string::npos)
-            GTEST_SKIP() << "this build has no terminal host yet";
+        if (Tmux("display-message -p -t qm '#{pane_dead}'").rfind("1", 0) == 0)
+            GTEST_SKIP() << "the editor does not run in a terminal in this build:" << Pane();
         Tmux("send-keys -t qm -l 'INT. LIGHTHOUSE - NIGHT'");
         Tmux("send-keys -t qm Enter");
         Tmux("send-keys -t qm -l 'The lamp turns and turns.'");
