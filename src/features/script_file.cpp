@@ -196,11 +196,15 @@ static bool DecodeText(std::string_view in, std::string& out, std::string& what)
         }
         out += static_cast<char>(byte);
     }
-    for (char b : out)
-        if (b == '\0' || static_cast<unsigned char>(b) < 0x20) {
-            what = "a text holds a control character";
-            return false;
-        }
+    // The heap takes a text that begins with a control character for a damaged one.
+    if (!out.empty() && static_cast<unsigned char>(out[0]) < 0x20) {
+        what = "a text begins with a control character";
+        return false;
+    }
+    if (out.find('\0') != std::string::npos) {
+        what = "a text holds the character \\x00";
+        return false;
+    }
     return true;
 }
 
@@ -243,7 +247,7 @@ static std::string StoredEditLine(const Element& e)
 static std::string TextOf(const Element& e)
 {
     if (!e.Text)
-        return e.Format.Type <= Type::Last && &e == CurrentElement ? StoredEditLine(e) : " ";
+        return &e == CurrentElement ? StoredEditLine(e) : " ";
     return e.Text;
 }
 
@@ -518,8 +522,9 @@ static bool ParseRecord(std::string_view line, StagedScript& staged, std::string
         what = "the element has no text (an empty element is written '\\s')";
         return false;
     }
-    if (text.size() > MaxElementText) {
-        what = "the text is longer than " + std::to_string(MaxElementText) + " characters";
+    // The edit buffer's size bounds a text; rejoined halves may pass the typing limit a little.
+    if (text.size() > EditLineSize - 1u) {
+        what = "the text is longer than " + std::to_string(EditLineSize - 1) + " characters";
         return false;
     }
     ElementType t = static_cast<ElementType>(type);
