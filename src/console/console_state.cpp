@@ -2,9 +2,14 @@
 #include "shell/reset_state.h"
 
 #include "console/file_closing.h"
+#include "console/screen_services.h"
 
 namespace qm {
 
-void ResetConsoleState() { PendingIO = 0; }
+void ResetConsoleState()
+{
+    ResetScreenServices();
+    PendingIO = 0;
+}
 
 } // namespace qm

@@ -14,7 +14,6 @@ namespace qm {
 
 int EndingSignal = 0;
 
-ExitRoutine SavedExitProc = nullptr;
 
 static void WriteReportLine(const char* text)
 {

@@ -2,14 +2,11 @@
 // normal end it removes the work files. A closed terminal (SIGHUP) or a request to terminate
 // (SIGTERM) saves the script as ExitSave too, and the program then ends cleanly.
 #pragma once
-#include "platform/runtime.h"
+#include "shell/program_state.h"
 
 namespace qm {
 
 void CrashSave();
-
-// The exit routine that was in force when CrashSave was installed; CrashSave passes on to it.
-extern ExitRoutine SavedExitProc;
 
 // Called by the host, outside its signal handler, when SIGHUP or SIGTERM has arrived: saves the
 // open script under ExitSave and ends the program with exit code 128 + signalNumber. The exit

@@ -9,6 +9,8 @@ uint8_t LayoutBottomRow = 24;
 uint8_t DocumentState = 3;
 PString<50> DocumentName;
 PString<255> WorkDirectory;
+BreakHandler SavedBreakVector = nullptr;
+ExitRoutine SavedExitProc = nullptr;
 
 void ResetProgramState()
 {
@@ -17,6 +19,7 @@ void ResetProgramState()
     DocumentState = 3;
     DocumentName.Clear();
     WorkDirectory.Clear();
+    SavedBreakVector = nullptr;
     EndingSignal = 0;
     SavedExitProc = nullptr;
 }
