@@ -272,7 +272,7 @@ static void JoinTexts(std::string& first, const std::string& second)
 
 static const Element* SpeakerBefore(const Element* e)
 {
-    for (; e; e = e->Prev)
+    for (int steps = 0; e && HeapOwns(e) && steps < 1000; e = e->Prev, ++steps)
         if (e->Format.Type == Type::CharacterName)
             return e;
     return nullptr;
@@ -282,16 +282,22 @@ static const Element* SpeakerBefore(const Element* e)
 // out and what pagination did at it undone (the repeated name dropped, a divided text joined,
 // a blank line taken from the continuing element given back, a heading's spacing restored).
 // The list itself is only read, so this is safe in the middle of any editing state.
+// The crash save may walk a list that the fault left damaged: only records and texts the heap
+// handed out are read, and a list that runs in a circle ends after as many elements as the heap
+// could ever hold.
+static bool SoundElement(const Element* e) { return e && HeapOwns(e) && (!e->Text || HeapOwns(e->Text)); }
+
 static std::vector<Record> WritersScript()
 {
     std::vector<Record> records;
-    for (const Element* e = FirstElement; e; e = e->Next) {
+    size_t limit = HeapBudget() / sizeof(Element);
+    for (const Element* e = FirstElement; SoundElement(e) && records.size() < limit; e = e->Next) {
         if (e->Format.Type != Type::PageBreak) {
             records.push_back(RecordOf(*e));
             continue;
         }
         const Element* next = e->Next;
-        if (!next || records.empty())
+        if (!SoundElement(next) || records.empty())
             continue;
         uint8_t breakCode = e->NameSuffix;
         const Element* speaker = SpeakerBefore(e->Prev);
@@ -301,7 +307,7 @@ static std::vector<Record> WritersScript()
                        (next->Format.Type != Type::CharacterName || repeatedName);
         if (divided && repeatedName && IsSpeech(records.back().Format.Type))
             next = next->Next;  // the repeated name is pagination's
-        if (!next)
+        if (!SoundElement(next))
             break;
         Record continuing = RecordOf(*next);
         if (IsSceneLike(continuing.Format.Type) && continuing.Format.Type != Type::Shot)

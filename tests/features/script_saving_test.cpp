@@ -11,6 +11,7 @@
 #include "dialogs/dialogs.h"
 #include "features/document.h"
 #include "features/feature_calls.h"
+#include "features/answering_host.h"
 #include "features/script_builder.h"
 #include "features/script_file.h"
 #include "platform/file_store.h"
@@ -47,6 +48,7 @@ protected:
     void SetUp() override
     {
         ResetAllState();
+        host = AnsweringNo();
         char pattern[] = "/tmp/qm-saving-XXXXXX";
         dir = mkdtemp(pattern);
         WorkDirectory = std::string_view((dir / "work").string());
@@ -57,6 +59,7 @@ protected:
     void TearDown() override
     {
         WriteFault = nullptr;
+        host.reset();
         fs::remove_all(dir);
     }
     // Changes the open script so that a save has something new to write.
@@ -66,6 +69,7 @@ protected:
         TextCopy(EditLine, text);
     }
     fs::path dir;
+    std::unique_ptr<ScriptedHost> host;
 };
 
 TEST_F(ScriptSaving, SaveWritesTheScriptAndKeepsThePreviousVersionAsBackup)
