@@ -1,7 +1,9 @@
 // The open document's file, the work directory and the change fingerprint.
 #include "features/document.h"
 
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 
 #include "console/text_format.h"
 #include "dialogs/dialogs.h"
@@ -62,6 +64,27 @@ std::string ExitSavePath()
 }
 
 bool DocumentIsExitSave() { return DocumentName == ExitSaveName; }
+
+std::string RescueExitSave()
+{
+    std::string from = ExitSavePath();
+    if (!FileExists(from.c_str()))
+        return "";
+    std::time_t now = std::time(nullptr);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+    std::string to = std::string(WorkDirectory.View()) + "/rescued-" + stamp + ".scr";
+    for (int n = 2; FileExists(to.c_str()); ++n)
+        to = std::string(WorkDirectory.View()) + "/rescued-" + stamp + "-" + std::to_string(n) + ".scr";
+    if (std::rename(from.c_str(), to.c_str()) != 0)
+        return "";
+    int line = PutMessageText(1, "Quillmark did not end normally last time. The script open then was saved as:");
+    line = PutMessageText(line, to);
+    line = PutMessageText(line, "Open it with File, Open to go on with it.");
+    MessageLines[line].Clear();
+    ShowMessage(1, "");
+    return to;
+}
 
 // FNV-1a over the file text: two scripts with the same text are the same script.
 static uint64_t Fingerprint(const std::string& text)

@@ -20,6 +20,9 @@ void ChooseWorkDirectory();
 // Where a script saved under the name ExitSave lands: EXITSAVE.SCR in the work directory.
 std::string ExitSavePath();
 bool DocumentIsExitSave();
+// A crash save left by an earlier run is moved aside to a file of its own in the work directory
+// (the end of this run would remove it) and the writer is told where it is; returns its path.
+std::string RescueExitSave();
 // True when the script differs from what was last read or written.
 bool ScriptChanged();
 // Notes the script as it is now as the saved state.

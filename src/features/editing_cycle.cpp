@@ -18,6 +18,7 @@ static constexpr uint8_t EditingDocument = 0;
 void OverlayStartUp()
 {
     ChooseWorkDirectory();
+    RescueExitSave();
     LoadWriterSettings();
     KeepScriptSettingsAsDefaults();
     if (ScriptPath[0] == '\0') {

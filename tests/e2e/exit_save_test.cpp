@@ -1,6 +1,6 @@
 // The writer's work survives the end of a running editor: a scene typed in a real terminal (tmux)
 // is found in EXITSAVE.SCR after SIGSEGV, SIGTERM or SIGHUP, and the next normal start and end
-// removes the file again.
+// takes the file away again, keeping its script as a rescued file the writer is told about.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -105,11 +105,18 @@ TEST_F(ExitSave, TheTypedSceneSurvivesTheEndOfTheProgramUntilTheNextNormalEnd)
         EXPECT_NE(saved.find("The lamp turns and turns."), std::string::npos) << c.name << ":\n" << saved;
         Tmux("kill-server");
 
-        // A normal start and end (a scripted run with no keys) removes the crash save.
-        std::string keys = (dir / "none.keys").string();
-        std::ofstream(keys) << "";
+        // A normal start and end (a scripted run that acknowledges the message) takes it away.
+        std::string keys = (dir / "ok.keys").string();
+        std::ofstream(keys) << "<Enter>";
         EXPECT_EQ(std::system((env + QM_BINARY + " --play " + keys + " >/dev/null 2>&1").c_str()), 0) << c.name;
         EXPECT_FALSE(fs::exists(ExitSaveFile())) << c.name;
+        int rescued = 0;
+        for (const auto& f : fs::directory_iterator(ExitSaveFile().parent_path()))
+            if (f.path().filename().string().rfind("rescued-", 0) == 0 && ReadFile(f.path()) == saved) {
+                ++rescued;
+                fs::remove(f.path());
+            }
+        EXPECT_EQ(rescued, 1) << c.name;
     }
 }
 

@@ -225,6 +225,23 @@ TEST_F(ScriptSaving, TheCrashSaveNameLandsInTheWorkDirectory)
     EXPECT_EQ(ReadFile(file), onDisk);
 }
 
+TEST_F(ScriptSaving, ACrashSaveFoundAtStartIsMovedAsideAndNamed)
+{
+    EXPECT_EQ(RescueExitSave(), "");  // none there: nothing to do
+    WriteFile(dir / "work" / "EXITSAVE.SCR", "the rescued script");
+    std::string rescued = RescueExitSave();
+    ASSERT_FALSE(rescued.empty());
+    EXPECT_FALSE(fs::exists(dir / "work" / "EXITSAVE.SCR"));
+    EXPECT_EQ(ReadFile(rescued), "the rescued script");
+    EXPECT_NE(Told().find(fs::path(rescued).filename().string()), std::string::npos) << Told();
+    // A second one in the same second does not overwrite the first.
+    WriteFile(dir / "work" / "EXITSAVE.SCR", "another");
+    std::string second = RescueExitSave();
+    EXPECT_NE(second, rescued);
+    EXPECT_EQ(ReadFile(rescued), "the rescued script");
+    EXPECT_EQ(ReadFile(second), "another");
+}
+
 TEST_F(ScriptSaving, OpeningFiles)
 {
     fs::path file = dir / "night.scr";
