@@ -21,7 +21,7 @@
 namespace qm {
 
 char ScriptPath[PathSize];
-int64_t ScriptFileTime = 0;
+int64_t ScriptFileStamp = 0;
 uint64_t SavedScriptHash = 0;
 bool LastSaveSucceeded = false;
 
@@ -104,7 +104,7 @@ void StartNewScript()
     NewScriptList();
     UseDefaultScriptSettings();
     ScriptPath[0] = '\0';
-    ScriptFileTime = 0;
+    ScriptFileStamp = 0;
     DocumentName = "Untitled";
     PagesStale = GroupsStale = StructureChanged = ScreenStale = 1;
     MarkScriptSaved();
@@ -144,8 +144,8 @@ void ShowFileFailure(std::string_view what, int error, std::string_view outcome)
 bool SaveToOwnFile()
 {
     int64_t onDisk = 0;
-    bool exists = FileModificationTime(ScriptPath, onDisk) == 0;
-    if (exists && onDisk != ScriptFileTime) {
+    bool exists = FileStamp(ScriptPath, onDisk) == 0;
+    if (exists && onDisk != ScriptFileStamp) {
         int line = PutMessageText(1, std::string(DocumentName.View()) +
                                          " was changed by another program since you opened it.");
         line = PutMessageText(line, "Replace it with your script?");
@@ -163,7 +163,7 @@ void ResetFileState()
     ResetSavingState();
     ResetMenuState();
     ScriptPath[0] = '\0';
-    ScriptFileTime = 0;
+    ScriptFileStamp = 0;
     SavedScriptHash = 0;
     LastSaveSucceeded = false;
 }

@@ -9,7 +9,7 @@ namespace qm {
 
 constexpr int PathSize = 4096;
 extern char ScriptPath[PathSize];  // the open script's file; empty while a new script has none
-extern int64_t ScriptFileTime;     // modification time of that file when last read or written; 0 none
+extern int64_t ScriptFileStamp;    // FileStamp of that file when last read or written; 0 none
 extern uint64_t SavedScriptHash;   // fingerprint of the script as last read or written
 extern bool LastSaveSucceeded;     // the outcome of the latest SaveScript
 

@@ -64,7 +64,7 @@ static void DivertTimedSave(int64_t onDisk)
 
 static void RecordSavedFile()
 {
-    FileModificationTime(ScriptPath, ScriptFileTime);
+    FileStamp(ScriptPath, ScriptFileStamp);
     MarkScriptSaved();
 }
 
@@ -76,7 +76,7 @@ void SaveScript(uint8_t mode)
         return;
     }
     int64_t onDisk = 0;
-    bool changedBehind = FileModificationTime(ScriptPath, onDisk) == 0 && onDisk != ScriptFileTime;
+    bool changedBehind = FileStamp(ScriptPath, onDisk) == 0 && onDisk != ScriptFileStamp;
     if (mode == 1 && !ScriptChanged()) {
         LastSaveSucceeded = true;  // the file already holds the script
         return;

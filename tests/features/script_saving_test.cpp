@@ -197,13 +197,25 @@ TEST_F(ScriptSaving, TheTimedSaveNeverOverwritesAFileChangedBySomeoneElse)
     EXPECT_EQ(ReadFile(file), theirs);
 }
 
+TEST_F(ScriptSaving, AChangeWithinTheSameClockTickIsStillSeen)
+{
+    fs::path file = dir / "night.scr";
+    ASSERT_TRUE(SaveScriptAs(file.c_str()));
+    fs::file_time_type ours = fs::last_write_time(file);
+    WriteFile(file, "theirs, written in the same tick\n");
+    fs::last_write_time(file, ours);
+    Edit("Mine.");
+    SaveScript(1);
+    EXPECT_EQ(ReadFile(file), "theirs, written in the same tick\n");
+}
+
 TEST_F(ScriptSaving, TheTimedSaveLeavesAnUnchangedFileAlone)
 {
     fs::path file = dir / "night.scr";
     ASSERT_TRUE(SaveScriptAs(file.c_str()));
     fs::file_time_type written = fs::last_write_time(file);
     fs::last_write_time(file, written - std::chrono::seconds(60));
-    FileModificationTime(file.c_str(), ScriptFileTime);
+    FileStamp(file.c_str(), ScriptFileStamp);
     SaveScript(1);
     EXPECT_TRUE(LastSaveSucceeded);
     EXPECT_EQ(fs::last_write_time(file), written - std::chrono::seconds(60));
