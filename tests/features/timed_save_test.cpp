@@ -67,7 +67,9 @@ TEST(TimedSave, AChangedScriptIsSavedWhileTheWriterPauses)
                 ClockTick();
                 WaitForInput(1000);
             }
-            exitSave = Contents(fs::path(std::string(WorkDirectory.View())) / "EXITSAVE.SCR");
+            fs::path exitSaveFile = fs::path(std::string(WorkDirectory.View())) / "EXITSAVE.SCR";
+            exitSave = Contents(exitSaveFile);
+            fs::remove(exitSaveFile);
         });
         EXPECT_EQ(Contents(file), c.savedToFile ? changed : before) << c.name;
         EXPECT_TRUE(returned) << c.name;
