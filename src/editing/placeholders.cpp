@@ -89,7 +89,6 @@ void EndKey() {}
 // Leaves at once with a request to end, until the command cycle is built.
 void RunDispatcher() { ControlCode = 100; }
 
-void InsertPageBreak() {}
 
 void MemoryCheck() { FreeMemory = static_cast<int32_t>(MemAvail()); }
 void BuildMemoryWarning() {}

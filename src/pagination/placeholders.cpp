@@ -15,7 +15,6 @@ LayoutGroup* LastGroup = nullptr;
 LayoutGroup* GroupCursor = nullptr;
 Element* ElementCursor = nullptr;
 uint16_t WrapLineCount = 1;
-uint16_t PageCount = 1;
 
 // Puts every element into one group until the real grouping is built.
 void RebuildGroups()
@@ -43,14 +42,5 @@ void ResetLayoutGroups() { FirstGroup = LastGroup = GroupCursor = nullptr; Eleme
 void WrapForPagination(Element&) {}
 void SetLineCount(Element&) {}
 void NumberScenesAndActs() { StructureChanged = 0; }
-
-void Paginate() {}
-void SplitElementAt(uint16_t) {}
-void RepeatSpeakerName(bool) {}
-void Unpaginate() {}
-void RestoreHeadingSpacing(LayoutGroup&) {}
-void Repaginate(bool) { PagesStale = 0; }
-void RepaginateNow(bool) { StructureChanged = 0; PagesStale = 0; }
-void ResetPagination() { PageCount = 1; }
 
 } // namespace qm
