@@ -62,13 +62,9 @@ struct Settings {
     ColourScheme ColourColours = {7, 0, 15, 11, 10, 14, 14, 13, 12, 0, 7, 15, 1, 1, 4, 8, 0, 7, 4};
     // Colours on a monochrome screen (or with Monochrome on): grey, white and black only.
     ColourScheme MonochromeColours = {7, 0, 15, 15, 15, 15, 15, 15, 15, 0, 7, 0, 7, 0, 0, 7, 0, 7, 15};
-    bool Monochrome = false;               // use the monochrome attributes on a colour screen
     bool TransitionsFlushRight = true;     // a transition ends at its right margin
     bool CentredNames = false;             // character names are centred over the dialogue
-    uint8_t ActNumberStyle = 0;            // act numbers: 0 words, 1 digits, 2 letters
-    uint8_t SceneInfoNumberStyle = 1;      // scene information numbers: 0 words, 1 digits, 2 letters
     bool EmptySceneInfoSpaced = false;     // an empty scene information keeps a blank before its number
-    uint8_t MaxOverhang = 2;               // columns a line may run past its width to keep a word
     bool PlainParensInDialogue = false;    // parentheses inside a speech are not shown in capitals
     bool ParenthesizedAction = false;      // action is shown in parentheses
     bool ParenthesizedSceneInfo = false;   // scene information is shown in parentheses
@@ -89,11 +85,6 @@ struct Settings {
     uint8_t IdleActionMode = 0;            // handed to the idle routine unchanged
     // Read by the status lines and the scene numbers; kept with the options they belong to.
     bool NameCompletion = false;           // the first letter of a name opens the name list
-    bool AutoPaginate = true;              // repaginate when the writer pauses
-    bool PagesLocked = false;              // page numbers are locked
-    bool PagesLockedTwice = false;         // the second lock level is in force
-    char SecondLockLetter = 'A';           // the letter of pages and scenes added under the second lock
-    uint8_t OpeningPageLines = 0;          // lines above the first text line of an opening page
 
     // ---- pagination ----
     // A page holds LinesPerPage lines; the first two carry the page number ("2." at the top
