@@ -29,9 +29,6 @@ struct Settings {
     PString<20> StandingNames[15] = {};
     // Columns a long last word may run past the right margin when paginating.
     uint8_t MaxOverhang = 3;
-    // Numbering: 2 shows act numbers (or Scene Info numbers) as letters.
-    uint8_t ActNumberStyle = 1;
-    uint8_t SceneInfoNumberStyle = 1;
     bool SceneInfoRunsOn = false;  // Scene Info numbers run on across New Acts
     char SecondLockLetter = 'N';   // first letter of the second lock level
     uint32_t HeapBudget = 64u * 1024 * 1024;
@@ -80,9 +77,6 @@ struct Settings {
     bool ContdSameExtension = false;       // a repeated cue is continued only with the same extension
     bool CentreOnJump = true;              // a jump to a later page shows the element mid-window
     bool ClockShown = true;                // the clock stands on the top status line
-    uint16_t SaveInterval = 300;           // seconds between timed saves
-    uint16_t IdleInterval = 900;           // seconds without a key before the idle routine runs
-    uint8_t IdleActionMode = 0;            // handed to the idle routine unchanged
     // Read by the status lines and the scene numbers; kept with the options they belong to.
     bool NameCompletion = false;           // the first letter of a name opens the name list
 
@@ -110,6 +104,9 @@ struct Settings {
     ElementFormat ShotFormat = {10, 70, 21, 1, Type::Shot};
 
     // ---- files, timers and start-up ----
+    uint16_t SaveInterval = 300;   // seconds between timed saves of a changed script
+    uint16_t IdleInterval = 600;   // seconds without a key before the idle routine runs
+    uint8_t IdleActionMode = 1;    // what the idle routine does: 0 nothing, 1 save a changed script
 
     // ---- input and terminal ----
     uint16_t AltPrefixMs = 40;    // an Escape followed by a key within this time is Alt+key

@@ -5,6 +5,7 @@
 
 #include "console/text_format.h"
 #include "features/feature_calls.h"
+#include "features/settings_file.h"
 #include "model/settings.h"
 #include "platform/host.h"
 #include "platform/printer_devices.h"
@@ -111,6 +112,10 @@ int main(int argc, char** argv)
             std::fputs(Usage, stdout);
             return 0;
         }
+    }
+    if (argc > 1 && std::strcmp(argv[1], "--print-settings") == 0) {
+        std::fputs(qm::DefaultSettingsText().c_str(), stdout);
+        return 0;
     }
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--play") == 0)

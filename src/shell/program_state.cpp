@@ -1,6 +1,8 @@
 // The program's outermost state.
 #include "shell/program_state.h"
 
+#include "shell/crash_save.h"
+
 namespace qm {
 
 uint8_t LayoutBottomRow = 24;
@@ -18,6 +20,7 @@ void ResetProgramState()
     DocumentName.Clear();
     WorkDirectory.Clear();
     SavedBreakVector = nullptr;
+    EndingSignal = 0;
     SavedExitProc = nullptr;
 }
 
