@@ -61,6 +61,8 @@ struct Settings {
     ColourScheme MonochromeColours = {7, 0, 15, 15, 15, 15, 15, 15, 15, 0, 7, 0, 7, 0, 0, 7, 0, 7, 15};
     bool TransitionsFlushRight = true;     // a transition ends at its right margin
     bool CentredNames = false;             // character names are centred over the dialogue
+    uint8_t ActNumberStyle = 0;            // act numbers: 0 words, 1 digits, 2 letters
+    uint8_t SceneInfoNumberStyle = 1;      // scene information numbers: 0 words, 1 digits, 2 letters
     bool EmptySceneInfoSpaced = false;     // an empty scene information keeps a blank before its number
     bool PlainParensInDialogue = false;    // parentheses inside a speech are not shown in capitals
     bool ParenthesizedAction = false;      // action is shown in parentheses
@@ -79,16 +81,19 @@ struct Settings {
     bool ClockShown = true;                // the clock stands on the top status line
     // Read by the status lines and the scene numbers; kept with the options they belong to.
     bool NameCompletion = false;           // the first letter of a name opens the name list
+    bool AutoPaginate = true;              // repaginate when the writer pauses
+    bool PagesLocked = false;              // page numbers are locked
+    bool PagesLockedTwice = false;         // the second lock level is in force
+    uint8_t OpeningPageLines = 0;          // lines above the first text line of an opening page
 
     // ---- pagination ----
     // A page holds LinesPerPage lines; the first two carry the page number ("2." at the top
-    // right, none on page 1) and the blank line under it, leaving 54 lines of script.
+    // right, none on page 1) and the blank line under it, leaving 54 lines of script. Automatic
+    // repagination, the page locks and the opening lines are set with the options above.
     uint8_t LinesPerPage = 56;
     bool ShortenPages = false;       // every page holds two lines fewer
-    uint8_t OpeningPageLines = 0;    // extra lines at the top of page 1 and after a Forced Page Break
     bool NumberFirstPage = false;    // print formatting puts no number on page 1
     PString<3> PageNumberSuffix = "."; // printed after the page number
-    bool AutoPaginate = true;        // repaginate whenever the writer pauses
     uint8_t ActionSplitMode = 2;     // 0 never, 1 sentence end, 2 sentence end near the bottom else line end, 3 line end
     uint8_t ActionMinLines = 2;      // lines of an Action on each side of a split
     bool RelaxSentenceSplit = false; // a sentence-end split may leave fewer than the minimum lines before it
@@ -96,8 +101,6 @@ struct Settings {
     uint8_t SpeechSplitMode = 2;     // 0 never; otherwise as for Action
     uint8_t SpeechMinLines = 2;      // lines of a Dialogue on each side of a split
     bool SplitTwoLineSpeeches = false;
-    bool PagesLocked = false;        // new pages after a locked page get letters (12A, 12B)
-    bool PagesLockedTwice = false;   // second lock level, lettered from SecondLockLetter
     // The formats pagination gives: the automatic page break it places, and the blank lines a
     // Shot gets back at the top of a page.
     ElementFormat PageBreakFormat = {1, 76, 1, 0, Type::PageBreak};
