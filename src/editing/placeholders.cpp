@@ -88,7 +88,6 @@ void EndKey() {}
 // Leaves at once with a request to end, until the command cycle is built.
 void RunDispatcher() { ControlCode = 100; }
 
-void InsertPageBreak() {}
 
 
 } // namespace qm
