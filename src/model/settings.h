@@ -40,6 +40,11 @@ struct Settings {
     ElementFormat ForcedPageBreakFormat = {1, 76, 1, 0, Type::ForcedPageBreak};
 
     // ---- editing options ----
+    bool KeepSingleEmptyAction = true;  // Enter on an empty Action asking for an Action re-types it
+    bool AutoPaginate = true;           // repaginate when the writer pauses
+    bool PaginateAtOnce = false;        // with AutoPaginate, repaginate without waiting for the pause
+    bool EmptySceneInfoSpaced = false;  // an empty Scene Info keeps its place like any other element
+    bool NameCompletion = true;         // the first letter of a Character Name opens the name list
 
     // ---- display ----
 
