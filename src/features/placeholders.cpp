@@ -44,8 +44,6 @@ void AfterTextChange(uint8_t) {}
 void BeforeStyleCodeDeleted() {}
 // The revision marks of the current element, on every full cycle while marking is on.
 void RevisionPass() {}
-// Tells the writer that an element would grow past its length limit.
-void TextTooLongWarning() {}
 // A '*' typed by the writer.
 void StarTyped() {}
 

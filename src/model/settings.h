@@ -51,6 +51,11 @@ struct Settings {
     PString<80> PrinterOutputPath = "quillmark.prn"; // where the terminal's printer port writes
 
     // ---- editing options ----
+    bool KeepSingleEmptyAction = true;  // Enter on an empty Action asking for an Action re-types it
+    bool AutoPaginate = true;           // repaginate when the writer pauses
+    bool PaginateAtOnce = false;        // with AutoPaginate, repaginate without waiting for the pause
+    bool EmptySceneInfoSpaced = false;  // an empty Scene Info keeps its place like any other element
+    bool NameCompletion = true;         // the first letter of a Character Name opens the name list
 
     // ---- display ----
     // Colours on a colour screen: light grey script text on black, each style in its own bright
