@@ -8,8 +8,6 @@
 
 namespace qm {
 
-uint8_t LastItem = 0, LastRow = 0, TopIndex = 0;
-
 PString<255> WordCapitals(std::string_view s) { return PString<255>(s); }
 void CapitalizeWords(char*) {}
 void CapitalizeSentences(char*, bool) {}
@@ -37,9 +35,6 @@ bool PauseWithCursor(uint16_t) { return true; }
 bool EventIs(InputEvent code) { return CurrentEvent == code; }
 void SetCurrentEvent(InputEvent code) { CurrentEvent = code; }
 
-void DrawBoxTop(uint8_t, uint8_t, uint8_t, std::string_view) {}
-void DrawBoxBottom(uint8_t, uint8_t, uint8_t) {}
-uint16_t PickList(PString<65>*, uint16_t, uint8_t, uint8_t, std::string_view, uint8_t, uint8_t) { return 0; }
 
 bool CloseDataFile(FileVar&) { return true; }
 bool CloseTextFile(FileVar&) { return true; }

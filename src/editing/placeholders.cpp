@@ -6,11 +6,8 @@
 #include "editing/deleting_keys.h"
 #include "editing/dispatcher.h"
 #include "editing/element_operations.h"
-#include "editing/enter_keys.h"
 #include "editing/memory_guard.h"
 #include "editing/page_break_insert.h"
-#include "editing/recognition.h"
-#include "editing/typing.h"
 #include "model/script_list.h"
 #include "model/text_strings.h"
 #include "platform/heap.h"
@@ -52,24 +49,6 @@ void SplitElement() {}
 void DeleteCurrentElement() {}
 void JoinWithNext() {}
 uint16_t JoinedLength() { return TextLength; }
-
-void RecognizeLineCommands(bool) {}
-void RefreshContinuation(bool) {}
-bool HasScenePrefix() { return false; }
-bool IsBareScenePrefix() { return false; }
-bool HasShotPrefix() { return false; }
-bool IsTransitionText() { return false; }
-uint8_t ActKeyword() { return 0; }
-
-void TypeCharacter(char c) { InsertChar(c); }
-void CharNamesList() {}
-
-void EnterKey() {}
-void TabKey() {}
-void CtrlEnterKey() {}
-void CtrlSKey() {}
-void CtrlTKey() {}
-void NamesList() {}
 
 void BackspaceKey() {}
 void BackspaceAfterBlockTest() {}

@@ -40,6 +40,31 @@ struct Settings {
     ElementFormat ForcedPageBreakFormat = {1, 76, 1, 0, Type::ForcedPageBreak};
 
     // ---- editing options ----
+    bool SmartFlow = true;               // Enter and recognition choose the next element for the writer
+    bool NameCompletion = true;          // the first letter of a Character Name opens the "Char Names" list
+    bool PlainParensInDialogue = true;   // '(' in Dialogue starts a Parenthetical element
+    bool DialogueAfterDialogue = false;  // Enter at the end of a speech continues it in a new Dialogue
+    bool KeepNameCase = false;           // a name inserted from the "Names" list keeps its capitals
+    bool AutoPaginate = true;            // repaginate and number as the writer pauses
+    // What recognition reads, compared with the text in capitals; empty entries never match.
+    PString<20> SceneOpeners[10] = {"INT.", "EXT.", "INT./EXT.", "EXT./INT.", "I/E.", "E/I.", "EST.", "INT ", "EXT ", ""};
+    PString<20> ShotOpeners[6] = {"ANGLE ON", "CLOSE ON", "CLOSE UP", "POV", "INSERT", "WIDE ON"};
+    PString<20> TransitionWords[8] = {"FADE OUT.", "FADE TO BLACK.", "CUT TO BLACK.", "SMASH CUT:",
+                                      "MATCH CUT:", "JUMP CUT:", "INTERCUT", "THE END"};
+    // Act keywords 1..7: 1 opens a new act, 2 act information, 3..7 prologue-like openings.
+    PString<20> ActKeywords[7] = {"NEWACT", "ACTINFO", "TEASER", "COLD OPEN", "", "", ""};
+    PString<21> PrologueWord = "PROLOGUE";  // keyword 8, and the text of a prologue
+    PString<20> EndOfActWord = "END OF ACT";  // keyword 9
+    uint8_t PrologueNumber = 0;             // the act number that stands for the prologue
+    // The times of day a scene heading may end with, offered when the heading has none.
+    PString<20> TimesOfDay[8] = {"DAY", "NIGHT", "MORNING", "EVENING", "CONTINUOUS", "LATER", "MOMENTS LATER", "DUSK"};
+    // The transitions offered by Ctrl-T, in the order a writer reaches for them.
+    PString<20> TransitionChoices[8] = {"CUT TO:", "DISSOLVE TO:", "FADE OUT.", "FADE TO:", "SMASH CUT TO:",
+                                        "MATCH CUT TO:", "FADE TO BLACK.", "INTERCUT WITH:"};
+    bool EmptySceneInfoSpaced = false;      // a Scene Info made from "NEWSCENE" reads "SCENE"
+    // Pause units (about 30 ms each) the writer must hesitate before an empty heading or an
+    // unfinished one offers its choices; keys typed sooner go on into the text.
+    uint16_t OfferDelay = 50;
 
     // ---- display ----
 
