@@ -18,7 +18,6 @@ namespace qm {
 uint16_t TargetColumn = 0;
 bool ScrolledDown = false;
 uint16_t LastLineStart = 0;
-int32_t FreeMemory = 0;
 
 void CursorRight() {}
 void CursorLeft() {}
@@ -70,9 +69,5 @@ void RunDispatcher() { ControlCode = 100; }
 
 void InsertPageBreak() {}
 
-void MemoryCheck() { FreeMemory = static_cast<int32_t>(MemAvail()); }
-void BuildMemoryWarning() {}
-PString<7> NextProgressText() { return PString<7>(); }
-void ResetMemoryGuard() { FreeMemory = 0; }
 
 } // namespace qm

@@ -7,38 +7,8 @@
 namespace qm {
 
 
-// Prepares the features once at start-up (settings, work directory, dictionaries).
-void OverlayStartUp() {}
-// Leaves a script ready for editing at the start of each editing cycle.
-void BeginEditing()
-{
-    if (!CurrentElement)
-        NewScriptList();
-}
-// Decides what a request from the dispatcher means: go on (19), start again (1000), or end.
-void ResolveControlCode() {}
-// The last work of the features before the screen is restored.
-void EndEditing() {}
-// Called once when the dispatcher begins.
-void EnterEditor() {}
-
-// Writes the open script to its file, atomically.
-void SaveScript(uint8_t) {}
-// Opens a script file.
-bool OpenScriptFile(const char*) { return false; }
-// Saves the script under a new name.
-bool SaveScriptAs(const char*) { return false; }
-// Tells the writer about a failed file operation.
-void ReportFileError(std::string_view) {}
-// The work done when the writer has been idle for a while.
-void IdleAction(uint8_t) {}
-
-// The menu bar.
-void MainMenu() {}
 // Returns to the spelling check after the menu bar.
 void MenuReturnInSpell() {}
-// The File menu: new, open, save, save as, exit.
-void FileMenu(uint8_t, uint8_t, uint8_t, std::string_view) {}
 // The Edit menu: block and search commands.
 void EditMenu(uint8_t, uint8_t, uint8_t, std::string_view) {}
 // The Goto menu: scenes, pages, the start and the end.
@@ -58,12 +28,6 @@ void EditKey(uint8_t) {}
 // The commands on Alt and a letter.
 void AltLetter(char) {}
 
-// Starts block marking at the cursor, or ends it.
-void ToggleBlockMarking() {}
-// Writes the marked block as text to BlockFileName.
-void WriteBlockToFile(uint8_t) {}
-// Deletes the marked block.
-void BlockDelete() {}
 // Switches a style on or off over a block inside one element.
 void StyleBlock(uint8_t) {}
 // Switches a style over a block that spans elements.

@@ -39,8 +39,9 @@ bool KeyWaiting()
 uint16_t ReadKeyBios()
 {
     while (count == 0) {
-        if (CurrentHost)
-            CurrentHost->Poll(50);
+        if (!CurrentHost)
+            NoHostToWaitOn();
+        CurrentHost->Poll(50);
     }
     KeyEntry key = queue[head];
     head = (head + 1) % QueueSize;

@@ -1,12 +1,16 @@
 // The program's outermost state.
 #include "shell/program_state.h"
 
+#include "shell/crash_save.h"
+
 namespace qm {
 
 uint8_t LayoutBottomRow = 24;
 uint8_t DocumentState = 3;
 PString<50> DocumentName;
 PString<255> WorkDirectory;
+BreakHandler SavedBreakVector = nullptr;
+ExitRoutine SavedExitProc = nullptr;
 
 void ResetProgramState()
 {
@@ -15,6 +19,9 @@ void ResetProgramState()
     DocumentState = 3;
     DocumentName.Clear();
     WorkDirectory.Clear();
+    SavedBreakVector = nullptr;
+    EndingSignal = 0;
+    SavedExitProc = nullptr;
 }
 
 } // namespace qm
