@@ -41,8 +41,6 @@ void CtrlAltUPressed() {}
 void BeforeStyleCodeDeleted() {}
 // The revision marks of the current element, on every full cycle while marking is on.
 void RevisionPass() {}
-// Tells the writer that an element would grow past its length limit.
-void TextTooLongWarning() {}
 
 
 // Ctrl-E.

@@ -77,6 +77,8 @@ struct Settings {
     // Pause units (about 30 ms each) the writer must hesitate before an empty heading or an
     // unfinished one offers its choices; keys typed sooner go on into the text.
     uint16_t OfferDelay = 50;
+    bool KeepSingleEmptyAction = true;  // Enter on an empty Action asking for an Action re-types it
+    bool PaginateAtOnce = false;        // with AutoPaginate, repaginate without waiting for the pause
 
     // ---- display ----
     // Colours on a colour screen: light grey script text on black, each style in its own bright
