@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "model/settings.h"
+#include "platform/end_signals.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "platform/runtime.h"
@@ -26,57 +27,29 @@ static const char KeyModes[] = "\x1b[>1u\x1b[>4;2m";
 static const char LeaveModes[] = "\x1b[<u\x1b[>4m\x1b[?2004l\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l"
                                  "\x1b[0m\x1b[0 q\x1b[?25h\x1b[?1049l";
 
-// The signal handlers reach the terminal through these (set once the terminal is taken).
-static volatile sig_atomic_t resized = 0, resumed = 0, endSignal = 0;
-static int restoreFd = -1;
-static termios restoreModes;
-static volatile sig_atomic_t terminalTaken = 0;
-
-// Gives the terminal back from a signal handler: only async-signal-safe calls.
-static void RestoreFromSignal()
-{
-    if (!terminalTaken)
-        return;
-    ssize_t ignored = ::write(restoreFd, LeaveModes, sizeof LeaveModes - 1);
-    (void)ignored;
-    ::tcsetattr(restoreFd, TCSAFLUSH, &restoreModes);
-    terminalTaken = 0;
-}
+// Resize and resume are noted by their handlers and served the next time the host looks for
+// input; the signals that end the program are caught by the platform's end-signal handlers.
+static volatile sig_atomic_t resized = 0, resumed = 0, suspendAsked = 0;
 
 static void OnResize(int) { resized = 1; }
+static void OnSuspend(int) { suspendAsked = 1; }
 static void OnContinue(int) { resumed = 1; }
-static void OnEndSignal(int sig) { endSignal = sig; }
 
-// A fault is a run-time error: the terminal comes back first, then the crash save runs.
-static void OnFault(int sig)
-{
-    RestoreFromSignal();
-    RunError(sig == SIGFPE ? 200 : sig == SIGABRT ? 217 : 216);
-}
-
-static void Catch(int sig, void (*handler)(int), int flags)
+static void Catch(int sig, void (*handler)(int))
 {
     struct sigaction action = {};
     action.sa_handler = handler;
-    action.sa_flags = flags;  // no SA_RESTART: a signal ends the wait for input at once
+    action.sa_flags = 0;  // no SA_RESTART: a signal ends the wait for input at once
     sigemptyset(&action.sa_mask);
     sigaction(sig, &action, nullptr);
 }
 
 static void CatchSignals()
 {
-    static char altStack[64 * 1024];
-    stack_t stack = {};
-    stack.ss_sp = altStack;
-    stack.ss_size = sizeof altStack;
-    sigaltstack(&stack, nullptr);
-    Catch(SIGWINCH, OnResize, 0);
-    Catch(SIGCONT, OnContinue, 0);
-    Catch(SIGTERM, OnEndSignal, 0);
-    Catch(SIGHUP, OnEndSignal, 0);
-    Catch(SIGPIPE, SIG_IGN, 0);
-    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGABRT, SIGILL})
-        Catch(sig, OnFault, SA_ONSTACK | SA_RESETHAND | SA_NODEFER);
+    Catch(SIGWINCH, OnResize);
+    Catch(SIGCONT, OnContinue);
+    Catch(SIGTSTP, OnSuspend);
+    Catch(SIGPIPE, SIG_IGN);
 }
 
 void TerminalHost::Write(const std::string& bytes)
@@ -105,8 +78,6 @@ bool TerminalHost::Open(int inFd, int outFd, std::string& reason)
     }
     decoder = new KeyDecoder(std::getenv("TERM"));
     decoder->SetWaitTime(gSettings.AltPrefixMs);
-    restoreFd = in;
-    restoreModes = original;
     CatchSignals();
     TakeTerminal();
     MouseDriverInstalled = gSettings.TerminalMouse;
@@ -126,7 +97,6 @@ void TerminalHost::TakeTerminal()
     ::tcsetattr(in, TCSAFLUSH, &raw);
     Write(std::string(EnterModes) + (gSettings.KeyboardProtocol ? KeyModes : ""));
     taken = true;
-    terminalTaken = 1;
     screen.Invalidate();
     CheckSize();
 }
@@ -135,7 +105,6 @@ void TerminalHost::Restore()
 {
     if (!taken)
         return;
-    terminalTaken = 0;
     Write(LeaveModes);
     ::tcsetattr(in, TCSAFLUSH, &original);
     taken = false;
@@ -144,8 +113,9 @@ void TerminalHost::Restore()
 void TerminalHost::Suspend()
 {
     Restore();
-    Catch(SIGTSTP, SIG_DFL, 0);
+    Catch(SIGTSTP, SIG_DFL);
     ::kill(0, SIGTSTP);  // stops here until the shell continues the program
+    Catch(SIGTSTP, OnSuspend);
     resumed = 1;
 }
 
@@ -169,6 +139,10 @@ void TerminalHost::CheckSize()
 
 void TerminalHost::HandleSignals()
 {
+    if (suspendAsked) {
+        suspendAsked = 0;
+        Suspend();
+    }
     if (resumed) {
         resumed = 0;
         TakeTerminal();
@@ -179,14 +153,7 @@ void TerminalHost::HandleSignals()
     }
     if (TakeInterruptSignal())
         RaiseCtrlBreak();
-    if (endSignal) {
-        // Closing the terminal or being told to stop ends the program as a run-time error does,
-        // so that the open script is saved (as ExitSave) and nothing is lost.
-        int sig = endSignal;
-        endSignal = 0;
-        hungUp = hungUp || sig == SIGHUP;
-        Halt(static_cast<int16_t>(128 + sig));
-    }
+    ServeEndSignal();
 }
 
 void TerminalHost::DrawFrame()
@@ -238,7 +205,7 @@ void TerminalHost::ReadInput(uint32_t waitMs)
         // on the way out is answered with Escape.
         if (!hungUp) {
             hungUp = true;
-            endSignal = SIGHUP;
+            ::raise(SIGHUP);
         } else {
             PushKey({0x01, 0x1B, 0});
         }
