@@ -178,8 +178,13 @@ void TerminalHost::DeliverEvents(bool force)
                 PushKey(event.Entry);
             break;
         case TerminalEvent::Mouse:
-            if (MouseDriverInstalled)
-                MouseHardwareEvent(event.Column, event.Row, event.Buttons);
+            // Motion with the same buttons as the report before it only moves the pointer on.
+            if (!MouseDriverInstalled)
+                break;
+            if (!mouseReports.empty() && mouseReports.back().Buttons == event.Buttons)
+                mouseReports.back() = event;
+            else
+                mouseReports.push_back(event);
             break;
         case TerminalEvent::Refused:
             SoundOn(1000);  // a character the PC's code page does not have
@@ -187,6 +192,20 @@ void TerminalHost::DeliverEvents(bool force)
         case TerminalEvent::None:
             break;
         }
+    }
+}
+
+// A press and its release often arrive together; the program polls the buttons, so a change of
+// the buttons reaches the driver only once the program has read the one before.
+void TerminalHost::DeliverMouseReports()
+{
+    while (!mouseReports.empty()) {
+        const TerminalEvent& report = mouseReports.front();
+        if (report.Buttons != driverButtons && !MouseButtonsReported())
+            return;
+        MouseHardwareEvent(report.Column, report.Row, report.Buttons);
+        driverButtons = report.Buttons;
+        mouseReports.pop_front();
     }
 }
 
@@ -216,8 +235,8 @@ void TerminalHost::Poll(uint32_t waitMs)
 {
     HandleSignals();
     DrawFrame();
-    bool hadKeys = KeysWaiting() > 0;
-    ReadInput(hadKeys ? 0 : waitMs);
+    DeliverMouseReports();
+    ReadInput(KeysWaiting() > 0 ? 0 : waitMs);
     DeliverEvents(false);
     // An Escape with nothing after it within a short time is the Escape key, not Alt.
     if (decoder->MoreMayFollow()) {
@@ -226,6 +245,7 @@ void TerminalHost::Poll(uint32_t waitMs)
         if (decoder->MoreMayFollow())
             DeliverEvents(true);
     }
+    DeliverMouseReports();
     HandleSignals();
 }
 

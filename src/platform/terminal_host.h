@@ -3,6 +3,7 @@
 // that end the program, with the terminal given back as it was found on every way out.
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <termios.h>
 
@@ -32,6 +33,8 @@ private:
     uint32_t lastBellMs = 0;
     KeyDecoder* decoder = nullptr;
     ScreenRenderer screen;
+    std::deque<TerminalEvent> mouseReports;  // reports the driver has not taken in yet
+    uint8_t driverButtons = 0;               // the buttons of the last report handed to the driver
 
     void TakeTerminal();
     void HandleSignals();
@@ -39,6 +42,7 @@ private:
     void DrawFrame();
     void ReadInput(uint32_t waitMs);
     void DeliverEvents(bool force);
+    void DeliverMouseReports();
     void Suspend();
     void Write(const std::string& bytes);
 };
