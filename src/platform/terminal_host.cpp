@@ -209,16 +209,26 @@ void TerminalHost::DeliverMouseReports()
     }
 }
 
-void TerminalHost::ReadInput(uint32_t waitMs)
+static uint64_t MonotonicMs()
+{
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<uint64_t>(now.tv_sec) * 1000 + static_cast<uint64_t>(now.tv_nsec / 1000000);
+}
+
+// Reads what the terminal sent, waiting up to waitMs for it; true when bytes came.
+bool TerminalHost::ReadInput(uint32_t waitMs)
 {
     pollfd fd = {in, POLLIN, 0};
     int ready = ::poll(&fd, 1, static_cast<int>(waitMs));
     if (ready <= 0)
-        return;
+        return false;
     char bytes[4096];
     ssize_t n = ::read(in, bytes, sizeof bytes);
     if (n > 0) {
         decoder->Push(bytes, static_cast<size_t>(n));
+        lastInputMs = MonotonicMs();
+        return true;
     } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
         // The terminal is gone: end as on a hang-up (the script is saved). Any question asked
         // on the way out is answered with Escape.
@@ -229,6 +239,19 @@ void TerminalHost::ReadInput(uint32_t waitMs)
             PushKey({0x01, 0x1B, 0});
         }
     }
+    return false;
+}
+
+// The program asks "is anything there?" in a loop while it waits. Once the writer has paused,
+// such a question waits a little on the terminal, so that an idle editor uses no processor time;
+// while keys come, or a mouse button is held, it answers at once.
+uint32_t TerminalHost::WaitForQuestion(uint32_t waitMs) const
+{
+    static constexpr uint64_t PauseAfterMs = 100;
+    static constexpr uint32_t IdleWaitMs = 20;
+    if (waitMs > 0 || KeysWaiting() > 0 || driverButtons != 0 || !mouseReports.empty() || hungUp)
+        return waitMs;
+    return MonotonicMs() - lastInputMs > PauseAfterMs ? IdleWaitMs : 0;
 }
 
 void TerminalHost::Poll(uint32_t waitMs)
@@ -236,7 +259,7 @@ void TerminalHost::Poll(uint32_t waitMs)
     HandleSignals();
     DrawFrame();
     DeliverMouseReports();
-    ReadInput(KeysWaiting() > 0 ? 0 : waitMs);
+    ReadInput(KeysWaiting() > 0 ? 0 : WaitForQuestion(waitMs));
     DeliverEvents(false);
     // An Escape with nothing after it within a short time is the Escape key, not Alt.
     if (decoder->MoreMayFollow()) {

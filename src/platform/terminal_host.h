@@ -31,6 +31,7 @@ private:
     bool tooSmall = false;
     bool hungUp = false;
     uint32_t lastBellMs = 0;
+    uint64_t lastInputMs = 0;  // monotonic time of the last bytes from the terminal
     KeyDecoder* decoder = nullptr;
     ScreenRenderer screen;
     std::deque<TerminalEvent> mouseReports;  // reports the driver has not taken in yet
@@ -40,9 +41,10 @@ private:
     void HandleSignals();
     void CheckSize();
     void DrawFrame();
-    void ReadInput(uint32_t waitMs);
+    bool ReadInput(uint32_t waitMs);
     void DeliverEvents(bool force);
     void DeliverMouseReports();
+    uint32_t WaitForQuestion(uint32_t waitMs) const;
     void Suspend();
     void Write(const std::string& bytes);
 };
