@@ -94,7 +94,6 @@ TEST_F(Terminal, ASceneTypedScreenIsTheScreenOfTheSameKeysPlayed)
     std::string keys = (pane.Dir / "scene.keys").string();
     std::ofstream(keys) << "INT. HOUSE - DAY<Enter>John waits by the window.";
     std::string played = Shell(pane.Env() + QM_BINARY + " --play " + keys + " --screen 2>&1");
-    std::string shown = pane.Pane();
     // The script window (rows 2 to 24) is the same; the status rows hold the clock.
     auto rows = [](const std::string& screen) {
         std::vector<std::string> out;
@@ -110,7 +109,9 @@ TEST_F(Terminal, ASceneTypedScreenIsTheScreenOfTheSameKeysPlayed)
         out.resize(25);
         return std::vector<std::string>(out.begin() + 1, out.begin() + 24);
     };
-    EXPECT_EQ(rows(shown), rows(played)) << shown << "\n----\n" << played;
+    // The terminal settles once the editor has had its pause (recognition, pagination).
+    EXPECT_TRUE(Eventually([&] { return rows(pane.Pane()) == rows(played); }))
+        << pane.Pane() << "\n----\n" << played;
 }
 
 TEST_F(Terminal, ATooSmallTerminalAsksToBeLargerAndResizeRedraws)
