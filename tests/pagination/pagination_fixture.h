@@ -46,7 +46,7 @@ struct Piece {
 };
 
 class PaginationTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override
     {
         ResetAllState();
