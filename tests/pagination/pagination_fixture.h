@@ -102,10 +102,12 @@ public:
         std::string out(1, t <= Type::Last ? kinds[t] : '?');
         if (IsPageBreak(t)) {
             out = t == Type::PageBreak ? "=" + std::to_string(e->NameSuffix) : std::string(1, kinds[t]);
+            // The page number, where this pagination gave one.
             const LayoutGroup* g = e->Group;
-            out += " p" + std::to_string(g->Number % 500);
             char letter = GroupLetter(*g);
-            if (letter != ' ')
+            if (letter == ' ' || (letter >= 'A' && letter <= 'Z'))
+                out += " p" + std::to_string(g->Number % 500);
+            if (letter >= 'A' && letter <= 'Z')
                 out += letter;
             return out;
         }
