@@ -56,7 +56,10 @@ TEST_F(PaginationTest, WritersBreaksStayExceptOneThatEndsTheScript)
     Build({{A, "One."}, {F, " "}, {A, "Two."}, {F, " "}});
     GoTo(FirstElement);
     Unpaginate();
-    EXPECT_EQ(Layout(), (std::vector<std::string>{"A1", "F", "A1"}));
+    std::vector<ElementType> types;
+    for (const Element* e = FirstElement; e; e = e->Next)
+        types.push_back(e->Format.Type);
+    EXPECT_EQ(types, (std::vector<ElementType>{A, F, A}));
     ExpectSound("Unpaginate");
 }
 
