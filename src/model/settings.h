@@ -27,13 +27,7 @@ struct Settings {
     PString<20> SupportPhone = "(555) 010-4477";  // shown when a text fails its release check
     // Names offered in the name list whether or not the script uses them; the first empty one ends it.
     PString<20> StandingNames[15] = {};
-    // Columns a long last word may run past the right margin when paginating.
-    uint8_t MaxOverhang = 3;
-    // Numbering: 2 shows act numbers (or Scene Info numbers) as letters.
-    uint8_t ActNumberStyle = 1;
-    uint8_t SceneInfoNumberStyle = 1;
     bool SceneInfoRunsOn = false;  // Scene Info numbers run on across New Acts
-    char SecondLockLetter = 'N';   // first letter of the second lock level
     uint32_t HeapBudget = 64u * 1024 * 1024;
 
     // ---- default formats: left, right, spacing, style, type ----
@@ -50,7 +44,6 @@ struct Settings {
     ElementFormat ForcedPageBreakFormat = {1, 76, 1, 0, Type::ForcedPageBreak};
 
     // ---- screen, dialogs and printer ----
-    bool Monochrome = false;                        // fixed monochrome attributes on a colour screen
     PString<80> PrinterOutputPath = "quillmark.prn"; // where the terminal's printer port writes
 
     // ---- editing options ----
@@ -92,7 +85,9 @@ struct Settings {
     bool AutoPaginate = true;              // repaginate when the writer pauses
     bool PagesLocked = false;              // page numbers are locked
     bool PagesLockedTwice = false;         // the second lock level is in force
-    char SecondLockLetter = 'A';           // the letter of pages and scenes added under the second lock
+    // The letter of pages and scenes added under the second lock. Not 'A': locked scenes after the
+    // second level's letter start again at 'A', so 'A' itself would repeat one letter for ever.
+    char SecondLockLetter = 'N';
     uint8_t OpeningPageLines = 0;          // lines above the first text line of an opening page
 
     // ---- pagination ----

@@ -12,6 +12,7 @@
 #include "pagination/layout_groups.h"
 #include "platform/heap.h"
 #include "shell/reset_state.h"
+#include "support/scenario.h"
 #include "support/script_builder.h"
 
 namespace qm {
@@ -77,11 +78,15 @@ TEST_F(CharacterNames, StandingNamesJoinWithoutDuplicates)
 
 TEST_F(CharacterNames, AnEmptyListIsReported)
 {
+    test::Scenario world;  // the warning shows a message box, which waits for a key
     BuildScript({{Type::Action, "nobody speaks"}});
     RebuildGroups();
     for (bool warn : {false, true}) {
-        EXPECT_FALSE(ListNames(warn));
+        bool listed = true;
+        ASSERT_TRUE(world.Run("<Enter>", [&] { listed = ListNames(warn); }));
+        EXPECT_FALSE(listed);
         EXPECT_EQ(Listed(), (std::vector<std::string>{"There are NO Existing", "Character Names!"}));
+        EXPECT_EQ(world.ErrorBeeps(), warn ? 1 : 0) << "only the warning beeps";
     }
 }
 
