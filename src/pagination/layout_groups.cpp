@@ -8,6 +8,7 @@
 #include "model/script_list.h"
 #include "model/text_strings.h"
 #include "pagination/numbering.h"
+#include "pagination/pagination_wrap.h"
 #include "platform/heap.h"
 
 namespace qm {
@@ -349,6 +350,7 @@ void ResetLayoutGroups()
     FirstGroup = LastGroup = GroupCursor = nullptr;
     ElementCursor = nullptr;
     EditLineCopy = nullptr;
+    ResetPaginationWrap();  // the wrap's tables belong to the same pass over the groups
 }
 
 } // namespace qm
