@@ -158,7 +158,7 @@ void EnsureFirstGroup()
     }
 }
 
-// Rebuild step 4: the group that ElementCursor opens takes in what its type keeps.
+// The group that ElementCursor opens takes in what its type keeps.
 static void ExtendGroup()
 {
     if (IsSceneLike(ElementCursor->Format.Type)) {
@@ -180,7 +180,7 @@ static void ExtendGroup()
     }
 }
 
-// Rebuild step 6: reuse the next group record or make one.
+// Moves on to the next group record, reusing the old one where there is one.
 static void MoveToNextGroupRecord()
 {
     if (GroupCursor->Next) {
@@ -195,7 +195,7 @@ static void MoveToNextGroupRecord()
     GroupCursor->ElementCount = 1;
 }
 
-// Rebuild step 7: free the records beyond the last group in use, from the end backwards.
+// Frees the records beyond the last group in use, from the end backwards.
 static void FreeSurplusGroups()
 {
     LastGroup = GroupCursor;
