@@ -66,13 +66,13 @@ TEST_F(TextFormat, CapitalisationRules)
 
 TEST_F(TextFormat, SentencesCapitaliseTheKnownNamesAsWholeWords)
 {
-    test::BuildScript({{Type::CharacterName, "ANN"}, {Type::Dialogue, "x"}, {Type::CharacterName, "BEN"},
+    build::BuildScript({{Type::CharacterName, "ANN"}, {Type::Dialogue, "x"}, {Type::CharacterName, "BEN"},
                        {Type::Dialogue, "y"}});
     RebuildGroups();
     char text[] = "annie saw ann and ben, then \xF3" "ann; banner ben";
     CapitalizeSentences(text, false);
     EXPECT_STREQ(text, "annie saw Ann and Ben, then \xF3" "Ann; banner Ben");
-    test::GoTo(FirstElement);
+    build::GoTo(FirstElement);
 }
 
 TEST_F(TextFormat, FindTextFindsWholeWordsFromAPosition)

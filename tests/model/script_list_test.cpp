@@ -16,9 +16,9 @@
 namespace qm {
 namespace {
 
-using test::BuildScript;
-using test::Elements;
-using test::GoTo;
+using build::BuildScript;
+using build::Elements;
+using build::GoTo;
 
 class ScriptList : public ::testing::Test {
 protected:
@@ -152,7 +152,7 @@ TEST_F(ScriptList, InsertAfterTheLastElementMakesANewLast)
 {
     BuildScript({{Type::Action, "one"}});
     Element* first = CurrentElement;
-    NewElementFormat = test::FormatOf(Type::CharacterName);
+    NewElementFormat = build::FormatOf(Type::CharacterName);
     InsertElementAfter();
     EXPECT_STREQ(first->Text, "one") << "the previous element is committed";
     Element* added = CurrentElement;
@@ -166,7 +166,7 @@ TEST_F(ScriptList, InsertAfterTheLastElementMakesANewLast)
     EXPECT_EQ(PagesStale, 1);
     // In the middle: the new element is linked both ways.
     GoTo(first);
-    NewElementFormat = test::FormatOf(Type::Action);
+    NewElementFormat = build::FormatOf(Type::Action);
     InsertElementAfter();
     EXPECT_EQ(first->Next, CurrentElement);
     EXPECT_EQ(added->Prev, CurrentElement);

@@ -15,10 +15,10 @@
 namespace qm {
 namespace {
 
-using test::BuildScript;
-using test::Elements;
-using test::GoTo;
-using test::Para;
+using build::BuildScript;
+using build::Elements;
+using build::GoTo;
+using build::Para;
 
 // The number of members of each group, in script order.
 std::vector<int> GroupSizes()
@@ -88,7 +88,7 @@ TEST_F(LayoutGroups, LineTotalsCountBlankLinesBeforeAllButTheFirst)
     EXPECT_EQ(FirstGroup->ElementCount, 3);
     // A speech longer than 255 lines is not wrapped round to a small total.
     for (int i = 0; i < 6; ++i) {
-        NewElementFormat = test::FormatOf(Type::Dialogue);
+        NewElementFormat = build::FormatOf(Type::Dialogue);
         InsertElementAfter();
         TextCopy(EditLine, "more");
         CurrentElement->LineCount = 60;
@@ -145,7 +145,7 @@ TEST_F(LayoutGroups, FittingANewElementMatchesTheRebuild)
         BuildScript(c.script);
         RebuildGroups();
         GoTo(Elements()[c.at]);
-        NewElementFormat = test::FormatOf(c.inserted);
+        NewElementFormat = build::FormatOf(c.inserted);
         InsertElementAfter();
         TextCopy(EditLine, "new");
         ASSERT_EQ(CheckScriptInvariants(true), "") << "case at " << c.at << " type " << int(c.inserted);
@@ -161,7 +161,7 @@ TEST_F(LayoutGroups, AnElementInsertedInsideASpeechKeepsEveryGroupInOneRun)
     BuildScript({{Type::CharacterName, "ANN"}, {Type::Dialogue, "a"}, {Type::Dialogue, "b"}, {Type::Dialogue, "c"}});
     RebuildGroups();
     GoTo(Elements()[1]);
-    NewElementFormat = test::FormatOf(Type::Action);
+    NewElementFormat = build::FormatOf(Type::Action);
     InsertElementAfter();
     TextCopy(EditLine, "interruption");
     EXPECT_EQ(GroupSizes(), (std::vector<int>{2, 1, 2}));
@@ -175,7 +175,7 @@ TEST_F(LayoutGroups, ATitleIsLeftForTheNextRebuild)
 {
     BuildScript({{Type::CharacterName, "ANN"}, {Type::Dialogue, "hi"}});
     RebuildGroups();
-    NewElementFormat = test::FormatOf(Type::Title);
+    NewElementFormat = build::FormatOf(Type::Title);
     InsertElementAfter();
     EXPECT_EQ(GroupsStale, 1);
     EXPECT_EQ(CheckScriptInvariants(), "");

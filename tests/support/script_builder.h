@@ -18,7 +18,7 @@ void PrintTo(const PString<N>& s, std::ostream* os)
 }
 } // namespace qm
 
-namespace qm::test {
+namespace qm::build {
 
 struct Para {
     ElementType type;
@@ -76,4 +76,4 @@ inline std::vector<Element*> Elements()
     return all;
 }
 
-} // namespace qm::test
+} // namespace qm::build
