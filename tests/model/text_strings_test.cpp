@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "dialogs/dialogs.h"
 #include "model/settings.h"
@@ -38,6 +39,8 @@ TEST_F(TextStrings, HeapCopiesAreRoundedToEightBytes)
     uint32_t before = MemAvail();
     EXPECT_EQ(AllocStr(""), nullptr);
     EXPECT_EQ(AllocStr(nullptr), nullptr);
+    std::string huge(65530, 'x');  // would need a block beyond the heap's largest
+    EXPECT_EQ(AllocStr(huge.c_str()), nullptr);
     EXPECT_EQ(MemAvail(), before);
 }
 
