@@ -66,7 +66,7 @@ TEST_F(TextFormat, CapitalisationRules)
 
 TEST_F(TextFormat, SentencesCapitaliseTheKnownNamesAsWholeWords)
 {
-    build::BuildScript({{Type::CharacterName, "ANN"}, {Type::Dialogue, "x"}, {Type::CharacterName, "BEN"},
+    test::BuildScript({{Type::CharacterName, "ANN"}, {Type::Dialogue, "x"}, {Type::CharacterName, "BEN"},
                        {Type::Dialogue, "y"}});
     RebuildGroups();
     char text[] = "annie saw ann and ben, then \xF3" "ann; banner ben";
@@ -77,7 +77,7 @@ TEST_F(TextFormat, SentencesCapitaliseTheKnownNamesAsWholeWords)
     longText += " ben ann. ben";
     CapitalizeSentences(longText.data(), false);
     EXPECT_EQ(longText.substr(300), " Ben Ann. Ben");
-    build::GoTo(FirstElement);
+    test::GoTo(FirstElement);
 }
 
 TEST_F(TextFormat, FindTextFindsWholeWordsFromAPosition)

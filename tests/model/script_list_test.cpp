@@ -16,9 +16,9 @@
 namespace qm {
 namespace {
 
-using build::BuildScript;
-using build::Elements;
-using build::GoTo;
+using test::BuildScript;
+using test::Elements;
+using test::GoTo;
 
 class ScriptList : public ::testing::Test {
 protected:
@@ -152,7 +152,7 @@ TEST_F(ScriptList, InsertAfterTheLastElementMakesANewLast)
 {
     BuildScript({{Type::Action, "one"}});
     Element* first = CurrentElement;
-    NewElementFormat = build::FormatOf(Type::CharacterName);
+    NewElementFormat = test::FormatOf(Type::CharacterName);
     InsertElementAfter();
     EXPECT_STREQ(first->Text, "one") << "the previous element is committed";
     Element* added = CurrentElement;
@@ -166,7 +166,7 @@ TEST_F(ScriptList, InsertAfterTheLastElementMakesANewLast)
     EXPECT_EQ(PagesStale, 1);
     // In the middle: the new element is linked both ways.
     GoTo(first);
-    NewElementFormat = build::FormatOf(Type::Action);
+    NewElementFormat = test::FormatOf(Type::Action);
     InsertElementAfter();
     EXPECT_EQ(first->Next, CurrentElement);
     EXPECT_EQ(added->Prev, CurrentElement);

@@ -18,7 +18,7 @@
 namespace qm {
 namespace {
 
-using build::BuildScript;
+using test::BuildScript;
 
 // The message lines up to the first empty one.
 std::vector<std::string> Listed()
@@ -51,10 +51,10 @@ TEST_F(CharacterNames, ANameUsedInManySpeechesIsListedOnce)
     NewScriptList();
     TextCopy(EditLine, "x");
     for (int i = 0; i < 10; ++i) {
-        NewElementFormat = build::FormatOf(Type::CharacterName);
+        NewElementFormat = test::FormatOf(Type::CharacterName);
         InsertElementAfter();
         TextCopy(EditLine, "MARTA");
-        NewElementFormat = build::FormatOf(Type::Dialogue);
+        NewElementFormat = test::FormatOf(Type::Dialogue);
         InsertElementAfter();
         TextCopy(EditLine, "Line.");
     }
@@ -127,11 +127,11 @@ TEST_F(CharacterNames, TheListStopsBeforeTheMessageLinesRunOut)
     ScreenOutput = false;
     char name[8];
     for (int i = 0; i < 400; ++i) {
-        NewElementFormat = build::FormatOf(Type::CharacterName);
+        NewElementFormat = test::FormatOf(Type::CharacterName);
         InsertElementAfter();
         std::snprintf(name, sizeof name, "%c%03d", 'A' + i % 26, i);
         TextCopy(EditLine, name);
-        NewElementFormat = build::FormatOf(Type::Dialogue);
+        NewElementFormat = test::FormatOf(Type::Dialogue);
         InsertElementAfter();
         TextCopy(EditLine, "Line.");
     }

@@ -75,7 +75,7 @@ TEST_F(LargeScript, ThreeThousandElementsStayConsistentThroughEveryOperation)
                                    Type::Action,       Type::CharacterName, Type::Dialogue,      Type::Transition};
     TextCopy(EditLine, "FADE IN:");
     for (int i = 1; i < 3000; ++i) {
-        NewElementFormat = build::FormatOf(pattern[i % 16]);
+        NewElementFormat = test::FormatOf(pattern[i % 16]);
         InsertElementAfter();
         TextCopy(EditLine, pattern[i % 16] == Type::CharacterName ? "ANN" : "Text of the element.");
         ASSERT_EQ(CheckScriptInvariants(true), "") << "after inserting element " << i;
@@ -87,12 +87,12 @@ TEST_F(LargeScript, ThreeThousandElementsStayConsistentThroughEveryOperation)
     ExpectScenesNumbered();
 
     // Take out every seventh element, checking the model after each removal.
-    build::GoTo(FirstElement);
+    test::GoTo(FirstElement);
     int removed = 0;
     for (Element* e = FirstElement; e;) {
         Element* next = e->Next;
         if (removed++ % 7 == 3) {
-            build::GoTo(e);
+            test::GoTo(e);
             UnlinkCurrentElement();
             LoadEditLine();
             ASSERT_EQ(CheckScriptInvariants(), "") << "after removing element " << removed;

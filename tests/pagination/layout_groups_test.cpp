@@ -15,10 +15,10 @@
 namespace qm {
 namespace {
 
-using build::BuildScript;
-using build::Elements;
-using build::GoTo;
-using build::Para;
+using test::BuildScript;
+using test::Elements;
+using test::GoTo;
+using test::ScriptPara;
 
 // The number of members of each group, in script order.
 std::vector<int> GroupSizes()
@@ -52,7 +52,7 @@ TEST_F(LayoutGroups, RebuildKeepsNamesWithSpeechesAndHeadingsWithWhatFollows)
                           P = Type::Parenthetical, T = Type::Transition, PB = Type::PageBreak,
                           FPB = Type::ForcedPageBreak, SHOT = Type::Shot;
     struct Case {
-        std::initializer_list<Para> script;
+        std::initializer_list<ScriptPara> script;
         std::vector<int> sizes;
     } cases[] = {
         {{{A, "alone"}}, {1}},
@@ -88,7 +88,7 @@ TEST_F(LayoutGroups, LineTotalsCountBlankLinesBeforeAllButTheFirst)
     EXPECT_EQ(FirstGroup->ElementCount, 3);
     // A speech longer than 255 lines is not wrapped round to a small total.
     for (int i = 0; i < 6; ++i) {
-        NewElementFormat = build::FormatOf(Type::Dialogue);
+        NewElementFormat = test::FormatOf(Type::Dialogue);
         InsertElementAfter();
         TextCopy(EditLine, "more");
         CurrentElement->LineCount = 60;
@@ -124,7 +124,7 @@ TEST_F(LayoutGroups, FittingANewElementMatchesTheRebuild)
     constexpr ElementType SH = Type::SceneHeading, A = Type::Action, N = Type::CharacterName, D = Type::Dialogue,
                           P = Type::Parenthetical, T = Type::Transition;
     struct Case {
-        std::initializer_list<Para> script;
+        std::initializer_list<ScriptPara> script;
         int at;
         ElementType inserted;
     } cases[] = {
@@ -145,7 +145,7 @@ TEST_F(LayoutGroups, FittingANewElementMatchesTheRebuild)
         BuildScript(c.script);
         RebuildGroups();
         GoTo(Elements()[c.at]);
-        NewElementFormat = build::FormatOf(c.inserted);
+        NewElementFormat = test::FormatOf(c.inserted);
         InsertElementAfter();
         TextCopy(EditLine, "new");
         ASSERT_EQ(CheckScriptInvariants(true), "") << "case at " << c.at << " type " << int(c.inserted);
@@ -161,7 +161,7 @@ TEST_F(LayoutGroups, AnElementInsertedInsideASpeechKeepsEveryGroupInOneRun)
     BuildScript({{Type::CharacterName, "ANN"}, {Type::Dialogue, "a"}, {Type::Dialogue, "b"}, {Type::Dialogue, "c"}});
     RebuildGroups();
     GoTo(Elements()[1]);
-    NewElementFormat = build::FormatOf(Type::Action);
+    NewElementFormat = test::FormatOf(Type::Action);
     InsertElementAfter();
     TextCopy(EditLine, "interruption");
     EXPECT_EQ(GroupSizes(), (std::vector<int>{2, 1, 2}));
@@ -175,7 +175,7 @@ TEST_F(LayoutGroups, ATitleIsLeftForTheNextRebuild)
 {
     BuildScript({{Type::CharacterName, "ANN"}, {Type::Dialogue, "hi"}});
     RebuildGroups();
-    NewElementFormat = build::FormatOf(Type::Title);
+    NewElementFormat = test::FormatOf(Type::Title);
     InsertElementAfter();
     EXPECT_EQ(GroupsStale, 1);
     EXPECT_EQ(CheckScriptInvariants(), "");
@@ -203,7 +203,7 @@ TEST_F(LayoutGroups, UnlinkedElementsLeaveNoGroupBehindThem)
 {
     constexpr ElementType SH = Type::SceneHeading, A = Type::Action, N = Type::CharacterName, D = Type::Dialogue;
     struct Case {
-        std::initializer_list<Para> script;
+        std::initializer_list<ScriptPara> script;
         int removed;
         std::vector<int> sizes;
     } cases[] = {

@@ -26,10 +26,10 @@ constexpr ElementType SH = Type::SceneHeading, LS = Type::LockedScene, LS2 = Typ
 void BuildTypes(const std::vector<ElementType>& types)
 {
     NewScriptList();
-    CurrentElement->Format = build::FormatOf(types[0]);
+    CurrentElement->Format = test::FormatOf(types[0]);
     TextCopy(EditLine, "X");
     for (size_t i = 1; i < types.size(); ++i) {
-        NewElementFormat = build::FormatOf(types[i]);
+        NewElementFormat = test::FormatOf(types[i]);
         InsertElementAfter();
         TextCopy(EditLine, "X");
     }

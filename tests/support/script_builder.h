@@ -18,9 +18,10 @@ void PrintTo(const PString<N>& s, std::ostream* os)
 }
 } // namespace qm
 
-namespace qm::build {
+namespace qm::test {
 
-struct Para {
+// (Named apart from the display tests' paragraph record: one test program holds both.)
+struct ScriptPara {
     ElementType type;
     const char* text;
 };
@@ -43,11 +44,11 @@ inline ElementFormat FormatOf(ElementType type)
 }
 
 // Replaces the script with `paras` (at least one), built through InsertElementAfter.
-inline void BuildScript(std::initializer_list<Para> paras)
+inline void BuildScript(std::initializer_list<ScriptPara> paras)
 {
     NewScriptList();
     bool first = true;
-    for (const Para& p : paras) {
+    for (const ScriptPara& p : paras) {
         if (first) {
             CurrentElement->Format = FormatOf(p.type);
             first = false;
@@ -76,4 +77,4 @@ inline std::vector<Element*> Elements()
     return all;
 }
 
-} // namespace qm::build
+} // namespace qm::test
