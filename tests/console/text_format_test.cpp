@@ -67,7 +67,7 @@ TEST_F(TextFormat, CapitalisationRules)
 TEST_F(TextFormat, SentencesCapitaliseTheKnownNamesAsWholeWords)
 {
     test::BuildScript({{Type::CharacterName, "ANN"}, {Type::Dialogue, "x"}, {Type::CharacterName, "BEN"},
-                       {Type::Dialogue, "y"}});
+                       {Type::Dialogue, "y"}}, 3);
     RebuildGroups();
     char text[] = "annie saw ann and ben, then \xF3" "ann; banner ben";
     CapitalizeSentences(text, false);

@@ -70,7 +70,7 @@ TEST_F(CharacterNames, StandingNamesJoinWithoutDuplicates)
     gSettings.StandingNames[1] = "NARRATOR";
     gSettings.StandingNames[2] = "7UP";  // not a letter: not filed
     gSettings.StandingNames[4] = "ZED";  // after the first empty entry: ignored
-    BuildScript({{Type::CharacterName, "BOB"}, {Type::Dialogue, "hi"}});
+    BuildScript({{Type::CharacterName, "BOB"}, {Type::Dialogue, "hi"}}, 1);
     RebuildGroups();
     ListNames(false);
     EXPECT_EQ(Listed(), (std::vector<std::string>{"BOB", "NARRATOR"}));
@@ -111,7 +111,7 @@ TEST_F(CharacterNames, AddSortsOnlyWhileTheScreenIsOn)
 TEST_F(CharacterNames, RebuildReleasesTheOldNodes)
 {
     BuildScript({{Type::CharacterName, "AL"}, {Type::Dialogue, "a"}, {Type::CharacterName, "AMY"},
-                 {Type::Dialogue, "b"}, {Type::CharacterName, "ART"}, {Type::Dialogue, "c"}});
+                 {Type::Dialogue, "b"}, {Type::CharacterName, "ART"}, {Type::Dialogue, "c"}}, 5);
     RebuildGroups();
     RebuildNameList();
     uint32_t before = MemAvail();
