@@ -91,6 +91,7 @@ int Edit(int argc, char** argv)
     if (!qm::OpenTerminalHost())
         return 1;
     qm::CatchInterruptSignal();
+    qm::CatchFatalSignals();
     qm::StartUp();
     if (scriptPath)
         qm::OpenScriptFile(scriptPath);

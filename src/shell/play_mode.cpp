@@ -80,6 +80,7 @@ void RunPlayMode(const PlayOptions& playOptions)
     host.OnKeysUsedUp = Report;
     OnProgramEnd = EndPlay;
     CatchInterruptSignal();
+    CatchFatalSignals();
     StartUp();
     if (!playOptions.ScriptPath.empty())
         OpenScriptFile(playOptions.ScriptPath.c_str());
