@@ -7,6 +7,7 @@
 #include "features/feature_calls.h"
 #include "features/settings_file.h"
 #include "model/settings.h"
+#include "platform/end_signals.h"
 #include "platform/host.h"
 #include "platform/printer_devices.h"
 #include "platform/printer_port.h"
@@ -92,6 +93,7 @@ int Edit(int argc, char** argv)
         return 1;
     qm::CatchInterruptSignal();
     qm::CatchFatalSignals();
+    qm::CatchEndSignals();
     qm::StartUp();
     if (scriptPath)
         qm::OpenScriptFile(scriptPath);

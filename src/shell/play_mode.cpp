@@ -11,6 +11,7 @@
 
 #include "features/feature_calls.h"
 #include "platform/runtime.h"
+#include "platform/end_signals.h"
 #include "platform/scripted_host.h"
 #include "shell/play_report.h"
 #include "shell/reset_state.h"
@@ -99,6 +100,7 @@ void RunPlayMode(const PlayOptions& playOptions)
     OnProgramEnd = EndPlay;
     CatchInterruptSignal();
     CatchFatalSignals();
+    CatchEndSignals();
     StartUp();
     if (!playOptions.ScriptPath.empty())
         FileStep(OpenScriptFile, playOptions.ScriptPath, "could not be opened: ");

@@ -2,11 +2,21 @@
 // the last element current and its text in the edit buffer, as after typing it.
 #pragma once
 #include <initializer_list>
+#include <ostream>
 #include <vector>
 
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/text_strings.h"
+
+namespace qm {
+// Shows length-prefixed strings as text in test failures.
+template <int N>
+void PrintTo(const PString<N>& s, std::ostream* os)
+{
+    *os << '"' << s.View() << '"';
+}
+} // namespace qm
 
 namespace qm::test {
 
