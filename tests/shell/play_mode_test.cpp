@@ -31,12 +31,16 @@ Outcome RunProgram(const std::string& args, const std::string& input = "")
     std::string stem = dir + "/qm_play_" + std::to_string(::getpid());
     std::string in = stem + ".in", out = stem + ".out", err = stem + ".err";
     std::ofstream(in) << input;
-    std::string command = std::string("cd '") + dir + "' && '" + QM_BINARY + "' " + args + " <'" + in + "' >'" + out +
+    // The run gets a home of its own, so that no settings or state of the machine's user count.
+    std::string home = stem + ".home";
+    std::string command = std::string("mkdir -p '") + home + "' && cd '" + dir + "' && HOME='" + home +
+                          "' XDG_CONFIG_HOME= XDG_STATE_HOME= '" + QM_BINARY + "' " + args + " <'" + in + "' >'" + out +
                           "' 2>'" + err + "'";
     int status = std::system(command.c_str());
     Outcome outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
     for (const std::string& file : {in, out, err})
         std::remove(file.c_str());
+    std::system(("rm -rf '" + home + "'").c_str());
     return outcome;
 }
 
