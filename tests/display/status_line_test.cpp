@@ -72,6 +72,12 @@ TEST_F(StatusLine, MemoryAndBlockState)
         expected.erase(expected.find_last_not_of(' ') + 1);
         EXPECT_EQ(Trim(Top().substr(52, 27)), expected);
     }
+    // An eight-digit measure still leaves the whole block state before the arrow.
+    BlockActive = true;
+    BlockForward = true;
+    FreeMemory = 67108000;
+    DrawStatusLines();
+    EXPECT_EQ(Top().substr(52, 27), "  Mem: 67108000 Block On =>");
 }
 
 TEST_F(StatusLine, NameSuggestion)
