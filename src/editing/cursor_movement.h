@@ -19,4 +19,10 @@ void ScrollWindowUp();
 bool BelowWindow(int16_t row);
 void AdjustElementTopRow(uint8_t kind);
 
+// The current element's line spacing (at least 1), the EditLine index where the cursor's line
+// starts, and the index recorded as the start of the line after it.
+uint8_t CurrentLineSpacing();
+uint16_t CursorLineStart();
+uint16_t NextLineStart();
+
 } // namespace qm

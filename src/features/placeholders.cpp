@@ -6,7 +6,6 @@
 
 namespace qm {
 
-uint16_t ScenePrefixInserted = 0;
 
 // Returns to the spelling check after the menu bar.
 void MenuReturnInSpell() {}
@@ -38,33 +37,11 @@ void ShiftInsertPressed() {}
 // Ctrl+Alt+U.
 void CtrlAltUPressed() {}
 
-// Revision marking after a change of the element's text.
-void AfterTextChange(uint8_t) {}
 // Keeps the style switches paired before one is deleted.
 void BeforeStyleCodeDeleted() {}
 // The revision marks of the current element, on every full cycle while marking is on.
 void RevisionPass() {}
-// Tells the writer that an element would grow past its length limit.
-void TextTooLongWarning() {}
-// A '*' typed by the writer.
-void StarTyped() {}
 
-// Offers what a scene heading still lacks.
-void ScenePrefixList() {}
-// Ends a heading that holds only its opener.
-void SceneHeadingDone() {}
-// Offers the scene openers for an empty heading.
-void EmptySceneHeading() {}
-// Goes on after an End of Act.
-void EndOfActDone() {}
-// Enter at the start of a speech.
-void DialogueEnterAtStart() {}
-// The name-extension choice on '(' in a Character Name.
-void ParenInName() {}
-// Resumes a suspended operation.
-void ResumeOperation(char) {}
-// Marks or unmarks a scene of the scene list.
-void MarkSceneItem(PString<65>&) {}
 
 // Ctrl-E.
 void OnCtrlE() {}
@@ -78,8 +55,6 @@ void OnCtrlF8() {}
 void OnCtrlF4() {}
 // Alt-9.
 void OnAlt9() {}
-// Ctrl-T: the transitions.
-void OnCtrlT() {}
 // Alt-minus and Alt-equals.
 void OnAltMinusEquals(uint8_t) {}
 // Ctrl-W.
@@ -90,8 +65,6 @@ void OnShiftF1() {}
 void OnF2(std::string_view, uint8_t) {}
 // Alt-F2.
 void OnAltF2() {}
-// Ctrl-O.
-void OnCtrlO() {}
 // Ctrl-V.
 void OnCtrlV() {}
 // Ctrl-Alt-H.

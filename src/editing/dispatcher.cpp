@@ -1,0 +1,410 @@
+// The command cycle: bring the derived state and the screen up to date, wait for one input
+// event, and carry out the command bound to it. The bindings are tested in a fixed order; the
+// first that matches decides.
+#include "editing/dispatcher.h"
+
+#include <iterator>
+
+#include "console/screen_services.h"
+#include "display/display.h"
+#include "editing/cursor_keys.h"
+#include "editing/cursor_movement.h"
+#include "editing/deleting_keys.h"
+#include "editing/editor_state.h"
+#include "editing/enter_keys.h"
+#include "editing/page_break_insert.h"
+#include "editing/recognition.h"
+#include "editing/typing.h"
+#include "features/feature_calls.h"
+#include "input/input_events.h"
+#include "model/format_codes.h"
+#include "model/script_list.h"
+#include "model/settings.h"
+#include "model/text_strings.h"
+#include "pagination/layout_groups.h"
+#include "pagination/pagination.h"
+#include "platform/keyboard.h"
+#include "platform/text_console.h"
+#include "shell/program_state.h"
+
+namespace qm {
+
+namespace {
+
+// What the dispatcher does after a command.
+enum class After {
+    FullCycle,   // the whole cycle: recognition, redrawing, repagination
+    ShortCycle,  // only the cursor and the status line (cursor keys without a block)
+    Leave,       // return to the main loop
+    NoMatch,     // the binding does not apply; the next test decides
+};
+
+After LeaveIfRequested() { return ControlCode != 0 ? After::Leave : After::FullCycle; }
+
+// ---- the text cursor ----
+
+uint8_t CursorScreenColumn = 1, CursorScreenRow = 1;  // where step 9 put the text cursor
+
+void PutTextCursor()
+{
+    int column = CurrentElement->Format.LeftMargin + CursorPos - CursorLineStart() - CursorColumnShift;
+    int row = ElementTopRow + CursorLine - 1;
+    CursorScreenColumn = static_cast<uint8_t>(column < 1 ? 1 : column > 80 ? 80 : column);
+    CursorScreenRow = static_cast<uint8_t>(row < 1 ? 1 : row > WindowBottomRow ? WindowBottomRow : row);
+    SelectScriptWindow();
+    GotoXY(CursorScreenColumn, CursorScreenRow);
+}
+
+void ShowCursorAtRememberedPlace()
+{
+    SelectScriptWindow();
+    GotoXY(CursorScreenColumn, CursorScreenRow);
+    ShowTextCursor(true);
+}
+
+bool CurrentIsName() { return CurrentElement->Format.Type == Type::CharacterName; }
+
+uint16_t TrimmedEditLineLength()
+{
+    uint16_t n = LengthOfText(EditLine);
+    while (n > 0 && EditLine[n - 1] == ' ')
+        --n;
+    return n;
+}
+
+// ---- the cycle ----
+
+// Steps 1 to 12. False when a request to start a new editing cycle is waiting.
+bool FullCycle()
+{
+    PointerOnTopRow = false;
+    SetMouseRange();
+    ScreenOutput = true;
+    TextLength = TrimmedEditLineLength();
+    PlainText = PlainTextOf();
+    ReadClockTime();
+    if (ControlCode == 1000)
+        return false;
+    ControlCode = 0;
+    ClockRedraw = !SpellCheckMode;
+    if (GroupsStale && !KeyWaiting())
+        RebuildGroups();
+    RecognizeLineCommands(true);
+    SkipLineStartMarkers();
+    FollowCursor();
+    if (CurrentIsName() || !KeyWaiting())
+        DrawStatusLines();
+    PutTextCursor();
+    ShowTextCursor(true);
+
+    if (PagesStale && gSettings.AutoPaginate && !KeyWaiting() &&
+        (gSettings.PaginateAtOnce || PauseWithCursor(5))) {
+        DrawElement(true);
+        ShowCursorAtRememberedPlace();
+        Repaginate(true);
+        if (ContinuationStale)
+            RefreshContinuation(true);
+    }
+
+    ShowTextCursor(false);
+    if (ScreenStale || (PagesStale && !gSettings.AutoPaginate)) {
+        RedrawWindow();
+        ScreenStale = 0;
+    }
+    DrawElement(true);
+    if (gSettings.RevisionMarking)
+        RevisionPass();
+    return true;
+}
+
+// Step 13, which the cursor keys come back to directly.
+void ShortCycle()
+{
+    SkipLineStartMarkers();
+    if (CurrentIsName() || !KeyWaiting())
+        DrawStatusLines();
+    FollowCursor();
+    PutTextCursor();
+    ShowTextCursor(true);
+}
+
+void WaitForEvent()
+{
+    do
+        ClockTick();
+    while (!ReadInputEvent(true, true));
+    ShowTextCursor(false);
+    RestartIdleTimer();
+}
+
+// ---- commands that live here ----
+
+After OnEscape()
+{
+    MainMenu();
+    if (SpellCheckMode) {
+        MenuReturnInSpell();
+        SelectScriptWindow();
+    }
+    if (ControlCode == 100)
+        return After::Leave;
+    RestartIdleTimer();
+    return After::FullCycle;
+}
+
+// A style key: the marked block takes the style, or a switch byte goes in at the cursor that
+// turns the style off where it is in force and on where it is not.
+After OnStyleKey(uint8_t which, bool inForce, unsigned char offSwitch, unsigned char onSwitch)
+{
+    if (BlockActive) {
+        if (CurrentElement == BlockAnchor)
+            StyleBlock(which);
+        else
+            StyleBlockAcross();
+    } else {
+        InsertChar(static_cast<char>(inForce ? offSwitch : onSwitch));
+    }
+    return After::FullCycle;
+}
+
+After OnShowCodesKey()
+{
+    uint16_t kept = CursorPos;
+    ShowCodes = !ShowCodes;
+    RedrawWindow();
+    CursorPos = kept;
+    return After::FullCycle;
+}
+
+After OnPageDownKey()
+{
+    if (TypedSinceRepaginate)
+        RepaginateNow(false);
+    if (CurrentElement->Next)
+        OnPgDn();
+    return After::FullCycle;
+}
+
+After OnEditPickKey()
+{
+    if (BlockActive) {
+        EditMenu(1, 0, 4, "Edit Menu");
+    } else {
+        PickResult = 2;
+        EditKey(2);
+    }
+    return LeaveIfRequested();
+}
+
+bool ScriptIsOneEmptyElement()
+{
+    return !CurrentElement->Prev && !CurrentElement->Next && TrimmedEditLineLength() == 0;
+}
+
+After OnCloseKey()
+{
+    if (ScriptIsOneEmptyElement() && DocumentNumber == 1 && DocumentState != 3)
+        ControlCode = 100;
+    else
+        OnCtrlW();
+    return LeaveIfRequested();
+}
+
+After OnTitleKey()
+{
+    if (TrimmedEditLineLength() == 0 && CurrentElement->Format.Type == Type::Action)
+        CurrentElement->Format.Type = Type::Title;
+    return After::FullCycle;
+}
+
+After Full(void (*command)())
+{
+    command();
+    return After::FullCycle;
+}
+
+// ---- the bindings ----
+
+struct Binding {
+    InputEvent Events[6];  // the events bound, ended by 0
+    bool NoBlock;          // applies only while no block is marked
+    After (*Command)();
+    bool (*Matches)(InputEvent) = nullptr;  // for a range of events, in place of Events
+};
+
+// Alt+A .. Alt+Z by the keyboard's scan codes.
+constexpr uint8_t AltLetterScans[26] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17,
+                                        0x24, 0x25, 0x26, 0x32, 0x31, 0x18, 0x19, 0x10, 0x13,
+                                        0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
+
+// The letter of an Alt+letter event, or 0.
+char AltLetterOf(InputEvent e)
+{
+    if (!IsExtendedEvent(e))
+        return 0;
+    for (int i = 0; i < 26; ++i)
+        if (AltLetterScans[i] == EventCode(e))
+            return static_cast<char>('A' + i);
+    return 0;
+}
+
+// Tested before the block check.
+const Binding BindingsBeforeBlockCheck[] = {
+    {{Event::Escape}, false, [] { return OnEscape(); }},
+    {{Event::Backspace}, false, [] { return Full(BackspaceKey); }},
+    {{Event::Tab}, true, [] { return Full(TabKey); }},
+    {{Event::Enter}, true, [] { return Full(EnterKey); }},
+    {{0x0A00}, true, [] { return Full(CtrlEnterKey); }},
+    {{0x0500}, true, [] { return Full(OnCtrlE); }},
+    {{0x0600, 0x5D01}, false, [] { FileMenu(1, 0, 4, "File Menu"); return LeaveIfRequested(); }},
+    {{Event::CtrlTab}, false, [] { return Full(OnCtrlTab); }},
+    {{0x0200, 0x4001}, false, [] { return OnStyleKey(1, StyleBOn, SwitchStyleBOff, SwitchStyleBOn); }},
+    {{0x0E00}, false, [] { return Full(OnCtrlN); }},
+    {{0x6501}, false, [] { return Full(OnCtrlF8); }},
+    {{0x1500, 0x4201}, false, [] { return OnStyleKey(2, StyleUOn, SwitchStyleUOff, SwitchStyleUOn); }},
+    {{0x1900, 0x4301}, false, [] { return OnStyleKey(3, StyleYOn, SwitchStyleYOff, SwitchStyleYOn); }},
+    {{Event::CtrlBackspace}, true, [] { return Full(DeleteWordKey); }},
+    {{0x0300}, true, [] { return Full(NamesList); }},
+    {{0x1300}, true, [] { return Full(CtrlSKey); }},
+    {{0x1F00}, true, [] { InsertChar('~'); return After::FullCycle; }},
+    {{Event::Right}, false, [] { return RightKey() ? After::ShortCycle : After::FullCycle; }},
+    {{Event::Left}, false, [] { return LeftKey() ? After::ShortCycle : After::FullCycle; }},
+    {{Event::CtrlRight}, false, [] { return Full(WordRightKey); }},
+    {{Event::CtrlLeft}, false, [] { return Full(WordLeftKey); }},
+    {{Event::Up}, false, [] { return Full(UpKey); }},
+    {{Event::Down}, false, [] { return Full(DownKey); }},
+    {{0x6A01}, false, [] { return OnShowCodesKey(); }},
+    {{Event::Insert}, true, [] { TypeOver = !TypeOver; return After::FullCycle; }},
+    {{Event::Delete}, false, [] { return Full(DeleteKey); }},
+    {{0x7501}, true, [] { return Full(DeleteToLineEndKey); }},
+    {{Event::End}, false, [] { return Full(EndKey); }},
+    {{Event::Home}, false, [] { return Full(HomeKey); }},
+    {{0x4401}, false, [] {
+         if (BlockActive)
+             EditMenu(1, 0, 4, "Edit Menu");
+         else
+             EditKey(0);
+         return LeaveIfRequested();
+     }},
+    {{Event::PgUp}, false, [] { return Full(OnPgUp); }},
+    {{Event::PgDn}, false, [] { return OnPageDownKey(); }},
+    {{0x4101, 0x1800}, false, [] { return OnEditPickKey(); }},
+    {{Event::CtrlPgDn}, false, [] { return Full(OnCtrlPgDn); }},
+    {{Event::CtrlPgUp}, false, [] { return Full(OnCtrlPgUp); }},
+    {{0x0700, 0x7701}, false, [] {
+         GotoMenu(1, 0, 4, "Goto Menu");
+         AfterGotoMenu(0);
+         return ControlCode == 100 ? After::Leave : After::FullCycle;
+     }},
+    {{0x0400}, false, [] { EditMenu(1, 0, 3, "Edit Menu"); return After::FullCycle; }},
+    {{Event::CtrlH, 0x3B01}, false, [] { HelpMenu(1, 0, 4, "Help Menu"); return After::FullCycle; }},
+    {{0x0C00, 0x5F01}, false, [] { SpellMenu(1, 0, 4, "Spell Menu"); return After::FullCycle; }},
+    {{0x1000, 0x5A01}, false, [] { PrintMenu(1, 0, 4, "Print Menu"); return After::FullCycle; }},
+    {{0x6101}, false, [] { return Full(OnCtrlF4); }},
+    {{Event::BlockFile}, false, [] {
+         if (BlockActive)
+             WriteBlockToFile(0);
+         else
+             ErrorBeep();
+         return After::FullCycle;
+     }},
+};
+
+// Tested after the block check, so never while a block is marked.
+const Binding BindingsAfterBlockCheck[] = {
+    {{0x8001}, false, [] { return Full(OnAlt9); }},
+    {{}, false, [] { AltLetter(AltLetterOf(CurrentEvent)); return After::FullCycle; },
+     [](InputEvent e) { return AltLetterOf(e) != 0; }},
+    {{0x1400}, false, [] { return Full(CtrlTKey); }},
+    {{Event::CtrlM, 0x5B01}, false, [] { FormatMenu(1, 0, 0, "Format Menu"); return LeaveIfRequested(); }},
+    {{0x8201}, false, [] { OnAltMinusEquals(0); RepaginateNow(true); return After::FullCycle; }},
+    {{0x8301}, false, [] { OnAltMinusEquals(1); RepaginateNow(true); return After::FullCycle; }},
+    {{0x1200}, false, [] { RepaginateNow(true); return After::FullCycle; }},
+    {{0x1700, 0x5601}, false, [] { return OnCloseKey(); }},
+    {{0x5401}, false, [] { return Full(OnShiftF1); }},
+    {{0x3C01}, false, [] { OnF2("", 0); return After::FullCycle; }},
+    {{0x6901}, false, [] { return Full(OnAltF2); }},
+    {{Event::ShiftEnter}, false, [] { return Full(InsertPageBreak); }},
+    {{0x0F00}, false, [] { return Full(OnCtrlO); }},
+    {{0x1600}, false, [] { return Full(OnCtrlV); }},
+    {{Event::CtrlAltH}, false, [] { return Full(OnCtrlAltH); }},
+    {{0x5901}, false, [] { return OnTitleKey(); }},
+};
+
+template <size_t N>
+After RunBinding(const Binding (&table)[N], InputEvent e)
+{
+    for (const Binding& b : table) {
+        bool bound = b.Matches && b.Matches(e);
+        for (InputEvent boundEvent : b.Events) {
+            if (boundEvent == 0)
+                break;
+            bound = bound || boundEvent == e;
+        }
+        if (bound)
+            return b.NoBlock && BlockActive ? After::NoMatch : b.Command();
+    }
+    return After::NoMatch;
+}
+
+After OnMouseClick()
+{
+    if (MouseButtonState == 2)
+        return OnEscape();
+    PreviousElement = CurrentElement;
+    if (MouseRow == 0 && MouseCol != 79)
+        return OnEscape();
+    if (!BlockActive || MouseMoved)
+        PlaceCursorAtMouse();
+    return After::FullCycle;
+}
+
+After Dispatch(InputEvent e)
+{
+    uint8_t code = EventCode(e);
+    if (!IsExtendedEvent(e) && code >= 32 && code <= 253) {
+        TypeCharacter(static_cast<char>(code));
+        return After::FullCycle;
+    }
+    if (MouseButtonState == 1 || MouseButtonState == 2)
+        return OnMouseClick();
+
+    After after = RunBinding(BindingsBeforeBlockCheck, e);
+    if (after != After::NoMatch)
+        return after;
+    if (BlockActive) {
+        if (e != 0)
+            ErrorBeep();
+        return After::FullCycle;
+    }
+    after = RunBinding(BindingsAfterBlockCheck, e);
+    if (after != After::NoMatch)
+        return after;
+
+    // A routine called while the event was read asked the main loop to act.
+    if ((code < 32 || code == 45) && ControlCode != 0) {
+        SetTextWindow(1, 1, 80, 25);
+        ClearScreen();
+        return After::Leave;
+    }
+    return After::FullCycle;
+}
+
+} // namespace
+
+void RunDispatcher()
+{
+    EnterEditor();
+    After after = After::FullCycle;
+    for (;;) {
+        if (after != After::ShortCycle && !FullCycle())
+            return;
+        ShortCycle();
+        WaitForEvent();
+        after = Dispatch(CurrentEvent);
+        if (after == After::Leave)
+            return;
+    }
+}
+
+} // namespace qm

@@ -1,0 +1,21 @@
+// The warning shown when joining or typing would make an element longer than it may be.
+#include "dialogs/dialogs.h"
+#include "features/feature_calls.h"
+#include "model/element.h"
+#include "console/text_format.h"
+
+namespace qm {
+
+void TextTooLongWarning()
+{
+    PString<65> limit = "An element holds at most ";
+    limit.Append(NumberText(MaxElementText).View());
+    limit.Append(" characters.");
+    MessageLines[1] = "This would make the element too long.";
+    MessageLines[2] = limit;
+    MessageLines[3] = "Nothing was changed.";
+    MessageLines[4].Clear();
+    ShowMessage(1, "");
+}
+
+} // namespace qm
