@@ -6,6 +6,7 @@
 
 #include "features/document.h"
 #include "features/feature_calls.h"
+#include "features/script_builder.h"
 #include "features/script_file.h"
 #include "model/script_list.h"
 #include "model/settings.h"
@@ -46,7 +47,7 @@ TEST(TimedSave, AChangedScriptIsSavedWhileTheWriterPauses)
         char pattern[] = "/tmp/qm-timed-XXXXXX";
         fs::path dir = mkdtemp(pattern);
         fs::path file = dir / "night.scr";
-        world.SetScript({{Type::SceneHeading, "INT. HOUSE - DAY"}, {Type::Action, "Rain."}});
+        BuildScript({{Type::SceneHeading, 10, 70, 21, 1, 18, "INT. HOUSE - DAY"}, {Type::Action, 10, 70, 11, 0, 18, "Rain."}});
         ASSERT_TRUE(SaveScriptAs(file.c_str()));
         const std::string others = "Quillmark script 1\nelements\naction 10 70 11 0 18 | Theirs.\nend\n";
         if (c.changedByOthers) {

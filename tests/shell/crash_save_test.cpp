@@ -135,7 +135,7 @@ TEST(EndSignals, TerminateAndHangUpReachTheSaveThroughTheHost)
 {
     for (int signal : {SIGTERM, SIGHUP}) {
         test::Scenario world;
-        world.SetScript({{Type::SceneHeading, "INT. LAB - NIGHT"}, {Type::Action, "Sparks fly."}});
+        BuildScript({{Type::SceneHeading, 10, 70, 21, 1, 18, "INT. LAB - NIGHT"}, {Type::Action, 10, 70, 11, 0, 18, "Sparks fly."}});
         const std::string script = WriteScriptText();
         world.Run("", [signal] {
             StartUp();
