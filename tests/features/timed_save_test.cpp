@@ -6,7 +6,6 @@
 
 #include "features/document.h"
 #include "features/feature_calls.h"
-#include "features/script_builder.h"
 #include "features/script_file.h"
 #include "model/script_list.h"
 #include "model/settings.h"
@@ -17,6 +16,7 @@
 #include "display/display.h"
 #include "shell/program_state.h"
 #include "support/scenario.h"
+#include "support/script_builder.h"
 
 namespace qm {
 namespace {
@@ -47,7 +47,7 @@ TEST(TimedSave, AChangedScriptIsSavedWhileTheWriterPauses)
         char pattern[] = "/tmp/qm-timed-XXXXXX";
         fs::path dir = mkdtemp(pattern);
         fs::path file = dir / "night.scr";
-        BuildScript({{Type::SceneHeading, 10, 70, 21, 1, 18, "INT. HOUSE - DAY"}, {Type::Action, 10, 70, 11, 0, 18, "Rain."}});
+        test::BuildScript({{Type::SceneHeading, "INT. HOUSE - DAY"}, {Type::Action, "Rain."}});
         ASSERT_TRUE(SaveScriptAs(file.c_str()));
         const std::string others = "Quillmark script 1\nelements\naction 10 70 11 0 18 | Theirs.\nend\n";
         if (c.changedByOthers) {
