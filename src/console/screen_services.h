@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "input/input_events.h"
+#include "platform/keyboard.h"
 
 namespace qm {
 
@@ -25,5 +26,12 @@ bool LongPause(uint16_t units);
 bool PauseWithCursor(uint16_t units);
 bool EventIs(InputEvent code);
 void SetCurrentEvent(InputEvent code);
+// Sets DelayCalibration, which the pause units are derived from (the first pause does it).
+void CalibrateDelay();
+// Milliseconds of one Pause unit and of one LongPause unit, derived from DelayCalibration.
+uint32_t PauseUnitMs();
+uint32_t LongPauseUnitMs();
+
+void ResetScreenServices();
 
 } // namespace qm

@@ -1,5 +1,13 @@
-// Case conversion, decimal numbers and rounding.
+// Case conversion, the capitalisation rules, the ordering of names, decimal numbers, rounding
+// and the cursor's step over marker bytes.
 #include "console/text_format.h"
+
+#include "dialogs/dialogs.h"
+#include "display/display.h"
+#include "features/feature_calls.h"
+#include "model/format_codes.h"
+#include "model/script_list.h"
+#include "names/character_names.h"
 
 namespace qm {
 
@@ -53,6 +61,122 @@ uint16_t RoundHalfUp(double x)
         return 0;
     double whole = static_cast<double>(static_cast<uint32_t>(x));
     return static_cast<uint16_t>(x - whole < 0.5 ? whole : whole + 1);
+}
+
+bool IsSeparator(char c)
+{
+    switch (c) {
+    case '\0': case ' ': case '!': case '"': case '$': case '\'': case '(': case ')':
+    case ',': case '-': case '.': case ':': case ';': case '?':
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsWholeWordAt(const char* t, uint16_t e, uint16_t n)
+{
+    bool starts = e == 0 || t[e - 1] == ' ' || (e > 1 && IsStyleSwitch(t[e - 1]) && t[e - 2] == ' ');
+    char after = t[e + n];
+    bool ends = IsSeparator(after) || (IsStyleSwitch(after) && IsSeparator(t[e + n + 1]));
+    return starts && ends;
+}
+
+PString<255> WordCapitals(std::string_view s)
+{
+    PString<255> out = UpperString(PString<255>(s));
+    for (int i = 1; i < out.Len; ++i)
+        if (out[i] >= 'A' && out[i] <= 'Z' && out[i - 1] != ' ')
+            out[i] = static_cast<char>(out[i] + 32);
+    return out;
+}
+
+void CapitalizeWords(char* t)
+{
+    TextLower(t);
+    t[0] = UpperChar(t[0]);
+    uint16_t length = LengthOfText(t);
+    for (uint16_t i = 1; i + 1 <= length; ++i) {
+        if (t[i] == ' ' || (t[i - 1] == ' ' && IsStyleSwitch(t[i])))
+            t[i + 1] = UpperChar(t[i + 1]);
+    }
+}
+
+// Capitalises every whole-word occurrence of the names of the name list in t.
+static void CapitalizeNames(char* t)
+{
+    if (!ListNames(false))
+        return;
+    for (int d = 1; d <= MessageLineCount && !MessageLines[d].Empty(); ++d) {
+        const PString<65>& name = MessageLines[d];
+        // The search finds whole words only and always moves past the occurrence it found, so
+        // the loop ends at the last one.
+        for (int16_t e = FindText(t, 0, name); e >= 0; e = FindText(t, static_cast<uint16_t>(e + name.Len), name))
+            t[e] = UpperChar(t[e]);
+    }
+}
+
+void CapitalizeSentences(char* t, bool capFirst)
+{
+    TextLower(t);
+    if (capFirst)
+        t[0] = UpperChar(t[0]);
+    uint16_t length = LengthOfText(t);
+    for (uint16_t i = 1; i + 1 <= length; ++i) {
+        char c = t[i];
+        if (c == '.' || c == '!' || c == '?' || c == '"') {
+            uint16_t j = static_cast<uint16_t>(i + 1);
+            while (j + 1 < length && t[j] == ' ')
+                ++j;
+            if (j < length)
+                t[j] = UpperChar(t[j]);
+        } else if (c == 'i' && t[i - 1] == ' ' && IsSeparator(t[i + 1])) {
+            t[i] = 'I';
+        }
+    }
+    CapitalizeNames(t);
+}
+
+bool StringAfter(std::string_view a, std::string_view b)
+{
+    size_t n = a.size() < b.size() ? a.size() : b.size();
+    for (size_t i = 0; i < n; ++i)
+        if (a[i] != b[i])
+            return static_cast<unsigned char>(a[i]) > static_cast<unsigned char>(b[i]);
+    return b.size() <= a.size();
+}
+
+int32_t TextToInteger(std::string_view s)
+{
+    size_t i = s.size() && (s[0] == '-' || s[0] == '+') ? 1 : 0;
+    if (i == s.size())
+        return -1;
+    int64_t value = 0;
+    for (; i < s.size(); ++i) {
+        if (s[i] < '0' || s[i] > '9')
+            return -1;
+        value = value * 10 + (s[i] - '0');
+        if (value > INT32_MAX)
+            return -1;
+    }
+    return static_cast<int32_t>(s[0] == '-' ? -value : value);
+}
+
+void DecreaseWord(uint16_t& v, uint16_t n) { v = v != 0 && v >= n ? static_cast<uint16_t>(v - n) : 0; }
+void DecreaseByte(uint8_t& v, uint8_t n) { v = v != 0 && v >= n ? static_cast<uint8_t>(v - n) : 0; }
+
+void SkipMarkers(bool forward)
+{
+    if (ShowCodes)
+        return;
+    while (IsMarkerByte(EditLine[CursorPos])) {
+        if (forward)
+            ++CursorPos;
+        else if (CursorPos == 0)
+            return;
+        else
+            --CursorPos;
+    }
 }
 
 } // namespace qm

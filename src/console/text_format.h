@@ -29,6 +29,12 @@ PString<N> LowerString(PString<N> s)
 // The plain capital an accented capital stands for in the name lists (0x80 'C', 0x8E 'A', ...).
 char FoldAccentedCapital(char c);
 
+// The separators of the sentence rules: NUL, blank and the punctuation that can end a word.
+bool IsSeparator(char c);
+// True when the n characters at index e of t stand as a whole word: after the start of the text,
+// a blank, or a blank and a style switch; before a separator or a style switch and a separator.
+bool IsWholeWordAt(const char* t, uint16_t e, uint16_t n);
+
 PString<255> WordCapitals(std::string_view s);
 void CapitalizeWords(char* t);
 void CapitalizeSentences(char* t, bool capFirst);

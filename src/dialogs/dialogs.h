@@ -16,6 +16,9 @@ void ShowMessage(uint8_t kind, std::string_view title);
 bool AskYesNo(uint8_t kind);
 void OpenBox(uint8_t column, uint8_t row, uint8_t width, uint8_t height, std::string_view title);
 
+// A double-line frame with a title centred on its top edge, drawn straight into video memory.
+void DrawFrame(uint8_t column, uint8_t row, uint8_t width, uint8_t height, std::string_view title, uint8_t fg, uint8_t bg);
+
 void ResetDialogState();
 
 } // namespace qm

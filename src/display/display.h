@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "display/colour_scheme.h"
 #include "model/element.h"
 #include "model/pstring.h"
 
@@ -17,9 +18,14 @@ extern int8_t CursorColumnShift;  // text columns the cursor's offset exceeds it
 extern bool ShowCodes;            // marker bytes are drawn and take a column
 extern uint8_t PrevTextRow;       // row of the text line above the cursor's row
 extern uint16_t BlockLimitPos;    // second bound of the highlighted range in the element drawn
+constexpr uint16_t BeyondAnyElement = 4000;  // a block bound past the end of every element
+// The deepest row offset an element's layout records; LineStarts ends one entry further.
+constexpr uint8_t MaxRowOffset = 75;
 
 // ---- style flags left by the last drawing ----
 extern bool CapsOn, StyleBOn, StyleUOn, StyleYOn;
+extern bool ParenCaps;       // inside parentheses of a speech shown in capitals
+extern bool RevisionOnLine;  // the line being drawn holds a revision mark
 
 // ---- status line results ----
 extern uint16_t CurrentPageNumber;   // page of the cursor, computed by the status line
@@ -29,19 +35,17 @@ extern PString<55> SuggestedPrefix;  // the typed text it was found for
 // ---- clock ----
 extern uint16_t ClockHour, ClockMinute, ClockSecond, ClockHundredths;
 extern bool ClockRedraw;             // draw the clock at the next tick
+extern int32_t SaveDue;              // seconds since midnight when the next timed save is due
+extern int32_t IdleDue;              // seconds since midnight when the idle routine is due
+extern uint32_t LastClockTime;       // seconds since midnight of the last clock drawing, 0 = none
+extern bool TimedSaveRunning;        // a timed save is in progress
 
-// The colours of the display, filled from the settings.
-struct ColourScheme {
-    uint8_t TextFg, TextBg;
-    uint8_t StyleBFg, StyleUFg, StyleYFg, StyleBUFg, StyleFifthFg, StyleBYFg, StyleBUYFg;
-    uint8_t FrameFg, FrameBg;
-    uint8_t SelectedFg, SelectedBg;
-    uint8_t TitleFg, ValueFg, DisabledFg;
-    uint8_t ItemFg, ItemBg;
-    uint8_t HotKeyFg;
-};
+// The colours in force, taken from the settings by ApplyColourScheme.
 extern ColourScheme ScreenColours;
+// Fills ScreenColours from the colour or the monochrome scheme of the settings.
+void ApplyColourScheme();
 
+// ---- the script window ----
 void DrawElement(bool draw);
 void RedrawWindow();
 void FollowCursor();
@@ -49,10 +53,13 @@ void ShowElement(Element* element, bool atTop);
 bool BlockColourAt(uint16_t index);
 void SelectScriptWindow();
 void SelectFullLayout();
+
+// ---- status lines and cue continuation ----
 void DrawStatusLines();
 void WriteTypeName();
 void UpdateCueContinuation();
 
+// ---- clock, timed save and idle routine ----
 // Reads the time of day into the clock fields.
 void ReadClockTime();
 uint32_t SecondsNow();
@@ -60,6 +67,8 @@ void RestartIdleTimer();
 void RestartSaveTimer();
 void RestartTimers();
 bool ClockTick();
+// The ten-character clock text for an hour (0..23) and minute.
+PString<10> ClockText(uint16_t hour, uint16_t minute);
 
 void ResetDisplayState();
 

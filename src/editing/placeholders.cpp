@@ -18,7 +18,6 @@
 
 namespace qm {
 
-int32_t FreeMemory = 0;
 
 void RecognizeLineCommands(bool) {}
 void RefreshContinuation(bool) {}
@@ -40,9 +39,5 @@ void NamesList() {}
 
 void InsertPageBreak() {}
 
-void MemoryCheck() { FreeMemory = static_cast<int32_t>(MemAvail()); }
-void BuildMemoryWarning() {}
-PString<7> NextProgressText() { return PString<7>(); }
-void ResetMemoryGuard() { FreeMemory = 0; }
 
 } // namespace qm

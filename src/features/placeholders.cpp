@@ -59,12 +59,6 @@ void EditKey(uint8_t) {}
 // The commands on Alt and a letter.
 void AltLetter(char) {}
 
-// Starts block marking at the cursor, or ends it.
-void ToggleBlockMarking() {}
-// Writes the marked block as text to BlockFileName.
-void WriteBlockToFile(uint8_t) {}
-// Deletes the marked block.
-void BlockDelete() {}
 // Switches a style on or off over a block inside one element.
 void StyleBlock(uint8_t) {}
 // Switches a style over a block that spans elements.
@@ -99,8 +93,6 @@ void ParenInName() {}
 void ResumeOperation(char) {}
 // Marks or unmarks a scene of the scene list.
 void MarkSceneItem(PString<65>&) {}
-// Finds the next whole-word occurrence of a name.
-int16_t FindText(const char*, uint16_t, const PString<65>&) { return 0; }
 
 // Ctrl-E.
 void OnCtrlE() {}

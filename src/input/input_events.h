@@ -42,6 +42,7 @@ extern bool PointerOnTopRow;          // the pointer rests on the top row with n
 extern bool BlockToggledByClick;      // a click ended block marking in this poll
 extern uint32_t DelayCalibration;     // loop count of the pause calibration
 extern PString<12> BlockFileName;     // file the block is written to
+extern uint8_t MouseButtonStatus;     // the buttons the last PollMouse read from the driver
 
 bool IsCursorEvent();
 bool IsForwardEvent();

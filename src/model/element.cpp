@@ -33,4 +33,15 @@ bool IsPageBreak(ElementType t)
 
 bool IsSpeech(ElementType t) { return t == Type::CharacterName || t == Type::Dialogue || t == Type::Parenthetical; }
 
+const char* ElementTypeName(ElementType t)
+{
+    static const char* const names[] = {
+        "Action",         "Scene Heading", "Shot",       "Character Name",    "Dialogue",
+        "Parenthetical",  "Transition",    "Title",      "Page Break",        "Locked Scene",
+        "Act Info",       "Scene Info",    "Forced Page Break", "New Act",    "Prologue",
+        "End of Act",     "Locked Scene2", "Locked Page Break", "Locked Page Break2", "Locked Scene Info",
+    };
+    return t <= Type::Last ? names[t] : "Invalid";
+}
+
 } // namespace qm

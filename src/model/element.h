@@ -42,6 +42,9 @@ bool IsPageBreak(ElementType t);
 // Character Name, Dialogue, Parenthetical.
 bool IsSpeech(ElementType t);
 
+// The name under which the status line shows a type ("Scene Heading"); "Invalid" above 19.
+const char* ElementTypeName(ElementType t);
+
 // An element's layout: five bytes, compared and copied as a whole; the last is the type.
 struct ElementFormat {
     uint8_t LeftMargin;

@@ -108,7 +108,14 @@ char GroupLetter(const LayoutGroup& g)
     return letter == 61 ? ' ' : static_cast<char>(letter);
 }
 
-void SetGroupNumber(LayoutGroup& g, uint16_t n) { g.Number = static_cast<uint16_t>(g.Number / 500 * 500 + n); }
+// The number part holds 0..499; a larger number (a script of more than 499 scenes) stays at 499
+// instead of spilling into the letter.
+void SetGroupNumber(LayoutGroup& g, uint16_t n)
+{
+    if (n > 499)
+        n = 499;
+    g.Number = static_cast<uint16_t>(g.Number / 500 * 500 + n);
+}
 
 void SetGroupLetter(LayoutGroup& g, char ch)
 {

@@ -195,6 +195,7 @@ static void ReleaseUnlinked(Element* removed)
     DisposeStr(removed->Text);
     if (IsStructural(removed->Format.Type))
         StructureChanged = 1;
+    DropGroupMember(removed);
     FreeElement(removed);
 }
 
@@ -240,6 +241,10 @@ void RedirectElementReferences(const Element* removed)
     for (Element** ref : references)
         if (*ref == removed)
             *ref = CurrentElement;
+    // PriorText belongs to the removed element alone; a later element at the same address must
+    // not be taken for it.
+    if (PriorTextElement == removed)
+        PriorTextElement = nullptr;
 }
 
 PString<255> PlainTextOf()
@@ -292,6 +297,8 @@ void NewScriptList()
     TextLength = 0;
     PlainText.Clear();
     PriorTextElement = nullptr;
+    EnsureFirstGroup();
+    GroupsStale = 1;
     RebuildGroups();
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 #include <cstdint>
 
+#include "display/colour_scheme.h"
 #include "model/element.h"
 #include "model/pstring.h"
 
@@ -23,7 +24,16 @@ struct Settings {
     bool RevisionMarking = false;
     bool ScenesLocked = false;
     bool ScenesLockedTwice = false;
-    PString<40> SupportPhone = "the Quillmark project (see README)";
+    PString<20> SupportPhone = "(555) 010-4477";  // shown when a text fails its release check
+    // Names offered in the name list whether or not the script uses them; the first empty one ends it.
+    PString<20> StandingNames[15] = {};
+    // Columns a long last word may run past the right margin when paginating.
+    uint8_t MaxOverhang = 3;
+    // Numbering: 2 shows act numbers (or Scene Info numbers) as letters.
+    uint8_t ActNumberStyle = 1;
+    uint8_t SceneInfoNumberStyle = 1;
+    bool SceneInfoRunsOn = false;  // Scene Info numbers run on across New Acts
+    char SecondLockLetter = 'N';   // first letter of the second lock level
     uint32_t HeapBudget = 64u * 1024 * 1024;
 
     // ---- default formats: left, right, spacing, style, type ----
@@ -39,20 +49,57 @@ struct Settings {
     ElementFormat FadeInFormat = {10, 70, 11, 1, Type::Action};
     ElementFormat ForcedPageBreakFormat = {1, 76, 1, 0, Type::ForcedPageBreak};
 
+    // ---- screen, dialogs and printer ----
+    bool Monochrome = false;                        // fixed monochrome attributes on a colour screen
+    PString<80> PrinterOutputPath = "quillmark.prn"; // where the terminal's printer port writes
+
     // ---- editing options ----
     bool KeepSingleEmptyAction = true;  // Enter on an empty Action asking for an Action re-types it
-    bool AutoPaginate = true;           // repaginate when the writer pauses
     bool PaginateAtOnce = false;        // with AutoPaginate, repaginate without waiting for the pause
-    bool EmptySceneInfoSpaced = false;  // an empty Scene Info keeps its place like any other element
-    bool NameCompletion = true;         // the first letter of a Character Name opens the name list
 
     // ---- display ----
+    // Colours on a colour screen: light grey script text on black, each style in its own bright
+    // colour, status lines and the marked block black on light grey. Every colour is given with its
+    // background, so the screen reads the same on dark and on light terminals.
+    ColourScheme ColourColours = {7, 0, 15, 11, 10, 14, 14, 13, 12, 0, 7, 15, 1, 1, 4, 8, 0, 7, 4};
+    // Colours on a monochrome screen (or with Monochrome on): grey, white and black only.
+    ColourScheme MonochromeColours = {7, 0, 15, 15, 15, 15, 15, 15, 15, 0, 7, 0, 7, 0, 0, 7, 0, 7, 15};
+    bool TransitionsFlushRight = true;     // a transition ends at its right margin
+    bool CentredNames = false;             // character names are centred over the dialogue
+    bool EmptySceneInfoSpaced = false;     // an empty scene information keeps a blank before its number
+    bool PlainParensInDialogue = false;    // parentheses inside a speech are not shown in capitals
+    bool ParenthesizedAction = false;      // action is shown in parentheses
+    bool ParenthesizedSceneInfo = false;   // scene information is shown in parentheses
+    bool ParenthesizedActInfo = false;     // act information is shown in parentheses
+    bool HangingParenAction = true;        // an action's opening parenthesis stands left of the margin
+    bool HangingParenParenthetical = false;  // a parenthetical's opening parenthesis stands left of it
+    bool SceneNumbersLeft = false;         // scene numbers in the left margin
+    bool SceneNumbersRight = false;        // scene numbers in the right margin
+    uint8_t PrologueNumber = 0;            // the act number that stands for the prologue
+    PString<20> PrologueWord = "PROLOGUE"; // the word that names a prologue
+    bool MoreInCapitals = true;            // the page-end marker is "(MORE)", else "(more)"
+    PString<3> RevisionMarkText = "*";     // shown at column 77 of a line with a revision mark
+    bool ContdSameExtension = false;       // a repeated cue is continued only with the same extension
+    bool CentreOnJump = true;              // a jump to a later page shows the element mid-window
+    bool ClockShown = true;                // the clock stands on the top status line
+    uint16_t SaveInterval = 300;           // seconds between timed saves
+    uint16_t IdleInterval = 900;           // seconds without a key before the idle routine runs
+    uint8_t IdleActionMode = 0;            // handed to the idle routine unchanged
+    // Read by the status lines and the scene numbers; kept with the options they belong to.
+    bool NameCompletion = false;           // the first letter of a name opens the name list
+    bool AutoPaginate = true;              // repaginate when the writer pauses
+    bool PagesLocked = false;              // page numbers are locked
+    bool PagesLockedTwice = false;         // the second lock level is in force
+    uint8_t OpeningPageLines = 0;          // lines above the first text line of an opening page
 
     // ---- pagination ----
 
     // ---- files, timers and start-up ----
 
     // ---- input and terminal ----
+    uint16_t AltPrefixMs = 40;    // an Escape followed by a key within this time is Alt+key
+    bool TerminalMouse = true;    // report the terminal's mouse to the program as a mouse driver
+    bool KeyboardProtocol = true; // ask the terminal for keys with their modifiers (CSI u, modifyOtherKeys)
 };
 
 // The settings in force.

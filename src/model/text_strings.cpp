@@ -163,10 +163,13 @@ char* AllocStr(const char* s)
 {
     if (!s || !s[0])
         return nullptr;
-    uint16_t n = static_cast<uint16_t>(LengthOfText(s) + 1);
+    uint32_t n = LengthOfText(s) + 1u;
     if (n % 8)
-        n = static_cast<uint16_t>(n + 8 - n % 8);
-    char* block = static_cast<char*>(HeapAlloc(n));
+        n += 8 - n % 8;
+    // A heap block is at most 65535 bytes; a longer text has no copy rather than a truncated one.
+    if (n > 0xFFFF)
+        return nullptr;
+    char* block = static_cast<char*>(HeapAlloc(static_cast<uint16_t>(n)));
     if (!block)
         return nullptr;
     return TextCopy(block, s);

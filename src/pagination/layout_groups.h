@@ -11,8 +11,8 @@ struct LayoutGroup {
     LayoutGroup* Next;
     LayoutGroup* Prev;
     Element* FirstElement;
-    // Lines the group occupies and its number of elements. Wider than a byte so that a long
-    // speech cannot wrap round to a small count.
+    // Lines the group occupies and its number of elements. Wider than a byte, and saturating at
+    // 65535, so that a long speech cannot wrap round to a small count.
     uint16_t LineTotal;
     uint16_t ElementCount;
     uint16_t Number;  // number part 0..499 with a letter, as SetGroupNumber/SetGroupLetter pack it
@@ -22,6 +22,9 @@ extern LayoutGroup* FirstGroup;    // the first group; exists while a script is 
 extern LayoutGroup* LastGroup;     // the last group in use
 extern LayoutGroup* GroupCursor;   // the group pagination is working on
 extern Element* ElementCursor;     // the element pagination is working on
+// The heap copy of EditLine that repagination restores afterwards, or null. Any step that
+// changes the current element releases it so that it is not restored over a changed element.
+extern char* EditLineCopy;
 
 void RebuildGroups();
 void FitNewElement();
@@ -30,6 +33,16 @@ void NewGroupAfter();
 void NewGroupBefore();
 void RemoveNextGroup();
 void RemoveNextElement();
+
+// Creates the first group record if there is none (a script is being started or loaded).
+void EnsureFirstGroup();
+// Takes `removed`, about to be unlinked from the script, out of its group: the group's first
+// element moves on to its next member, and a group left empty is removed (the first group
+// instead takes over the group after it), so no group names a freed element.
+void DropGroupMember(Element* removed);
+// The lines an element adds to its group when it is not the group's first: blank lines before
+// and its line count.
+uint16_t MemberLines(const Element& e);
 
 void ResetLayoutGroups();
 

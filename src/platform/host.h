@@ -26,4 +26,8 @@ public:
 // The host in charge; set by main() (or a test) before the program starts.
 extern Host* CurrentHost;
 
+// The host of the real terminal on standard input and output, made the host in charge; null
+// (with the reason on standard error) when there is no terminal to take.
+Host* OpenTerminalHost();
+
 } // namespace qm

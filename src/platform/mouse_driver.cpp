@@ -1,6 +1,7 @@
 // The mouse driver's state and functions 0..8.
 #include "platform/mouse_driver.h"
 
+#include "platform/host.h"
 #include "platform/video.h"
 
 namespace qm {
@@ -10,6 +11,7 @@ bool MouseDriverInstalled = false;
 static int16_t showCounter = -1;  // the pointer shows while this is 0
 static uint16_t x = 0, y = 0;
 static uint8_t buttons = 0;
+static bool buttonsReported = true;
 static uint16_t pressCount[2], releaseCount[2];
 static uint16_t pressX[2], pressY[2], releaseX[2], releaseY[2];
 static uint16_t minX = 0, maxX = (ScreenColumns - 1) * 8, minY = 0, maxY = (ScreenRows - 1) * 8;
@@ -33,17 +35,17 @@ void MouseHardwareEvent(uint8_t column, uint8_t row, uint8_t newButtons)
         }
     }
     buttons = newButtons & 3;
+    buttonsReported = false;
 }
+
+bool MouseButtonsReported() { return buttonsReported; }
 
 bool MousePointerVisible() { return MouseDriverInstalled && showCounter == 0; }
 
 void MouseInterrupt(MouseRegisters& r)
 {
-    if (!MouseDriverInstalled) {
-        if (r.AX == 0)
-            r.AX = 0;
+    if (!MouseDriverInstalled)  // no driver: the registers come back as they went, AX 0 for the reset
         return;
-    }
     int b = r.BX & 1;
     switch (r.AX) {
     case 0:  // reset: installed, two buttons, pointer hidden and centred
@@ -61,7 +63,10 @@ void MouseInterrupt(MouseRegisters& r)
     case 2:
         --showCounter;
         break;
-    case 3:
+    case 3:  // the driver reads the hardware: the host brings the latest mouse state in first
+        if (CurrentHost)
+            CurrentHost->Poll(0);
+        buttonsReported = true;
         r.BX = buttons;
         r.CX = x;
         r.DX = y;
@@ -105,6 +110,7 @@ void ResetMouseDriver()
     showCounter = -1;
     x = y = 0;
     buttons = 0;
+    buttonsReported = true;
     for (int b = 0; b < 2; ++b)
         pressCount[b] = releaseCount[b] = pressX[b] = pressY[b] = releaseX[b] = releaseY[b] = 0;
     minX = 0, maxX = (ScreenColumns - 1) * 8, minY = 0, maxY = (ScreenRows - 1) * 8;

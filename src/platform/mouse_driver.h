@@ -17,6 +17,9 @@ extern bool MouseDriverInstalled;
 // The pointer moved to the text cell (column, row), both 0-based, with these buttons down
 // (bit 0 left, bit 1 right). Counts presses and releases as the driver does.
 void MouseHardwareEvent(uint8_t column, uint8_t row, uint8_t buttons);
+// True once driver function 3 has reported the buttons of the last hardware event (a scripted
+// click is released only after the program has seen it pressed).
+bool MouseButtonsReported();
 // Whether the driver shows the pointer (its internal show counter is 0).
 bool MousePointerVisible();
 

@@ -2,6 +2,7 @@
 #include "platform/runtime.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -65,6 +66,27 @@ void RaiseCtrlBreak()
 {
     if (breakVector)
         breakVector();
+}
+
+static volatile std::sig_atomic_t interruptSignalled = 0;
+
+static void OnInterruptSignal(int) { interruptSignalled = 1; }
+
+void CatchInterruptSignal()
+{
+    struct sigaction action = {};
+    action.sa_handler = OnInterruptSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &action, nullptr);
+}
+
+bool TakeInterruptSignal()
+{
+    if (!interruptSignalled)
+        return false;
+    interruptSignalled = 0;
+    return true;
 }
 
 const char* GetEnvironment(const char* name) { return std::getenv(name); }

@@ -35,6 +35,10 @@ BreakHandler GetBreakVector();
 void SetBreakVector(BreakHandler handler);
 // Called by the host when Ctrl-Break (SIGINT from outside) arrives.
 void RaiseCtrlBreak();
+// SIGINT from outside is Ctrl-Break: once caught, the signal only sets a flag, and the host turns
+// it into RaiseCtrlBreak the next time it looks for input, so it never stops the program.
+void CatchInterruptSignal();
+bool TakeInterruptSignal();
 // The screen library's and DOS's own Ctrl-Break checks; the program keeps them off.
 extern bool CtrlBreakChecking;
 

@@ -1,13 +1,119 @@
-// The program's entry point.
+// The program's entry point: the command line, then the editor in the terminal or a scripted run.
 #include <cstdio>
 #include <cstring>
+#include <string>
+
+#include "console/text_format.h"
+#include "features/feature_calls.h"
+#include "model/settings.h"
+#include "platform/host.h"
+#include "platform/printer_devices.h"
+#include "platform/printer_port.h"
+#include "platform/runtime.h"
+#include "shell/play_mode.h"
+#include "shell/reset_state.h"
+#include "shell/shell.h"
+
+namespace {
+
+const char* const Usage =
+    "Usage: quillmark [/NE] [FILE]\n"
+    "       quillmark --play KEYS [--screen] [--elements] [--save OUT] [FILE]\n"
+    "       quillmark --version | --help\n"
+    "\n"
+    "A full-screen screenplay word processor for the terminal. FILE is the script to open.\n"
+    "\n"
+    "  --play KEYS   run headless on the key script KEYS (a file, or - for standard input)\n"
+    "                with virtual time; the run ends when the keys are used up\n"
+    "  --screen      at the end of the run, print the 25 screen rows as text\n"
+    "  --elements    at the end of the run, print the script: type, name suffix code and\n"
+    "                text of each element, separated by tabs, one element a line\n"
+    "  --save OUT    at the end of the run, save the script to OUT\n"
+    "  /NE           accepted for compatibility; changes nothing\n"
+    "  --version     print the version and exit\n"
+    "  --help        print this help and exit\n";
+
+int Refuse(const char* what, const char* arg)
+{
+    std::fprintf(stderr, "quillmark: %s '%s'\nTry 'quillmark --help'.\n", what, arg);
+    return 2;
+}
+
+// "/NE" in any letter case, as the first or second argument.
+bool IsNoExtendedMemorySwitch(const char* arg, int position)
+{
+    return position <= 2 && qm::UpperString(qm::PString<8>(arg)) == "/NE" && std::strlen(arg) == 3;
+}
+
+int Play(int argc, char** argv)
+{
+    qm::PlayOptions options;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--play" || arg == "--save") {
+            if (i + 1 >= argc)
+                return Refuse("option needs a value:", argv[i]);
+            (arg == "--play" ? options.KeysPath : options.SavePath) = argv[++i];
+        } else if (arg == "--screen") {
+            options.PrintScreen = true;
+        } else if (arg == "--elements") {
+            options.PrintElements = true;
+        } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
+            return Refuse("unknown option", argv[i]);
+        } else if (IsNoExtendedMemorySwitch(argv[i], i)) {
+            continue;
+        } else if (options.ScriptPath.empty()) {
+            options.ScriptPath = arg;
+        } else {
+            return Refuse("more than one script file:", argv[i]);
+        }
+    }
+    qm::RunPlayMode(options);
+}
+
+int Edit(int argc, char** argv)
+{
+    const char* scriptPath = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        if (IsNoExtendedMemorySwitch(argv[i], i))
+            continue;
+        if (argv[i][0] == '-' && argv[i][1] != '\0')
+            return Refuse("unknown option", argv[i]);
+        if (scriptPath)
+            return Refuse("more than one script file:", argv[i]);
+        scriptPath = argv[i];
+    }
+    qm::ResetAllState();
+    static qm::FilePrinter printer(std::string(qm::gSettings.PrinterOutputPath.View()));
+    qm::AttachPrinter(0, &printer);
+    if (!qm::OpenTerminalHost())
+        return 1;
+    qm::CatchInterruptSignal();
+    qm::StartUp();
+    if (scriptPath)
+        qm::OpenScriptFile(scriptPath);
+    qm::MainLoop();
+    qm::ShutDown();
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
-        std::printf("quillmark %s\n", QM_VERSION);
-        return 0;
+    for (int i = 1; i < argc; ++i)
+        qm::ProgramArgs.emplace_back(argv[i]);
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("quillmark %s\n", QM_VERSION);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(Usage, stdout);
+            return 0;
+        }
     }
-    std::fprintf(stderr, "quillmark: the editor cannot start yet\n");
-    return 1;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--play") == 0)
+            return Play(argc, argv);
+    return Edit(argc, argv);
 }

@@ -7,6 +7,8 @@ uint8_t LayoutBottomRow = 24;
 uint8_t DocumentState = 3;
 PString<50> DocumentName;
 PString<255> WorkDirectory;
+BreakHandler SavedBreakVector = nullptr;
+ExitRoutine SavedExitProc = nullptr;
 
 void ResetProgramState()
 {
@@ -15,6 +17,8 @@ void ResetProgramState()
     DocumentState = 3;
     DocumentName.Clear();
     WorkDirectory.Clear();
+    SavedBreakVector = nullptr;
+    SavedExitProc = nullptr;
 }
 
 } // namespace qm

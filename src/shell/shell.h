@@ -1,4 +1,5 @@
-// Start-up, the main loop that runs editing cycles, and shut-down.
+// Start-up, the main loop that runs editing cycles, shut-down, and the hooks the shell installs
+// for memory exhaustion and Ctrl-Break.
 #pragma once
 #include <cstdint>
 
@@ -6,8 +7,17 @@ namespace qm {
 
 void StartUp();
 void MainLoop();
-void ShutDown();
+[[noreturn]] void ShutDown();
 int HeapErrorHandler(uint16_t size);
 void CtrlBreakHandler();
+
+// The three routines an editing cycle is made of. MainLoop runs the program's own
+// (BeginEditing, RunDispatcher, ResolveControlCode); a test may run others through the same loop.
+struct EditingCycle {
+    void (*Begin)();
+    void (*Dispatch)();
+    void (*Resolve)();
+};
+void RunEditingCycles(const EditingCycle& cycle);
 
 } // namespace qm

@@ -1,0 +1,191 @@
+// The message box and the yes-or-no question: the message lines in a framed box in the middle of
+// the screen, answered with a key or a mouse click. The screen, the text window, the colours,
+// the cursor and the current input event are given back as they were.
+#include <cstring>
+
+#include "console/screen_services.h"
+#include "dialogs/dialogs.h"
+#include "display/display.h"
+#include "platform/text_console.h"
+#include "platform/video.h"
+
+namespace qm {
+
+namespace {
+
+// A message shows at most this many lines; the longest message of the program has nine.
+constexpr int MaxShownLines = ScreenRows - 6;
+constexpr std::string_view AcknowledgeText = "Press any key";
+constexpr std::string_view YesButton = "[ Yes ]";
+constexpr std::string_view NoButton = "[ No ]";
+constexpr int ButtonGap = 3;
+
+// Everything the box covers or changes, kept to be given back.
+struct SavedScreen {
+    VideoCell Cells[ScreenRows][ScreenColumns];
+    uint8_t Left, Top, Right, Bottom, X, Y, Attr;
+    uint16_t Shape;
+    InputEvent Event;
+    uint8_t Buttons;
+};
+
+void Save(SavedScreen& s)
+{
+    std::memcpy(s.Cells, VideoMemory, sizeof s.Cells);
+    s.Left = WindowLeft, s.Top = WindowTop, s.Right = WindowRight, s.Bottom = WindowBottom;
+    s.X = WhereX(), s.Y = WhereY(), s.Attr = TextAttr;
+    s.Shape = ReadCursorShape();
+    s.Event = CurrentEvent;
+    s.Buttons = MouseButtonState;
+}
+
+void Restore(const SavedScreen& s)
+{
+    std::memcpy(VideoMemory, s.Cells, sizeof s.Cells);
+    SetTextWindow(s.Left, s.Top, s.Right, s.Bottom);
+    GotoXY(s.X, s.Y);
+    TextAttr = s.Attr;
+    WriteCursorShape(s.Shape);
+    CurrentEvent = s.Event;
+    MouseButtonState = s.Buttons;
+}
+
+// The lines of the message: from line 1 up to the first empty line.
+int MessageLength()
+{
+    int n = 0;
+    while (n < MaxShownLines && n < MessageLineCount && !MessageLines[n + 1].Empty())
+        ++n;
+    return n;
+}
+
+// A line's text as shown: a leading '~' centres the rest of the line.
+std::string_view ShownText(const PString<65>& line, bool& centred)
+{
+    std::string_view text = line.View();
+    centred = !text.empty() && text[0] == '~';
+    if (centred)
+        text.remove_prefix(1);
+    return text;
+}
+
+// Where the box stands and where its buttons are, for drawing and for telling clicks apart.
+struct Layout {
+    uint8_t Col, Row, Width, Height;
+    uint8_t FooterRow, FooterCol, NoCol;
+};
+
+Layout Arrange(int lines, std::string_view title, bool question)
+{
+    size_t inner = question ? YesButton.size() + ButtonGap + NoButton.size() : AcknowledgeText.size();
+    inner = std::max(inner, title.size() + 2);
+    for (int i = 1; i <= lines; ++i) {
+        bool centred;
+        inner = std::max(inner, ShownText(MessageLines[i], centred).size());
+    }
+    Layout l{};
+    l.Width = static_cast<uint8_t>(std::min<size_t>(inner + 4, ScreenColumns));
+    l.Height = static_cast<uint8_t>(lines + 4);
+    l.Col = static_cast<uint8_t>((ScreenColumns - l.Width) / 2 + 1);
+    l.Row = static_cast<uint8_t>((ScreenRows - l.Height) / 2 + 1);
+    l.FooterRow = static_cast<uint8_t>(l.Row + l.Height - 2);
+    size_t footer = question ? YesButton.size() + ButtonGap + NoButton.size() : AcknowledgeText.size();
+    l.FooterCol = static_cast<uint8_t>(l.Col + (l.Width - footer) / 2);
+    l.NoCol = static_cast<uint8_t>(l.FooterCol + YesButton.size() + ButtonGap);
+    return l;
+}
+
+void Draw(const Layout& l, int lines, uint8_t kind, std::string_view title, bool question)
+{
+    uint8_t fg = ScreenColours.FrameFg, bg = ScreenColours.FrameBg;
+    // A message of kind 1 reports a failure: its frame stands out in the title colour.
+    DrawFrame(l.Col, l.Row, l.Width, l.Height, title, kind == 1 ? ScreenColours.TitleFg : fg, bg);
+    for (int r = l.Row + 1; r < l.Row + l.Height - 1; ++r)
+        for (int c = l.Col + 1; c < l.Col + l.Width - 1; ++c)
+            PutCell(static_cast<uint8_t>(c), static_cast<uint8_t>(r), ' ', fg, bg);
+    size_t room = l.Width - 4u;
+    for (int i = 1; i <= lines; ++i) {
+        bool centred;
+        std::string_view text = ShownText(MessageLines[i], centred);
+        text = text.substr(0, std::min(text.size(), room));
+        uint8_t col = static_cast<uint8_t>(l.Col + 2 + (centred ? (room - text.size()) / 2 : 0));
+        PutText(col, static_cast<uint8_t>(l.Row + i), text, fg, bg);
+    }
+    if (question) {
+        PutText(l.FooterCol, l.FooterRow, YesButton, ScreenColours.SelectedFg, ScreenColours.SelectedBg);
+        PutText(l.NoCol, l.FooterRow, NoButton, ScreenColours.SelectedFg, ScreenColours.SelectedBg);
+    } else {
+        PutText(l.FooterCol, l.FooterRow, AcknowledgeText, ScreenColours.TitleFg, bg);
+    }
+    WriteCursorShape(0xF807);
+}
+
+bool ClickedOn(const Layout& l, uint8_t col, size_t width)
+{
+    // MouseCol and MouseRow count from 0, the layout from 1.
+    int x = MouseCol + 1;
+    return MouseRow + 1 == l.FooterRow && x >= col && x < col + static_cast<int>(width);
+}
+
+// Reads events until the question is answered: Y, Enter or a click on Yes for yes; N, Escape or a
+// click on No for no. Other keys are refused with the error beep.
+bool ReadAnswer(const Layout& l)
+{
+    for (;;) {
+        WaitInputEvent(false, true);
+        if (MouseButtonState == 1) {
+            if (ClickedOn(l, l.FooterCol, YesButton.size()))
+                return true;
+            if (ClickedOn(l, l.NoCol, NoButton.size()))
+                return false;
+            continue;
+        }
+        if (MouseButtonState != 0 || CurrentEvent == 0)
+            continue;
+        switch (CurrentEvent) {
+        case 0x5900: case 0x7900: case 0x0D00:  // 'Y', 'y', Enter
+            return true;
+        case 0x4E00: case 0x6E00: case 0x1B00:  // 'N', 'n', Escape
+            return false;
+        default:
+            ErrorBeep();
+        }
+    }
+}
+
+// Reads events until a key or a left click acknowledges the message.
+void ReadAcknowledgement()
+{
+    for (;;) {
+        WaitInputEvent(false, true);
+        if (MouseButtonState == 1 || (MouseButtonState == 0 && CurrentEvent != 0))
+            return;
+    }
+}
+
+} // namespace
+
+void ShowMessage(uint8_t kind, std::string_view title)
+{
+    SavedScreen saved;
+    Save(saved);
+    int lines = MessageLength();
+    Layout layout = Arrange(lines, title, false);
+    Draw(layout, lines, kind, title, false);
+    ReadAcknowledgement();
+    Restore(saved);
+}
+
+bool AskYesNo(uint8_t kind)
+{
+    SavedScreen saved;
+    Save(saved);
+    int lines = MessageLength();
+    Layout layout = Arrange(lines, "", true);
+    Draw(layout, lines, kind, "", true);
+    bool yes = ReadAnswer(layout);
+    Restore(saved);
+    return yes;
+}
+
+} // namespace qm

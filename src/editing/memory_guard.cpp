@@ -1,0 +1,90 @@
+// The memory check run after every change to the element list, which warns the writer once per
+// level as the largest free heap block shrinks, and the row of progress dots of long operations.
+#include "editing/memory_guard.h"
+
+#include "console/screen_services.h"
+#include "console/text_format.h"
+#include "dialogs/dialogs.h"
+#include "platform/heap.h"
+
+namespace qm {
+
+int32_t FreeMemory = 0;
+
+// One flag per warning level; a level once warned stays quiet for the rest of the run.
+static uint8_t MemoryWarned[4] = {};
+static PString<7> ProgressText;
+static uint8_t ProgressCount = 0;
+
+namespace {
+// The ranges of the largest free block in which each level warns: above `low`, at most `high`.
+struct WarningLevel {
+    int32_t low;
+    int32_t high;
+};
+} // namespace
+static constexpr WarningLevel WarningLevels[4] = {
+    {20000, 30000}, {15000, 20000}, {10000, 15000}, {INT32_MIN, 10000}};
+
+void MemoryCheck()
+{
+    FreeMemory = static_cast<int32_t>(MaxAvail());
+    if (FreeMemory < 30000) {
+        for (int level = 0; level < 4; ++level) {
+            const WarningLevel& range = WarningLevels[level];
+            if (FreeMemory > range.low && FreeMemory <= range.high && !MemoryWarned[level]) {
+                ErrorBeep();
+                BuildMemoryWarning();
+                ShowMessage(0, "");
+                MemoryWarned[level] = 1;
+            }
+        }
+    }
+    FreeMemory = static_cast<int32_t>(MemAvail());
+}
+
+void BuildMemoryWarning()
+{
+    MessageLines[1] = " You only have ";
+    MessageLines[1].Append(NumberText(FreeMemory / 1000)).Append("K Available!");
+    MessageLines[2] = " ";
+    MessageLines[3] = " You are approaching DANGEROUSLY LOW ";
+    MessageLines[4] = " Levels of Available Memory which ";
+    MessageLines[5] = " could result in program errors! ";
+    MessageLines[6] = " ";
+    MessageLines[7] = " Quillmark really needs at least ";
+    MessageLines[8] = " 30K available Memory to function.";
+    MessageLines[9].Clear();
+}
+
+PString<7> NextProgressText()
+{
+    if (ProgressCount == 0) {
+        ProgressText = ".      ";
+        ProgressCount = 1;
+    } else if (ProgressCount != 8) {
+        ++ProgressCount;
+    } else {
+        // One more dot; after seven, a blank field and then one dot again.
+        int dots = 0;
+        while (dots < 7 && ProgressText[dots] != ' ')
+            ++dots;
+        ProgressText = "       ";
+        if (dots < 7)
+            for (int i = 0; i <= dots; ++i)
+                ProgressText[i] = '.';
+        ProgressCount = 1;
+    }
+    return ProgressText;
+}
+
+void ResetMemoryGuard()
+{
+    FreeMemory = 0;
+    for (auto& flag : MemoryWarned)
+        flag = 0;
+    ProgressText.Clear();
+    ProgressCount = 0;
+}
+
+} // namespace qm

@@ -1,0 +1,205 @@
+// The marked block: starting and ending the marking, writing the block to a text file, and
+// deleting it from the script.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "dialogs/dialogs.h"
+#include "display/display.h"
+#include "editing/editor_state.h"
+#include "features/feature_calls.h"
+#include "input/input_events.h"
+#include "model/format_codes.h"
+#include "model/script_list.h"
+#include "model/text_strings.h"
+#include "platform/cp437.h"
+#include "shell/program_state.h"
+
+namespace qm {
+
+// The two ends of the block in script order.
+struct BlockSpan {
+    Element* First;
+    uint16_t FirstPos;
+    Element* Last;
+    uint16_t LastPos;  // the first position after the block
+};
+
+// The moving end is the cursor itself; the anchor is where marking began.
+static BlockSpan CurrentBlockSpan()
+{
+    Element* anchor = BlockAnchor ? BlockAnchor : CurrentElement;
+    bool anchorFirst = false;
+    if (anchor == CurrentElement) {
+        anchorFirst = BlockAnchorPos <= CursorPos;
+    } else {
+        for (Element* e = anchor; e; e = e->Next)
+            if (e == CurrentElement) {
+                anchorFirst = true;
+                break;
+            }
+    }
+    if (anchorFirst)
+        return {anchor, BlockAnchorPos, CurrentElement, CursorPos};
+    return {CurrentElement, CursorPos, anchor, BlockAnchorPos};
+}
+
+static const char* TextOf(const Element* e)
+{
+    if (e == CurrentElement)
+        return EditLine;
+    return e->Text ? e->Text : "";
+}
+
+void ToggleBlockMarking()
+{
+    if (BlockActive) {
+        BlockActive = false;
+        BlockAnchor = BlockMovingEnd = nullptr;
+        BlockAnchorPos = BlockEndPos = 0;
+    } else {
+        BlockActive = true;
+        BlockForward = true;
+        BlockAnchor = BlockMovingEnd = CurrentElement;
+        BlockAnchorPos = BlockEndPos = BlockLimitPos = CursorPos;
+    }
+    ScreenStale = 1;
+}
+
+// Appends text[from, to) as UTF-8, without the hidden marker bytes.
+static void AppendPlain(std::string& out, const char* text, uint16_t from, uint16_t to)
+{
+    uint16_t length = LengthOfText(text);
+    if (to > length)
+        to = length;
+    while (to > from && text[to - 1] == ' ')
+        --to;
+    for (uint16_t i = from; i < to; ++i)
+        if (!IsMarkerByte(text[i]))
+            AppendUtf8(out, Cp437ToUnicode[static_cast<unsigned char>(text[i])]);
+}
+
+// The block as plain text: one line per element, blank lines before elements as on the page.
+static std::string BlockAsText()
+{
+    BlockSpan span = CurrentBlockSpan();
+    std::string out;
+    for (Element* e = span.First; e; e = e->Next) {
+        if (!IsPageBreak(e->Format.Type)) {
+            if (e != span.First)
+                out.append(SpacingTens(e->Format), '\n');
+            uint16_t from = e == span.First ? span.FirstPos : 0;
+            uint16_t to = e == span.Last ? span.LastPos : LengthOfText(TextOf(e));
+            AppendPlain(out, TextOf(e), from, to);
+            out += '\n';
+        }
+        if (e == span.Last)
+            break;
+    }
+    return out;
+}
+
+static void ReportWriteFailure(const std::string& path, int error)
+{
+    MessageLines[1] = "Unable to write the block to";
+    MessageLines[2] = PString<65>(path);
+    MessageLines[3] = PString<65>(std::strerror(error));
+    MessageLines[4].Clear();
+    ShowMessage(0, "");
+}
+
+void WriteBlockToFile(uint8_t)
+{
+    std::string path = WorkDirectory.Empty() ? std::string() : std::string(WorkDirectory.View()) + "/";
+    path += BlockFileName.View();
+    std::string text = BlockAsText();
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) {
+        ReportWriteFailure(path, errno);
+        return;
+    }
+    bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    int error = errno;
+    if (std::fclose(f) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (!written)
+        ReportWriteFailure(path, error ? error : EIO);
+}
+
+// Makes e the current element, as every move between elements is made.
+static void EnterElement(Element* e, uint8_t trace)
+{
+    if (CurrentElement == e)
+        return;
+    CommitEditLine();
+    TraceCode = trace;
+    CurrentElement = e;
+    LoadEditLine();
+}
+
+// Removes the elements after `first` up to and including `last`.
+static void RemoveElementsAfter(Element* first, Element* last)
+{
+    bool done = false;
+    while (!done && first->Next) {
+        Element* e = first->Next;
+        done = e == last;
+        EnterElement(e, 61);
+        UnlinkCurrentElement();
+    }
+}
+
+void BlockDelete()
+{
+    BlockSpan span = CurrentBlockSpan();
+    BlockActive = false;
+    BlockAnchor = BlockMovingEnd = nullptr;
+    if (IsPageBreak(span.First->Format.Type) && span.First != span.Last) {
+        // A page break at the start goes whole; the cut starts in the element after it.
+        Element* next = span.First->Next;
+        EnterElement(span.First, 60);
+        UnlinkCurrentElement();
+        span.First = next;
+        span.FirstPos = 0;
+    }
+    std::string tail;
+    if (span.First != span.Last && !IsPageBreak(span.Last->Format.Type)) {
+        const char* lastText = TextOf(span.Last);
+        uint16_t length = LengthOfText(lastText);
+        if (span.LastPos < length)
+            tail.assign(lastText + span.LastPos, length - span.LastPos);
+    }
+    Element* keepLast = nullptr;  // the last element, kept when joining would make the text too long
+    if (span.First != span.Last && span.FirstPos + tail.size() > MaxElementText)
+        keepLast = span.Last;
+    if (keepLast) {
+        EnterElement(keepLast, 60);
+        ClearEditLine();
+        std::memcpy(EditLine, tail.data(), tail.size());
+        tail.clear();
+        if (span.First->Next != keepLast)
+            RemoveElementsAfter(span.First, keepLast->Prev);
+    } else if (span.First != span.Last) {
+        RemoveElementsAfter(span.First, span.Last);
+    }
+    EnterElement(span.First, 60);
+    uint16_t length = LengthOfText(EditLine);
+    uint16_t cutEnd = span.First == span.Last ? span.LastPos : length;
+    if (cutEnd > length)
+        cutEnd = length;
+    uint16_t cutStart = span.FirstPos < cutEnd ? span.FirstPos : cutEnd;
+    std::memmove(EditLine + cutStart, EditLine + cutEnd, length - cutEnd + 1u);
+    length = static_cast<uint16_t>(length - (cutEnd - cutStart));
+    std::memcpy(EditLine + length, tail.data(), tail.size());
+    EditLine[length + tail.size()] = '\0';
+    CursorPos = cutStart;
+    CursorLine = 1;
+    DrawElement(false);
+    PagesStale = GroupsStale = ScreenStale = 1;
+    AfterTextChange(1);
+}
+
+} // namespace qm

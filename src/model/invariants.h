@@ -1,0 +1,17 @@
+// A check of the whole script model, for tests and the fuzz driver: it names the first broken
+// invariant, or returns an empty string when all hold.
+#pragma once
+
+#include "model/pstring.h"
+
+namespace qm {
+
+// Checks the element list (links both ways, first and last, exactly one element without text and
+// it is the current one, text lengths, committed texts never empty and without trailing blanks,
+// page-break texts, Character Names in capitals) and the layout groups (links, every element in a
+// group of the list, each group one unbroken run that starts at its first element). With
+// `exactTotals`, also that each group's element count and line total match its members: they do
+// right after the groups are built or fitted, but not once an element's line count has changed.
+PString<255> CheckScriptInvariants(bool exactTotals = false);
+
+} // namespace qm

@@ -1,0 +1,332 @@
+// The layout-group list: the full rebuild from the script, the cheap fit of one new element,
+// and the list primitives that page breaking uses.
+#include "pagination/layout_groups.h"
+
+#include <cstring>
+
+#include "model/format_codes.h"
+#include "model/script_list.h"
+#include "model/text_strings.h"
+#include "pagination/numbering.h"
+#include "platform/heap.h"
+
+namespace qm {
+
+LayoutGroup* FirstGroup = nullptr;
+LayoutGroup* LastGroup = nullptr;
+LayoutGroup* GroupCursor = nullptr;
+Element* ElementCursor = nullptr;
+char* EditLineCopy = nullptr;
+
+static LayoutGroup* AllocGroup()
+{
+    auto* g = static_cast<LayoutGroup*>(HeapAlloc(sizeof(LayoutGroup)));
+    if (g)
+        std::memset(g, 0, sizeof(LayoutGroup));
+    return g;
+}
+
+static void FreeGroup(LayoutGroup* g) { HeapFree(g, sizeof(LayoutGroup)); }
+
+static uint16_t SaturatingAdd(uint16_t total, uint32_t n)
+{
+    uint32_t sum = total + n;
+    return static_cast<uint16_t>(sum > 0xFFFF ? 0xFFFF : sum);
+}
+
+uint16_t MemberLines(const Element& e) { return static_cast<uint16_t>(SpacingTens(e.Format) + e.LineCount); }
+
+// Adds e to GroupCursor as a further member.
+static void JoinGroup(Element* e)
+{
+    e->Group = GroupCursor;
+    GroupCursor->ElementCount = SaturatingAdd(GroupCursor->ElementCount, 1);
+    GroupCursor->LineTotal = SaturatingAdd(GroupCursor->LineTotal, MemberLines(*e));
+}
+
+// Counts the members of g again from its first element, leaving out `skip`.
+static void MeasureGroup(LayoutGroup* g, const Element* skip = nullptr)
+{
+    Element* e = g->FirstElement;
+    g->ElementCount = 1;
+    g->LineTotal = e->LineCount;
+    for (e = e->Next; e && e->Group == g; e = e->Next) {
+        if (e == skip)
+            continue;
+        g->ElementCount = SaturatingAdd(g->ElementCount, 1);
+        g->LineTotal = SaturatingAdd(g->LineTotal, MemberLines(*e));
+    }
+}
+
+// Links n into the group list between GroupCursor and successor.
+static void LinkGroupAfterCursor(LayoutGroup* n, LayoutGroup* successor)
+{
+    GroupCursor->Next = n;
+    n->Prev = GroupCursor;
+    n->Next = successor;
+    if (successor)
+        successor->Prev = n;
+    else
+        LastGroup = n;  // keeps LastGroup on the real end between rebuilds
+}
+
+static void OpenNewGroup(LayoutGroup* successor)
+{
+    LayoutGroup* n = AllocGroup();
+    if (!n)
+        return;
+    if (GroupCursor) {
+        LinkGroupAfterCursor(n, successor);
+    } else {
+        // Before the first group: the new group becomes the first.
+        n->Next = successor;
+        if (successor)
+            successor->Prev = n;
+        FirstGroup = n;
+    }
+    n->FirstElement = ElementCursor;
+    n->LineTotal = ElementCursor->LineCount;
+    n->ElementCount = 1;
+    ElementCursor->Group = n;
+    GroupCursor = n;
+}
+
+void NewGroupAfter() { OpenNewGroup(GroupCursor->Next); }
+
+void NewGroupBefore()
+{
+    LayoutGroup* successor = GroupCursor;
+    GroupCursor = GroupCursor->Prev;
+    OpenNewGroup(successor);
+}
+
+// Unlinks g from the group list and frees it; never the first group.
+static void UnlinkGroup(LayoutGroup* g)
+{
+    LayoutGroup* before = g->Prev;
+    before->Next = g->Next;
+    if (g->Next)
+        g->Next->Prev = before;
+    else
+        LastGroup = before;
+    if (GroupCursor == g)
+        GroupCursor = before;
+    FreeGroup(g);
+}
+
+void RemoveNextGroup()
+{
+    if (GroupCursor->Next)
+        UnlinkGroup(GroupCursor->Next);
+}
+
+void RemoveNextElement()
+{
+    Element* d = ElementCursor->Next;
+    if (!d)
+        return;
+    bool textInEditLine = !d->Text;
+    TraceCode = 15;
+    DisposeStr(d->Text);
+    if (d == CurrentElement) {
+        CurrentElement = ElementCursor;
+        TraceCode = 16;
+        DisposeStr(EditLineCopy);
+        // The removed element was being edited: its successor in the edit buffer is the element
+        // it is merged into, so that element's text is loaded and exactly one text stays out.
+        if (textInEditLine && CurrentElement->Text) {
+            LoadEditLine();
+            CursorPos = 0;
+            CursorLine = 1;
+        }
+    }
+    ElementCursor->Next = d->Next;
+    if (d->Next)
+        d->Next->Prev = ElementCursor;
+    else
+        LastElement = ElementCursor;
+    FreeElement(d);
+}
+
+void EnsureFirstGroup()
+{
+    if (!FirstGroup) {
+        FirstGroup = LastGroup = AllocGroup();
+        if (FirstGroup)
+            FirstGroup->Number = 500;  // plain number 0
+    }
+}
+
+// Rebuild step 4: the group that ElementCursor opens takes in what its type keeps.
+static void ExtendGroup()
+{
+    if (IsSceneLike(ElementCursor->Format.Type)) {
+        while (ElementCursor->Next && ElementCursor->Next->Format.Type == Type::PageBreak)
+            RemoveNextElement();
+        Element* next = ElementCursor->Next;
+        if (!next || IsSceneLike(next->Format.Type))
+            return;
+        ElementCursor = next;
+        JoinGroup(next);
+    }
+    if (ElementCursor->Format.Type == Type::CharacterName) {
+        while (ElementCursor->Next && (ElementCursor->Next->Format.Type == Type::Dialogue ||
+                                       ElementCursor->Next->Format.Type == Type::Parenthetical)) {
+            ElementCursor = ElementCursor->Next;
+            JoinGroup(ElementCursor);
+        }
+    }
+}
+
+// Rebuild step 6: reuse the next group record or make one.
+static void MoveToNextGroupRecord()
+{
+    if (GroupCursor->Next) {
+        GroupCursor->Next->Prev = GroupCursor;
+        GroupCursor = GroupCursor->Next;
+    } else {
+        LayoutGroup* n = AllocGroup();
+        GroupCursor->Next = n;
+        n->Prev = GroupCursor;
+        GroupCursor = n;
+    }
+    GroupCursor->ElementCount = 1;
+}
+
+// Rebuild step 7: free the records beyond the last group in use, from the end backwards.
+static void FreeSurplusGroups()
+{
+    LastGroup = GroupCursor;
+    LayoutGroup* g = LastGroup;
+    while (g->Next)
+        g = g->Next;
+    while (g != LastGroup) {
+        LayoutGroup* before = g->Prev;
+        FreeGroup(g);
+        g = before;
+    }
+    LastGroup->Next = nullptr;
+}
+
+void RebuildGroups()
+{
+    if (!CurrentElement)
+        return;
+    GroupsStale = 0;
+    EnsureFirstGroup();
+    ElementCursor = FirstElement;
+    ElementCursor->PageLine = 1;
+    GroupCursor = FirstGroup;
+    GroupCursor->Prev = nullptr;
+    GroupCursor->ElementCount = 1;
+    for (;;) {
+        GroupCursor->FirstElement = ElementCursor;
+        ElementCursor->Group = GroupCursor;
+        GroupCursor->LineTotal = ElementCursor->LineCount;
+        if (ElementCursor == FirstElement && !ElementCursor->Next)
+            break;
+        ExtendGroup();
+        if (!ElementCursor->Next)
+            break;
+        ElementCursor = ElementCursor->Next;
+        ElementCursor->Group = GroupCursor;
+        MoveToNextGroupRecord();
+    }
+    FreeSurplusGroups();
+    NumberScenesAndActs();
+}
+
+void SplitGroupAt()
+{
+    Element* x = ElementCursor;
+    LayoutGroup* g = x->Group;
+    GroupCursor = g;
+    NewGroupAfter();
+    LayoutGroup* n = GroupCursor;
+    // The members after X move with it, so membership stays one unbroken run per group.
+    for (Element* e = x->Next; e && e->Group == g; e = e->Next)
+        e->Group = n;
+    MeasureGroup(n);
+    ElementCursor = x->Prev;
+    GroupCursor = g;
+    MeasureGroup(g);
+    if (IsStructural(g->FirstElement->Format.Type))
+        NumberScenesAndActs();
+}
+
+void FitNewElement()
+{
+    Element* e = CurrentElement;
+    LayoutGroup* g = e->Group;
+    if (!g) {
+        GroupsStale = 1;
+        return;
+    }
+    ElementCursor = e;
+    GroupCursor = g;
+    bool groupIsHeading = IsSceneLike(g->FirstElement->Format.Type);
+    ElementType t = e->Format.Type;
+    if (t == Type::Dialogue || t == Type::Parenthetical) {
+        JoinGroup(e);
+    } else if (IsSceneLike(t)) {
+        if (groupIsHeading)
+            SplitGroupAt();
+        else
+            NewGroupAfter();
+    } else if (t == Type::Title || t == Type::PageBreak) {
+        // Page breaks are grouped by pagination as it places them; a Title is left for the next
+        // rebuild to put in a group of its own.
+        if (t == Type::Title)
+            GroupsStale = 1;
+    } else if (groupIsHeading && e->Prev && IsSceneLike(e->Prev->Format.Type)) {
+        // E becomes the element the heading keeps; what it kept before moves out on its own.
+        if (e->Next && e->Next->Group == g && g->LineTotal > 1) {
+            ElementCursor = e->Next;
+            SplitGroupAt();
+            ElementCursor = e;
+        }
+        JoinGroup(e);
+    } else {
+        NewGroupAfter();
+    }
+}
+
+void DropGroupMember(Element* removed)
+{
+    LayoutGroup* g = removed->Group;
+    if (!g)
+        return;
+    Element* next = removed->Next;
+    if (g->FirstElement != removed) {
+        MeasureGroup(g, removed);
+        return;
+    }
+    if (next && next->Group == g) {
+        g->FirstElement = next;
+        MeasureGroup(g);
+        return;
+    }
+    if (g != FirstGroup) {
+        UnlinkGroup(g);
+        return;
+    }
+    // The first group must stay: it takes over the group of the new first element.
+    LayoutGroup* h = g->Next;
+    if (!h || !next || next->Group != h)
+        return;
+    for (Element* e = next; e && e->Group == h; e = e->Next)
+        e->Group = g;
+    g->FirstElement = next;
+    g->Number = h->Number;
+    UnlinkGroup(h);
+    MeasureGroup(g);
+}
+
+void ResetLayoutGroups()
+{
+    FirstGroup = LastGroup = GroupCursor = nullptr;
+    ElementCursor = nullptr;
+    EditLineCopy = nullptr;
+}
+
+} // namespace qm

@@ -1,0 +1,109 @@
+// Numbering of scenes and acts in one pass over the layout groups; locked scenes take the number
+// of the heading before them and a letter.
+#include "pagination/numbering.h"
+
+#include "model/format_codes.h"
+#include "model/script_list.h"
+#include "model/settings.h"
+#include "pagination/layout_groups.h"
+
+namespace qm {
+
+static bool Excluded(unsigned c) { return c < 256 && ExcludedLetters.test(c); }
+
+// Advances a letter counter past the excluded letters.
+static char SkipExcluded(char letter)
+{
+    unsigned c = static_cast<unsigned char>(letter);
+    while (Excluded(c) && c < 255)
+        ++c;
+    return static_cast<char>(c);
+}
+
+// A counter shown in letter style skips the numbers whose letter (64 + k) is excluded.
+static uint8_t NextCount(uint8_t count, bool letterStyle)
+{
+    ++count;
+    while (letterStyle && Excluded(64u + count) && count < 255)
+        ++count;
+    return count;
+}
+
+namespace {
+// The counters of one numbering pass.
+struct Counters {
+    uint8_t act = 0;
+    uint8_t sceneInfo = 0;
+    uint16_t scene = 0;
+    char lockLetter = 'A';
+    char infoLetter = 'A';
+    ElementType lastHeading = Type::SceneHeading;
+};
+} // namespace
+
+static void NumberLockedScene(LayoutGroup& g, ElementType t, Counters& c)
+{
+    SetGroupNumber(g, c.scene);
+    if (c.lastHeading == Type::SceneHeading) {
+        c.lockLetter = t == Type::LockedScene2 ? gSettings.SecondLockLetter : 'A';
+        // A Locked Scene's letter is the counter itself, so an excluded 'A' is skipped by both
+        // and the next locked scene does not repeat the stored letter.
+        SetGroupLetter(g, t == Type::LockedScene ? (c.lockLetter = SkipExcluded(c.lockLetter)) : 'A');
+    } else {
+        if (t == Type::LockedScene)
+            c.lockLetter = c.lockLetter == gSettings.SecondLockLetter ? 'A' : static_cast<char>(c.lockLetter + 1);
+        c.lockLetter = SkipExcluded(c.lockLetter);
+        SetGroupLetter(g, c.lockLetter);
+    }
+    c.lastHeading = t;
+}
+
+static void NumberGroup(LayoutGroup& g, Counters& c)
+{
+    ElementType t = g.FirstElement->Format.Type;
+    switch (t) {
+    case Type::NewAct:
+        c.act = NextCount(c.act, gSettings.ActNumberStyle == 2);
+        SetGroupNumber(g, c.act);
+        if (!gSettings.SceneInfoRunsOn)
+            c.sceneInfo = 0;
+        break;
+    case Type::ActInfo:
+    case Type::Prologue:
+    case Type::EndOfAct:
+        SetGroupNumber(g, c.act);
+        break;
+    case Type::SceneInfo:
+        c.sceneInfo = NextCount(c.sceneInfo, gSettings.SceneInfoNumberStyle == 2);
+        SetGroupNumber(g, c.sceneInfo);
+        c.infoLetter = 'A';
+        break;
+    case Type::LockedSceneInfo:
+        SetGroupNumber(g, c.sceneInfo);
+        SetGroupLetter(g, c.infoLetter);
+        c.infoLetter = SkipExcluded(static_cast<char>(c.infoLetter + 1));
+        break;
+    case Type::SceneHeading:
+        ++c.scene;
+        SetGroupNumber(g, c.scene);
+        SetGroupLetter(g, ' ');
+        c.lastHeading = Type::SceneHeading;
+        break;
+    case Type::LockedScene:
+    case Type::LockedScene2:
+        NumberLockedScene(g, t, c);
+        break;
+    default:
+        break;
+    }
+}
+
+void NumberScenesAndActs()
+{
+    Counters counters;
+    for (LayoutGroup* g = FirstGroup; g && g->FirstElement; g = g->Next)
+        NumberGroup(*g, counters);
+    StructureChanged = 0;
+}
+
+} // namespace qm

@@ -1,0 +1,8 @@
+// The host in charge.
+#include "platform/host.h"
+
+namespace qm {
+
+Host* CurrentHost = nullptr;
+
+} // namespace qm

@@ -1,0 +1,42 @@
+// The hooks the shell installs: the heap's failure hook and the Ctrl-Break handler.
+#include "shell/shell.h"
+
+#include "console/screen_services.h"
+#include "console/text_format.h"
+#include "dialogs/dialogs.h"
+#include "input/input_events.h"
+#include "platform/heap.h"
+#include "platform/keyboard.h"
+
+namespace qm {
+
+// Answers to the heap: 0 fail with run-time error 203, 1 give the caller no block.
+static constexpr int HeapFails = 0;
+static constexpr int HeapReturnsNothing = 1;
+
+int HeapErrorHandler(uint16_t size)
+{
+    if (size == 0)
+        return HeapReturnsNothing;
+    if (size > MaxAvail())
+        return HeapFails;
+    while (KeyWaiting())
+        ReadKeyBios();
+    ErrorBeep();
+    MessageLines[1] = "Heap Error: ";
+    MessageLines[1].Append(NumberText(size)).Append(" MemAvail:").Append(NumberText(static_cast<int32_t>(MemAvail())));
+    MessageLines[2] = "You are EXTREMELY low on memory";
+    MessageLines[3] = "and are in danger of problems!";
+    MessageLines[4].Clear();
+    ShowMessage(0, "");
+    // The warning tells the writer the program goes on: the caller gets no block and copes.
+    return HeapReturnsNothing;
+}
+
+void CtrlBreakHandler()
+{
+    CurrentEvent = Event::CtrlBreak;
+    ErrorBeep();
+}
+
+} // namespace qm

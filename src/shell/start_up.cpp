@@ -1,0 +1,37 @@
+// Start-up: the machine and the program's services brought into a known state, and the hooks
+// for Ctrl-Break, memory exhaustion and the exit path installed.
+#include "shell/shell.h"
+
+#include "console/screen_services.h"
+#include "features/feature_calls.h"
+#include "platform/heap.h"
+#include "platform/runtime.h"
+#include "platform/text_console.h"
+#include "platform/video.h"
+#include "printing/printer_channel.h"
+#include "shell/crash_save.h"
+#include "shell/program_state.h"
+
+namespace qm {
+
+void StartUp()
+{
+    InitPrinterFile(1);
+    ClearScreen();
+    LayoutBottomRow = 24;
+    HeapError = HeapErrorHandler;
+    // Code is not paged from an overlay file, so there is no overlay manager to start and no
+    // extended or expanded memory to ask for.
+    DocumentState = 3;
+    CtrlBreakChecking = false;
+    SavedBreakVector = GetBreakVector();
+    SetBreakVector(CtrlBreakHandler);
+    SavedExitProc = ExitProc;
+    ExitProc = CrashSave;
+    SetBlinkMode(true);
+    ShowTextCursor(true);  // the first call remembers the shape the BIOS reports
+    ShowTextCursor(false);
+    OverlayStartUp();
+}
+
+} // namespace qm

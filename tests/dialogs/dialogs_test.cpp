@@ -1,0 +1,108 @@
+// The message box, the yes-or-no question and the titled box.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dialogs/dialogs.h"
+#include "input/input_events.h"
+#include "platform/text_console.h"
+#include "platform/video.h"
+#include "support/scenario.h"
+
+namespace qm {
+namespace {
+
+using test::Scenario;
+
+std::string Screen(const Scenario& world)
+{
+    std::string screen;
+    for (int row = 1; row <= ScreenRows; ++row)
+        screen += world.Row(row) + "\n";
+    return screen;
+}
+
+void FillMessage(std::initializer_list<const char*> lines)
+{
+    int i = 1;
+    for (const char* line : lines)
+        MessageLines[i++] = line;
+    MessageLines[i].Clear();
+}
+
+TEST(Dialogs, AMessageShowsItsLinesUpToTheFirstEmptyOne)
+{
+    Scenario world;
+    FillMessage({"First line", " ", "~Centred", "Last line"});
+    MessageLines[6] = "not part of the message";
+    world.Run("", [] { ShowMessage(0, "*  WARNING  *"); });  // no key: the run ends in the box
+    std::string screen = Screen(world);
+    for (const char* shown : {"First line", "Last line", "*  WARNING  *", "Press any key"})
+        EXPECT_NE(screen.find(shown), std::string::npos) << shown << "\n" << screen;
+    EXPECT_EQ(screen.find("not part"), std::string::npos);
+    EXPECT_EQ(screen.find("~Centred"), std::string::npos) << "the '~' is not shown";
+    EXPECT_NE(screen.find("Centred"), std::string::npos);
+}
+
+TEST(Dialogs, AMessageGivesTheScreenAndTheEventBack)
+{
+    Scenario world;
+    VideoMemory[12][40] = {'Z', 0x1E};
+    SetTextWindow(1, 2, 80, 23);
+    GotoXY(5, 6);
+    CurrentEvent = 0x4D01;
+    FillMessage({"Something happened"});
+    bool returned = world.Run("x", [] { ShowMessage(1, ""); });
+    EXPECT_TRUE(returned);
+    EXPECT_EQ(VideoMemory[12][40].Char, 'Z');
+    EXPECT_EQ(VideoMemory[12][40].Attr, 0x1E);
+    EXPECT_EQ(WindowTop, 2);
+    EXPECT_EQ(WindowBottom, 23);
+    EXPECT_EQ(WhereX(), 5);
+    EXPECT_EQ(WhereY(), 6);
+    EXPECT_EQ(CurrentEvent, 0x4D01);
+}
+
+TEST(Dialogs, QuestionsAreAnsweredByKeysAndClicks)
+{
+    struct Case {
+        const char* keys;
+        bool answer;
+        int beeps;
+    } cases[] = {
+        {"y", true, 0},
+        {"Y", true, 0},
+        {"<Enter>", true, 0},
+        {"n", false, 0},
+        {"<Esc>", false, 0},
+        {"q<Tab>n", false, 2},  // other keys are refused with the error beep
+    };
+    for (const Case& c : cases) {
+        Scenario world;
+        FillMessage({"Should I retry?"});
+        bool answer = !c.answer;
+        EXPECT_TRUE(world.Run(c.keys, [&] { answer = AskYesNo(1); })) << c.keys;
+        EXPECT_EQ(answer, c.answer) << c.keys;
+        EXPECT_EQ(world.ErrorBeeps(), c.beeps) << c.keys;
+    }
+}
+
+TEST(Dialogs, OpenBoxFramesTheBoxAndSelectsItsInside)
+{
+    Scenario world;
+    OpenBox(20, 10, 30, 3, "Please Wait");
+    EXPECT_EQ(VideoMemory[9][19].Char, 0xC9);
+    EXPECT_EQ(VideoMemory[9][48].Char, 0xBB);
+    EXPECT_EQ(VideoMemory[11][19].Char, 0xC8);
+    EXPECT_EQ(VideoMemory[11][48].Char, 0xBC);
+    EXPECT_NE(world.Row(10).find("Please Wait"), std::string::npos);
+    GotoXY(1, 1);
+    WriteText("Waiting for Printer");
+    EXPECT_EQ(VideoMemory[10][20].Char, 'W') << "written from the box's inside position (1, 1)";
+    EXPECT_NE(world.Row(11).find("Waiting for Printer"), std::string::npos);
+    OpenBox(70, 24, 20, 5, "");  // a box past the screen's edge is moved onto it
+    EXPECT_EQ(VideoMemory[24][79].Char, 0xBC);
+}
+
+} // namespace
+} // namespace qm

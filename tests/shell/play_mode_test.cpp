@@ -1,0 +1,101 @@
+// The command line of the built program: --play with its reports and refusals, --version, --help.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct Outcome {
+    int Code;
+    std::string Out, Err;
+};
+
+std::string Slurp(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs the program with arguments (already quoted for the shell) and the given standard input.
+Outcome RunProgram(const std::string& args, const std::string& input = "")
+{
+    std::string dir = ::testing::TempDir();
+    std::string in = dir + "/qm_in.txt", out = dir + "/qm_out.txt", err = dir + "/qm_err.txt";
+    std::ofstream(in) << input;
+    std::string command = std::string("cd '") + dir + "' && '" + QM_BINARY + "' " + args + " <'" + in + "' >'" + out +
+                          "' 2>'" + err + "'";
+    int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
+}
+
+TEST(PlayMode, ReportsTheScreenAndTheElements)
+{
+    Outcome o = RunProgram("--play - --screen --elements", "<Pause:3>");
+    EXPECT_EQ(o.Code, 0) << o.Err;
+    std::istringstream lines(o.Out);
+    std::string line;
+    int rows = 0;
+    while (rows < 25 && std::getline(lines, line)) {
+        EXPECT_EQ(line.find_last_not_of(' ') + 1, line.size()) << "trailing blanks are trimmed";
+        ++rows;
+    }
+    EXPECT_EQ(rows, 25);
+    ASSERT_TRUE(std::getline(lines, line));
+    EXPECT_EQ(line.substr(0, line.find('\t')), "Action") << "a new script is one empty Action";
+    EXPECT_NE(line.find('\t'), std::string::npos);
+}
+
+TEST(PlayMode, MalformedScriptsAreRefusedBeforeAnythingRuns)
+{
+    struct Case {
+        const char* keys;
+        const char* position;
+    } cases[] = {
+        {"abc<Foo>", "line 1, column 4"},
+        {"ok\n<Click:99,1>", "line 2, column 1"},
+        {"<Enter", "line 1, column 1"},
+    };
+    for (const Case& c : cases) {
+        Outcome o = RunProgram("--play - --screen", c.keys);
+        EXPECT_EQ(o.Code, 2) << c.keys;
+        EXPECT_NE(o.Err.find(c.position), std::string::npos) << o.Err;
+        EXPECT_EQ(o.Out, "") << "nothing ran for " << c.keys;
+    }
+}
+
+TEST(PlayMode, CommandLineMistakesAreRefused)
+{
+    struct Case {
+        const char* args;
+        const char* says;
+    } cases[] = {
+        {"--play", "needs a value"},
+        {"--play - --frobnicate", "unknown option '--frobnicate'"},
+        {"--play /nonexistent/keys.txt", "cannot read the key script /nonexistent/keys.txt"},
+        {"--play - a.scr b.scr", "more than one script file"},
+    };
+    for (const Case& c : cases) {
+        Outcome o = RunProgram(c.args);
+        EXPECT_EQ(o.Code, 2) << c.args;
+        EXPECT_NE(o.Err.find(c.says), std::string::npos) << c.args << ": " << o.Err;
+    }
+}
+
+TEST(PlayMode, VersionAndHelpAnswerAsAUnixProgramDoes)
+{
+    Outcome version = RunProgram("--version");
+    EXPECT_EQ(version.Code, 0);
+    EXPECT_EQ(version.Out, std::string("quillmark ") + QM_VERSION + "\n");
+    Outcome help = RunProgram("--help");
+    EXPECT_EQ(help.Code, 0);
+    EXPECT_EQ(help.Out.rfind("Usage: quillmark", 0), 0u);
+    EXPECT_NE(help.Out.find("--play KEYS"), std::string::npos);
+}
+
+} // namespace

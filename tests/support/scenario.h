@@ -1,0 +1,71 @@
+// Scenario tests: the whole program driven by a key script through the scripted host, and the
+// means to look at what it left: screen rows, the elements, the beeps and the printed text.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "model/element.h"
+#include "platform/scripted_host.h"
+
+namespace qm::test {
+
+// Thrown by the program-end hook of a scenario in place of the process exit.
+struct ProgramEnded {
+    int16_t Code;
+};
+
+class Scenario {
+public:
+    // Resets the whole program to its start-up state.
+    Scenario();
+    ~Scenario();
+
+    // Makes the script: one element per (type, UTF-8 text), the first one current.
+    void SetScript(std::initializer_list<std::pair<ElementType, const char*>> elements);
+    // Opens a script file, as the command line's FILE does.
+    bool LoadScript(const char* path);
+
+    // Plays keys through start-up, the editing cycles and shut-down, as `quillmark --play` does,
+    // and returns the exit code. The screen and the elements are taken when the keys are used
+    // up (or the main loop ends), before the shut-down clears the screen.
+    int Play(std::string_view keys);
+    // Runs body under a scripted host that types keys; true when body returned, false when the
+    // keys ran out first and the program ended (the end is taken as at Play).
+    bool Run(std::string_view keys, const std::function<void()>& body);
+
+    // The screen row (from 1) as UTF-8, trailing blanks trimmed: live during Run's body, else
+    // as taken at the end of the run.
+    std::string Row(int row) const;
+    // The elements as `--elements` prints them, one string per element.
+    std::vector<std::string> Elements() const;
+    // What the speaker and the printer did in the last run.
+    const std::vector<Tone>& Tones() const { return tones; }
+    int ErrorBeeps() const { return errorBeeps; }
+    const std::string& Printed() const { return printed; }
+    // Statuses the printer on LPT1 answers with in the next run (then "ready").
+    std::vector<uint8_t> PrinterStatuses;
+    // The exit code of the last run that ended, -1 while none did.
+    int ExitCode() const { return exitCode; }
+
+private:
+    std::unique_ptr<ScriptedHost> host;
+    std::vector<std::string> rows;
+    bool taken = false;
+    std::vector<Tone> tones;
+    int errorBeeps = 0;
+    std::string printed;
+    int exitCode = -1;
+
+    void TakeEnd();
+};
+
+// The key script parsed; a malformed one fails the calling test with its position.
+KeyScript Keys(std::string_view text);
+
+} // namespace qm::test
