@@ -1,10 +1,15 @@
 // Putting the console services back to their start-up state.
 #include "shell/reset_state.h"
 
+#include "console/file_closing.h"
 #include "console/screen_services.h"
 
 namespace qm {
 
-void ResetConsoleState() { ResetScreenServices(); }
+void ResetConsoleState()
+{
+    ResetScreenServices();
+    PendingIO = 0;
+}
 
 } // namespace qm

@@ -13,6 +13,9 @@ struct FileVar {
     PString<255> Name;
 };
 
+// The result of the latest file step, until PendingIOResult reads it (an error number, 0 = none).
+extern uint16_t PendingIO;
+
 bool CloseDataFile(FileVar& f);
 bool CloseTextFile(FileVar& f);
 uint16_t PendingIOResult(bool skip);

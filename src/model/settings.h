@@ -29,9 +29,6 @@ struct Settings {
     PString<20> StandingNames[15] = {};
     // Columns a long last word may run past the right margin when paginating.
     uint8_t MaxOverhang = 3;
-    // Numbering: 2 shows act numbers (or Scene Info numbers) as letters.
-    uint8_t ActNumberStyle = 1;
-    uint8_t SceneInfoNumberStyle = 1;
     bool SceneInfoRunsOn = false;  // Scene Info numbers run on across New Acts
     char SecondLockLetter = 'N';   // first letter of the second lock level
     uint32_t HeapBudget = 64u * 1024 * 1024;
@@ -54,6 +51,32 @@ struct Settings {
     PString<80> PrinterOutputPath = "quillmark.prn"; // where the terminal's printer port writes
 
     // ---- editing options ----
+    bool SmartFlow = true;               // Enter and recognition choose the next element for the writer
+    bool NameCompletion = true;          // the first letter of a Character Name opens the "Char Names" list
+    // '(' in Dialogue starts a Parenthetical element (off: it is written inside the speech, and
+    // the display keeps such parentheses out of capitals).
+    bool PlainParensInDialogue = true;
+    bool DialogueAfterDialogue = false;  // Enter at the end of a speech continues it in a new Dialogue
+    bool KeepNameCase = false;           // a name inserted from the "Names" list keeps its capitals
+    bool AutoPaginate = true;            // repaginate and number as the writer pauses
+    // What recognition reads, compared with the text in capitals; empty entries never match.
+    PString<20> SceneOpeners[10] = {"INT.", "EXT.", "INT./EXT.", "EXT./INT.", "I/E.", "E/I.", "EST.", "INT ", "EXT ", ""};
+    PString<20> ShotOpeners[6] = {"ANGLE ON", "CLOSE ON", "CLOSE UP", "POV", "INSERT", "WIDE ON"};
+    PString<20> TransitionWords[8] = {"FADE OUT.", "FADE TO BLACK.", "CUT TO BLACK.", "SMASH CUT:",
+                                      "MATCH CUT:", "JUMP CUT:", "INTERCUT", "THE END"};
+    // Act keywords 1..7: 1 opens a new act, 2 act information, 3..7 prologue-like openings.
+    PString<20> ActKeywords[7] = {"NEWACT", "ACTINFO", "TEASER", "COLD OPEN", "", "", ""};
+    PString<21> PrologueWord = "PROLOGUE";  // keyword 8, and the text of a prologue
+    PString<20> EndOfActWord = "END OF ACT";  // keyword 9
+    uint8_t PrologueNumber = 0;             // the act number that stands for the prologue
+    // The times of day a scene heading may end with, offered when the heading has none.
+    PString<20> TimesOfDay[8] = {"DAY", "NIGHT", "MORNING", "EVENING", "CONTINUOUS", "LATER", "MOMENTS LATER", "DUSK"};
+    // The transitions offered by Ctrl-T, in the order a writer reaches for them.
+    PString<20> TransitionChoices[8] = {"CUT TO:", "DISSOLVE TO:", "FADE OUT.", "FADE TO:", "SMASH CUT TO:",
+                                        "MATCH CUT TO:", "FADE TO BLACK.", "INTERCUT WITH:"};
+    // Pause units (about 30 ms each) the writer must hesitate before an empty heading or an
+    // unfinished one offers its choices; keys typed sooner go on into the text.
+    uint16_t OfferDelay = 50;
     bool KeepSingleEmptyAction = true;  // Enter on an empty Action asking for an Action re-types it
     bool PaginateAtOnce = false;        // with AutoPaginate, repaginate without waiting for the pause
 
@@ -66,8 +89,9 @@ struct Settings {
     ColourScheme MonochromeColours = {7, 0, 15, 15, 15, 15, 15, 15, 15, 0, 7, 0, 7, 0, 0, 7, 0, 7, 15};
     bool TransitionsFlushRight = true;     // a transition ends at its right margin
     bool CentredNames = false;             // character names are centred over the dialogue
+    uint8_t ActNumberStyle = 0;            // act numbers: 0 words, 1 digits, 2 letters
+    uint8_t SceneInfoNumberStyle = 1;      // scene information numbers: 0 words, 1 digits, 2 letters
     bool EmptySceneInfoSpaced = false;     // an empty scene information keeps a blank before its number
-    bool PlainParensInDialogue = false;    // parentheses inside a speech are not shown in capitals
     bool ParenthesizedAction = false;      // action is shown in parentheses
     bool ParenthesizedSceneInfo = false;   // scene information is shown in parentheses
     bool ParenthesizedActInfo = false;     // act information is shown in parentheses
@@ -75,26 +99,39 @@ struct Settings {
     bool HangingParenParenthetical = false;  // a parenthetical's opening parenthesis stands left of it
     bool SceneNumbersLeft = false;         // scene numbers in the left margin
     bool SceneNumbersRight = false;        // scene numbers in the right margin
-    uint8_t PrologueNumber = 0;            // the act number that stands for the prologue
-    PString<20> PrologueWord = "PROLOGUE"; // the word that names a prologue
     bool MoreInCapitals = true;            // the page-end marker is "(MORE)", else "(more)"
     PString<3> RevisionMarkText = "*";     // shown at column 77 of a line with a revision mark
     bool ContdSameExtension = false;       // a repeated cue is continued only with the same extension
     bool CentreOnJump = true;              // a jump to a later page shows the element mid-window
     bool ClockShown = true;                // the clock stands on the top status line
-    uint16_t SaveInterval = 300;           // seconds between timed saves
-    uint16_t IdleInterval = 900;           // seconds without a key before the idle routine runs
-    uint8_t IdleActionMode = 0;            // handed to the idle routine unchanged
-    // Read by the status lines and the scene numbers; kept with the options they belong to.
-    bool NameCompletion = false;           // the first letter of a name opens the name list
-    bool AutoPaginate = true;              // repaginate when the writer pauses
     bool PagesLocked = false;              // page numbers are locked
     bool PagesLockedTwice = false;         // the second lock level is in force
     uint8_t OpeningPageLines = 0;          // lines above the first text line of an opening page
 
     // ---- pagination ----
+    // A page holds LinesPerPage lines; the first two carry the page number ("2." at the top
+    // right, none on page 1) and the blank line under it, leaving 54 lines of script. Automatic
+    // repagination, the page locks and the opening lines are set with the options above.
+    uint8_t LinesPerPage = 56;
+    bool ShortenPages = false;       // every page holds two lines fewer
+    bool NumberFirstPage = false;    // print formatting puts no number on page 1
+    PString<3> PageNumberSuffix = "."; // printed after the page number
+    uint8_t ActionSplitMode = 2;     // 0 never, 1 sentence end, 2 sentence end near the bottom else line end, 3 line end
+    uint8_t ActionMinLines = 2;      // lines of an Action on each side of a split
+    bool RelaxSentenceSplit = false; // a sentence-end split may leave fewer than the minimum lines before it
+    bool TransitionMayStartPage = false;
+    uint8_t SpeechSplitMode = 2;     // 0 never; otherwise as for Action
+    uint8_t SpeechMinLines = 2;      // lines of a Dialogue on each side of a split
+    bool SplitTwoLineSpeeches = false;
+    // The formats pagination gives: the automatic page break it places, and the blank lines a
+    // Shot gets back at the top of a page.
+    ElementFormat PageBreakFormat = {1, 76, 1, 0, Type::PageBreak};
+    ElementFormat ShotFormat = {10, 70, 21, 1, Type::Shot};
 
     // ---- files, timers and start-up ----
+    uint16_t SaveInterval = 300;   // seconds between timed saves of a changed script
+    uint16_t IdleInterval = 600;   // seconds without a key before the idle routine runs
+    uint8_t IdleActionMode = 1;    // what the idle routine does: 0 nothing, 1 save a changed script
 
     // ---- input and terminal ----
     uint16_t AltPrefixMs = 40;    // an Escape followed by a key within this time is Alt+key

@@ -3,6 +3,9 @@
 
 #include "platform/host.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace qm {
 
 static constexpr uint32_t MillisecondsPerDay = 24u * 60 * 60 * 1000;
@@ -27,8 +30,15 @@ uint32_t MillisecondsBetween(uint32_t a, uint32_t b)
 
 void WaitForInput(uint32_t ms)
 {
-    if (CurrentHost)
-        CurrentHost->Poll(ms);
+    if (!CurrentHost)
+        NoHostToWaitOn();
+    CurrentHost->Poll(ms);
+}
+
+void NoHostToWaitOn()
+{
+    std::fputs("quillmark: waiting for input with no host attached (drive the program through a host)\n", stderr);
+    std::abort();
 }
 
 } // namespace qm

@@ -26,6 +26,10 @@ public:
 // The host in charge; set by main() (or a test) before the program starts.
 extern Host* CurrentHost;
 
+// Called when the program waits for input and no host is attached: nothing could ever arrive,
+// so the program would wait for ever. Ends the process with a message instead.
+[[noreturn]] void NoHostToWaitOn();
+
 // The host of the real terminal on standard input and output, made the host in charge; null
 // (with the reason on standard error) when there is no terminal to take.
 Host* OpenTerminalHost();

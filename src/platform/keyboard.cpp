@@ -39,8 +39,9 @@ bool KeyWaiting()
 uint16_t ReadKeyBios()
 {
     while (count == 0) {
-        if (CurrentHost)
-            CurrentHost->Poll(50);
+        if (!CurrentHost)
+            NoHostToWaitOn();
+        CurrentHost->Poll(50);
     }
     KeyEntry key = queue[head];
     head = (head + 1) % QueueSize;
@@ -63,7 +64,13 @@ uint8_t ReadKey()
     return ch;
 }
 
-uint8_t ShiftFlags() { return count > 0 ? queue[head].Shift : lastShift; }
+uint8_t ShiftFlags()
+{
+    // The second half of an extended key is still the key last read.
+    if (pendingScan >= 0 || count == 0)
+        return lastShift;
+    return queue[head].Shift;
+}
 
 void FlushKeyboard()
 {

@@ -5,7 +5,9 @@
 
 #include "console/text_format.h"
 #include "features/feature_calls.h"
+#include "features/settings_file.h"
 #include "model/settings.h"
+#include "platform/end_signals.h"
 #include "platform/host.h"
 #include "platform/printer_devices.h"
 #include "platform/printer_port.h"
@@ -19,7 +21,7 @@ namespace {
 const char* const Usage =
     "Usage: quillmark [/NE] [FILE]\n"
     "       quillmark --play KEYS [--screen] [--elements] [--save OUT] [FILE]\n"
-    "       quillmark --version | --help\n"
+    "       quillmark --version | --help | --print-settings\n"
     "\n"
     "A full-screen screenplay word processor for the terminal. FILE is the script to open.\n"
     "\n"
@@ -30,6 +32,7 @@ const char* const Usage =
     "                text of each element, separated by tabs, one element a line\n"
     "  --save OUT    at the end of the run, save the script to OUT\n"
     "  /NE           accepted for compatibility; changes nothing\n"
+    "  --print-settings  print the settings file with every default and exit\n"
     "  --version     print the version and exit\n"
     "  --help        print this help and exit\n";
 
@@ -89,6 +92,7 @@ int Edit(int argc, char** argv)
     if (!qm::OpenTerminalHost())
         return 1;
     qm::CatchInterruptSignal();
+    qm::CatchEndSignals();
     qm::StartUp();
     if (scriptPath)
         qm::OpenScriptFile(scriptPath);
@@ -111,6 +115,10 @@ int main(int argc, char** argv)
             std::fputs(Usage, stdout);
             return 0;
         }
+    }
+    if (argc > 1 && std::strcmp(argv[1], "--print-settings") == 0) {
+        std::fputs(qm::DefaultSettingsText().c_str(), stdout);
+        return 0;
     }
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--play") == 0)

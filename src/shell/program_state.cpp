@@ -1,6 +1,9 @@
 // The program's outermost state.
 #include "shell/program_state.h"
 
+#include "platform/end_signals.h"
+#include "shell/crash_save.h"
+
 namespace qm {
 
 uint8_t LayoutBottomRow = 24;
@@ -18,6 +21,8 @@ void ResetProgramState()
     DocumentName.Clear();
     WorkDirectory.Clear();
     SavedBreakVector = nullptr;
+    EndingSignal = 0;
+    OnEndSignal = nullptr;
     SavedExitProc = nullptr;
 }
 

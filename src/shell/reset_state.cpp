@@ -28,6 +28,7 @@ void ResetAllState()
     ResetPrinterChannel();
     ResetDialogState();
     ResetFeatureState();
+    ResetFileState();
     NewScriptList();
 }
 

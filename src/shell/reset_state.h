@@ -19,6 +19,7 @@ void ResetCharacterNames();
 void ResetPrinterChannel();
 void ResetDialogState();
 void ResetFeatureState();
+void ResetFileState();
 void ResetSettings();
 
 // All of the above, the heap made new, and a new script of one empty Action.

@@ -1,0 +1,238 @@
+// Typing an ordinary character into the current element: the length limit, block search,
+// parentheses in Dialogue, typeover, and the "Char Names" completion list of a name being begun.
+#include "editing/typing.h"
+
+#include "console/pick_list.h"
+#include "console/screen_services.h"
+#include "console/text_format.h"
+#include "dialogs/dialogs.h"
+#include "display/display.h"
+#include "editing/cursor_movement.h"
+#include "editing/deleting_keys.h"
+#include "editing/editor_state.h"
+#include "editing/element_operations.h"
+#include "editing/enter_keys.h"
+#include "features/feature_calls.h"
+#include "input/input_events.h"
+#include "model/format_codes.h"
+#include "model/script_list.h"
+#include "model/settings.h"
+#include "model/text_strings.h"
+#include "names/character_names.h"
+#include "shell/program_state.h"
+
+namespace qm {
+
+namespace {
+
+ElementType CurrentType() { return CurrentElement->Format.Type; }
+
+// Blanks placed around a parenthetical written inside a Dialogue.
+uint8_t InlineParenBlanks() { return SpacingUnits(gSettings.ParentheticalFormat); }
+
+bool IsAccentedCapitalInitial(unsigned char c)
+{
+    return c == 0x80 || c == 0x8E || c == 0x8F || c == 0x90 || c == 0x92 || c == 0x99 || c == 0x9A || c == 0xA5;
+}
+
+bool IsNameInitial(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || IsAccentedCapitalInitial(static_cast<unsigned char>(c));
+}
+
+// Moves the cursor just after the next occurrence of c, unless that is the text's last character.
+void BlockSearch(char c)
+{
+    if (c == '>' || c == '<') {
+        c = static_cast<char>(c - 16);
+        CurrentEvent = MakeEvent(static_cast<uint8_t>(c), false);
+    }
+    uint16_t remembered = CursorPos;
+    char wanted = UpperChar(c);
+    while (EditLine[CursorPos] && UpperChar(EditLine[CursorPos]) != wanted)
+        ++CursorPos;
+    if (EditLine[CursorPos])
+        ++CursorPos;
+    if (!EditLine[CursorPos]) {
+        ErrorBeep();
+        CursorPos = remembered;
+    }
+}
+
+void CloseInlineParenthetical()
+{
+    uint8_t n = InlineParenBlanks();
+    if (n == 0) {
+        InsertChar(')');
+        return;
+    }
+    while (CursorPos > 0 && EditLine[CursorPos - 1] == ' ')
+        --CursorPos;
+    while (EditLine[CursorPos] == ' ')
+        DeleteChar();
+    InsertChar(')');
+    for (uint8_t i = 0; i < n; ++i)
+        InsertChar(' ');
+}
+
+void OpenInlineParenthetical()
+{
+    uint8_t n = InlineParenBlanks();
+    if (CursorPos > 0 && n > 0) {
+        while (CursorPos > 0 && EditLine[CursorPos - 1] == ' ')
+            --CursorPos;
+        while (EditLine[CursorPos] == ' ')
+            DeleteChar();
+        for (uint8_t i = 0; i < n; ++i)
+            InsertChar(' ');
+    }
+    InsertChar('(');
+    InsertChar(')');
+    if (EditLine[CursorPos]) {
+        for (uint8_t i = 0; i < n; ++i)
+            InsertChar(' ');
+        CursorPos -= n;
+    }
+    --CursorPos;
+}
+
+void StartParenthetical()
+{
+    if (TextLength == 1 && EditLine[0] == '*') {
+        ClearEditLine();
+        TextLength = 0;
+        CursorPos = 0;
+    }
+    if (CursorPos == 1 && IsMarkerByte(EditLine[0]))
+        CursorPos = 0;
+    NewElementFormat = gSettings.ParentheticalFormat;
+    StartNewElement(true);
+}
+
+void TypeOverChar(char c)
+{
+    bool atEnd = EditLine[CursorPos] == '\0';
+    EditLine[CursorPos] = c;
+    if (atEnd && CursorPos + 1 < EditLineSize)
+        EditLine[CursorPos + 1] = '\0';
+    ++CursorPos;
+}
+
+uint16_t TrimmedLengthOf(const char* s)
+{
+    uint16_t n = LengthOfText(s);
+    while (n > 0 && s[n - 1] == ' ')
+        --n;
+    return n;
+}
+
+char NameListKey()
+{
+    return FoldAccentedCapital(UpperChar(EditLine[0]));
+}
+
+// Copies the names filed under key into the message lines; false when the letter has none.
+bool FillNameLines(char key)
+{
+    NameNode* node = NameHeads[key - 'A'];
+    if (!node || !node->Text)
+        return false;
+    int line = 1;
+    for (; node && node->Text && line < MessageLineCount; node = node->Next, ++line)
+        MessageLines[line] = PString<65>(ShortFromText(node->Text));
+    MessageLines[line].Clear();
+    return true;
+}
+
+// Writes the search text of the list into the element as the writer's typed name; the rest of the
+// old text is cut off after it.
+void EchoPickSearch()
+{
+    CursorPos = 0;
+    for (int i = 0; i < PickSearch.Len; ++i)
+        InsertChar(PickSearch[i]);
+    CursorPos = PickSearch.Len;
+    EditLine[CursorPos] = '\0';
+    TextLength = TrimmedLengthOf(EditLine);
+}
+
+} // namespace
+
+void TypeCharacter(char c)
+{
+    TypedSinceRepaginate = true;
+    bool dialogue = CurrentType() == Type::Dialogue;
+    if (!(c == '(' && dialogue) && JoinedLength() > MaxElementText)
+        return;
+    if (BlockActive) {
+        BlockSearch(c);
+        return;
+    }
+    if (c == ')' && dialogue && !gSettings.PlainParensInDialogue) {
+        CloseInlineParenthetical();
+        return;
+    }
+    if (c == '(' && dialogue) {
+        if (gSettings.PlainParensInDialogue)
+            StartParenthetical();
+        else
+            OpenInlineParenthetical();
+        return;
+    }
+    if (c == '(' && CurrentType() == Type::CharacterName) {
+        ParenInName();
+        return;
+    }
+    if (c == '(' && CurrentType() == Type::Parenthetical)
+        return;
+    if (c == '*') {
+        StarTyped();
+        return;
+    }
+    if (TypeOver)
+        TypeOverChar(c);
+    else
+        InsertChar(c);
+    AfterTextChange(1);
+    if (gSettings.NameCompletion && CurrentType() == Type::CharacterName && CursorPos == 1 && IsNameInitial(EditLine[0]))
+        CharNamesList();
+}
+
+void CharNamesList()
+{
+    SortNames();
+    char key = NameListKey();
+    RebuildNameList();
+    if (key < 'A' || key > 'Z' || !FillNameLines(key))
+        return;
+    PickSearch = PString<60>(std::string_view(EditLine).substr(0, 60));
+    while (PickSearch.Len > 0 && PickSearch.Last() == ' ')
+        --PickSearch.Len;
+
+    PickResult = PickList(&MessageLines[1], 349, 50, 0, "Char Names", 6, 0);
+
+    EchoPickSearch();
+    if (CurrentEvent == MakeEvent('(', false)) {
+        DrawElement(true);
+        ParenInName();
+        return;
+    }
+    if (PickResult > 0 && ControlCode == 0) {
+        Element* next = CurrentElement->Next;
+        if (next && (next->Format.Type == Type::Dialogue || next->Format.Type == Type::Parenthetical)) {
+            DrawElement(true);
+            CursorRight();
+        } else {
+            EnterKey();
+        }
+        return;
+    }
+    if (ControlCode == 60) {
+        ControlCode = 0;
+        BackspaceAfterBlockTest();
+        return;
+    }
+    ControlCode = 0;
+}
+
+} // namespace qm

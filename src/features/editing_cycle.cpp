@@ -1,0 +1,60 @@
+// The features' part of the program frame: the one-time preparation at start-up, the start of
+// each editing cycle, what a request from the dispatcher means, and the idle routine.
+#include "display/display.h"
+#include "features/document.h"
+#include "features/feature_calls.h"
+#include "features/menus.h"
+#include "features/script_file.h"
+#include "features/settings_file.h"
+#include "model/script_list.h"
+#include "model/settings.h"
+#include "shell/program_state.h"
+
+namespace qm {
+
+// DocumentState while a script is open for editing (3 means none is, and keeps the timed save off).
+static constexpr uint8_t EditingDocument = 0;
+
+void OverlayStartUp()
+{
+    ChooseWorkDirectory();
+    RescueExitSave();
+    LoadWriterSettings();
+    KeepScriptSettingsAsDefaults();
+    if (ScriptPath[0] == '\0') {
+        DocumentName = "Untitled";
+        MarkScriptSaved();
+    }
+}
+
+void BeginEditing()
+{
+    if (!CurrentElement)
+        StartNewScript();
+    DocumentState = EditingDocument;
+    RestartTimers();
+}
+
+void EnterEditor() { ScreenStale = 1; }
+
+// 1000 and 19 are left for the main loop; any other request ends the program once the writer
+// has had the chance to keep unsaved changes, and is withdrawn (19) when the writer stays.
+void ResolveControlCode()
+{
+    if (ControlCode == 1000 || ControlCode == 19)
+        return;
+    if (!ConfirmLeavingScript())
+        ControlCode = 19;
+}
+
+// Nothing is left to do when editing ends: unsaved changes were settled when leaving was asked.
+void EndEditing() {}
+
+// IdleActionMode 1 saves a changed script while the writer pauses; 0 does nothing.
+void IdleAction(uint8_t mode)
+{
+    if (mode == 1 && DocumentState != 3 && ScriptChanged())
+        SaveScript(1);
+}
+
+} // namespace qm

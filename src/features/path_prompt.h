@@ -1,0 +1,13 @@
+// Asking the writer for a file path in a small box with a one-line editor.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace qm {
+
+// Shows prompt as the box's title with path as the starting text; true with the typed path
+// (UTF-8) in path when the writer ends it with Enter; false, path unchanged, on Escape or when
+// the text was emptied.
+bool AskPath(std::string_view prompt, std::string& path);
+
+} // namespace qm

@@ -1,0 +1,21 @@
+// The writer's settings file (TOML): read over the defaults of the Settings record, with every
+// unknown key and bad value reported by file and line while the default stands for it; and the
+// full default file, commented, for the writer to start from.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace qm {
+
+// Reads path into gSettings. Problems ("FILE:LINE: what") are appended to problems; a value
+// with a problem keeps its default. False when the file could not be read or parsed at all.
+bool LoadSettingsFile(const char* path, std::vector<std::string>& problems);
+// The settings file of the defaults, every setting with a comment.
+std::string DefaultSettingsText();
+// The settings file in force: --settings FILE on the command line, else
+// $XDG_CONFIG_HOME/quillmark/settings.toml (~/.config/quillmark/settings.toml).
+std::string SettingsFilePath(bool& named);
+// Loads the settings file in force at start-up and shows its problems to the writer.
+void LoadWriterSettings();
+
+} // namespace qm

@@ -1,0 +1,166 @@
+// Durable file operations over the POSIX file calls.
+#include "platform/file_store.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace qm {
+
+WriteFaultHook WriteFault = nullptr;
+
+static std::string DirectoryOf(const char* path)
+{
+    const char* slash = std::strrchr(path, '/');
+    if (!slash)
+        return ".";
+    if (slash == path)
+        return "/";
+    return std::string(path, slash);
+}
+
+static int WriteAll(int fd, std::string_view data)
+{
+    size_t done = 0;
+    while (done < data.size()) {
+        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return 0;
+}
+
+// A directory entry becomes durable only when the directory itself is flushed.
+static void SyncDirectory(const std::string& dir)
+{
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+int WriteFileAtomically(const char* path, std::string_view data)
+{
+    std::string dir = DirectoryOf(path);
+    const char* base = std::strrchr(path, '/');
+    std::string temp = dir + "/." + (base ? base + 1 : path) + ".XXXXXX";
+    int fd = ::mkstemp(temp.data());
+    if (fd < 0)
+        return errno;
+
+    // A new file keeps the permissions of the one it replaces.
+    struct stat old;
+    ::fchmod(fd, ::stat(path, &old) == 0 ? (old.st_mode & 07777) : 0644);
+
+    int error = WriteFault ? WriteFault(temp.c_str(), data.size()) : 0;
+    if (error == 0)
+        error = WriteAll(fd, data);
+    if (error == 0 && ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && ::rename(temp.c_str(), path) != 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(temp.c_str());
+        return error;
+    }
+    SyncDirectory(dir);
+    return 0;
+}
+
+int ReadWholeFile(const char* path, std::string& data)
+{
+    int fd = ::open(path, O_RDONLY);
+    if (fd < 0)
+        return errno;
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return EISDIR;
+    }
+    data.clear();
+    char buffer[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            int error = errno;
+            ::close(fd);
+            return error;
+        }
+        if (n == 0)
+            break;
+        data.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return 0;
+}
+
+int FileStamp(const char* path, int64_t& stamp)
+{
+    struct stat st;
+    if (::stat(path, &st) != 0)
+        return errno;
+    uint64_t nanoseconds = static_cast<uint64_t>(st.st_mtim.tv_sec) * 1000000000u + static_cast<uint64_t>(st.st_mtim.tv_nsec);
+    stamp = static_cast<int64_t>(nanoseconds ^ (static_cast<uint64_t>(st.st_size) * 0x9E3779B97F4A7C15u) ^
+                                 (static_cast<uint64_t>(st.st_ino) << 1));
+    return 0;
+}
+
+bool FileExists(const char* path)
+{
+    struct stat st;
+    return ::stat(path, &st) == 0;
+}
+
+int MakeDirectories(const char* dir)
+{
+    std::string path(dir);
+    for (size_t i = 1; i <= path.size(); ++i) {
+        if (i < path.size() && path[i] != '/')
+            continue;
+        std::string part = path.substr(0, i);
+        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
+            return errno;
+    }
+    struct stat st;
+    if (::stat(dir, &st) != 0)
+        return errno;
+    return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+}
+
+std::string ErrorText(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return "the disk is full";
+    case EACCES:
+    case EPERM:
+        return "permission denied";
+    case EROFS:
+        return "the file system is read-only";
+    case ENOENT:
+        return "no such file or directory";
+    case ENOTDIR:
+        return "a part of the path is not a directory";
+    case EISDIR:
+        return "it is a directory";
+    case EIO:
+        return "an input/output error";
+    default:
+        return std::strerror(error);
+    }
+}
+
+} // namespace qm

@@ -1,0 +1,32 @@
+// Durable file operations for saving scripts: writing a whole file so that it either lands
+// complete or not at all (a temporary file in the same directory, flushed to the disk, then
+// renamed over the target), reading a whole file, modification times and directories.
+// Every operation answers with an error number (0 = success) that ErrorText describes.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace qm {
+
+// Writes data to path atomically. On failure the file at path is as it was and no temporary
+// file is left behind.
+int WriteFileAtomically(const char* path, std::string_view data);
+// Reads the whole file at path into data.
+int ReadWholeFile(const char* path, std::string& data);
+// A stamp of the file's modification time and size: it differs when the file was written since,
+// even by a writer within the same tick of a coarse file-system clock; an error when the file
+// does not exist.
+int FileStamp(const char* path, int64_t& stamp);
+bool FileExists(const char* path);
+// Creates dir and its missing parents (mode 0700 for the ones it makes).
+int MakeDirectories(const char* dir);
+// The writer-readable description of an error number.
+std::string ErrorText(int error);
+
+// Tests replace the write of the file's bytes to simulate a device that fails part-way (a full
+// disk, an I/O error); the hook returns an error number or 0 to let the write go ahead.
+using WriteFaultHook = int (*)(const char* tempPath, size_t bytes);
+extern WriteFaultHook WriteFault;
+
+} // namespace qm

@@ -1,0 +1,121 @@
+// The settings file: the default file reads back as the defaults, and every unknown key and bad
+// value is reported with its file and line while the default stands for it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "features/settings_file.h"
+#include "model/settings.h"
+#include "platform/runtime.h"
+#include "shell/reset_state.h"
+
+namespace qm {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SettingsFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetAllState();
+        char pattern[] = "/tmp/qm-settings-XXXXXX";
+        dir = mkdtemp(pattern);
+    }
+    void TearDown() override
+    {
+        ProgramArgs.clear();
+        fs::remove_all(dir);
+    }
+    std::string Write(const std::string& text)
+    {
+        std::string path = (dir / "settings.toml").string();
+        std::ofstream(path) << text;
+        return path;
+    }
+    fs::path dir;
+};
+
+TEST_F(SettingsFile, TheDefaultFileReadsBackAsTheDefaults)
+{
+    const std::string text = DefaultSettingsText();
+    // Start from different values so that reading the file has to set every one of them.
+    gSettings.ContdText = "X";
+    gSettings.NameExtensions[5] = "Y";
+    gSettings.ActionFormat = {1, 2, 3, 4, Type::Action};
+    gSettings.SaveInterval = 7;
+    gSettings.ContinuedAfterName = false;
+    std::vector<std::string> problems;
+    ASSERT_TRUE(LoadSettingsFile(Write(text).c_str(), problems));
+    EXPECT_TRUE(problems.empty()) << problems[0];
+    EXPECT_EQ(DefaultSettingsText(), text);
+    Settings defaults;
+    EXPECT_EQ(gSettings.ContdText, defaults.ContdText);
+    EXPECT_EQ(gSettings.NameExtensions[5], defaults.NameExtensions[5]);
+    EXPECT_EQ(gSettings.ActionFormat.LeftMargin, defaults.ActionFormat.LeftMargin);
+    EXPECT_EQ(gSettings.ActionFormat.StyleCode, defaults.ActionFormat.StyleCode);
+    EXPECT_EQ(gSettings.SaveInterval, defaults.SaveInterval);
+    EXPECT_EQ(gSettings.ContinuedAfterName, defaults.ContinuedAfterName);
+}
+
+TEST_F(SettingsFile, ProblemsAreReportedByLineAndTheDefaultsStand)
+{
+    struct Case {
+        const char* name;
+        std::string file;
+        const char* problem;  // after "FILE:"
+    } cases[] = {
+        {"unknown key", "[texts]\nmore_text = \"MEHR\"\ncolour = 3\n", "3: unknown setting 'texts.colour'"},
+        {"unknown section", "[sound]\nbeep = true\n", "1: unknown section 'sound'"},
+        {"wrong kind", "[files]\n\nsave_interval = \"often\"\n", "3: 'files.save_interval' must be a whole number"},
+        {"out of range", "[files]\nidle_action = 7\n", "2: 'files.idle_action' must be a whole number from 0 to 1"},
+        {"text too long", "[texts]\ncontd_text = \"CONTINUED CONTINUED\"\n", "2: 'texts.contd_text' must be a text of at most 13"},
+        {"not on screen", "[texts]\nmore_text = \"\xE4\xB8\xAD\"\n", "2: 'texts.more_text' must be a text"},
+        {"closer of two", "[texts]\ncontd_closer = \")]\"\n", "2: 'texts.contd_closer' must be a text of one character"},
+        {"list too short", "[texts]\nname_extensions = [\"V.O.\"]\n", "2: 'texts.name_extensions' must be a list of 6"},
+        {"format crossed", "[formats]\naction = [70, 10, 11, 0]\n", "2: 'formats.action' must be [left, right"},
+        {"format short", "[formats]\n\n\naction = [10, 70]\n", "4: 'formats.action' must be [left, right"},
+        {"not TOML", "[texts\nmore_text = 1\n", "1: "},
+    };
+    for (const Case& c : cases) {
+        ResetAllState();
+        std::string path = Write(c.file);
+        std::vector<std::string> problems;
+        LoadSettingsFile(path.c_str(), problems);
+        ASSERT_EQ(problems.size(), 1u) << c.name;
+        EXPECT_EQ(problems[0].rfind(path + ":" + c.problem, 0), 0u) << c.name << ": " << problems[0];
+        Settings defaults;
+        EXPECT_EQ(gSettings.SaveInterval, defaults.SaveInterval) << c.name;
+        EXPECT_EQ(gSettings.ContdText, defaults.ContdText) << c.name;
+        EXPECT_EQ(gSettings.ActionFormat.RightMargin, defaults.ActionFormat.RightMargin) << c.name;
+    }
+    // The good value beside a bad one is used.
+    std::vector<std::string> problems;
+    LoadSettingsFile(Write("[texts]\nmore_text = \"MEHR\"\ncolour = 3\n").c_str(), problems);
+    EXPECT_EQ(gSettings.MoreText, "MEHR");
+}
+
+TEST_F(SettingsFile, TheFileInForce)
+{
+    bool named = false;
+    ProgramArgs = {"--settings", "/x/mine.toml", "script.scr"};
+    EXPECT_EQ(SettingsFilePath(named), "/x/mine.toml");
+    EXPECT_TRUE(named);
+    ProgramArgs = {"--settings=/y/other.toml"};
+    EXPECT_EQ(SettingsFilePath(named), "/y/other.toml");
+    ProgramArgs.clear();
+    setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
+    EXPECT_EQ(SettingsFilePath(named), (dir / "quillmark" / "settings.toml").string());
+    EXPECT_FALSE(named);
+    unsetenv("XDG_CONFIG_HOME");
+
+    std::vector<std::string> problems;
+    EXPECT_FALSE(LoadSettingsFile((dir / "missing.toml").c_str(), problems));
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("cannot be read (no such file or directory)"), std::string::npos) << problems[0];
+}
+
+} // namespace
+} // namespace qm

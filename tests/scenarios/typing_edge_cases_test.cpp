@@ -1,0 +1,319 @@
+// The edges of typing, Enter and recognition, each played through the real command cycle: the
+// length limit, parentheses inside a speech, FADE IN:, transition lengths, the continuation
+// parenthetical, and the name list opened by a name's first letter.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/settings.h"
+#include "support/scenario.h"
+
+namespace qm::test {
+namespace {
+
+std::vector<std::string> Trimmed(std::vector<std::string> lines)
+{
+    for (auto& line : lines)
+        while (!line.empty() && line.back() == ' ')
+            line.pop_back();
+    return lines;
+}
+
+bool ScreenShows(const Scenario& s, const std::string& text)
+{
+    for (int row = 1; row <= 25; ++row)
+        if (s.Row(row).find(text) != std::string::npos)
+            return true;
+    return false;
+}
+
+std::string TextOf(const std::string& listed) { return listed.substr(listed.rfind('\t') + 1); }
+
+// ---- the length limit ----
+
+struct LengthCase {
+    ElementType type;
+    int length;
+    const char* keys;
+    size_t expectedLength;
+    bool warned;
+};
+
+class LengthLimit : public ::testing::TestWithParam<LengthCase> {};
+
+TEST_P(LengthLimit, AcceptsTheCharacterThatMakes2401AndRefusesTheNext)
+{
+    const LengthCase& c = GetParam();
+    Scenario s;
+    // Words, so that line breaking never has to put soft hyphens into the text.
+    std::string text;
+    while (static_cast<int>(text.size()) < c.length)
+        text += "word ";
+    text.resize(c.length);
+    text.back() = 'x';
+    s.SetScript({{c.type, text.c_str()}});
+    s.Play(c.keys);
+    auto elements = Trimmed(s.Elements());
+    ASSERT_FALSE(elements.empty());
+    EXPECT_EQ(TextOf(elements.back()).size(), c.expectedLength);
+    EXPECT_EQ(ScreenShows(s, "This would make the element too long."), c.warned);
+}
+
+INSTANTIATE_TEST_SUITE_P(Typing, LengthLimit,
+                         ::testing::Values(LengthCase{Type::Action, 2400, "b", 2401, false},
+                                           LengthCase{Type::Action, 2401, "b", 2401, true},
+                                           // '(' in a speech of any length becomes a Parenthetical
+                                           // before it; the speech keeps all its text.
+                                           LengthCase{Type::Dialogue, 2401, "(", 2401, false}));
+
+// ---- parentheses written inside a speech ----
+
+struct ParenCase {
+    const char* name;
+    const char* text;
+    const char* keys;
+    const char* expected;
+};
+
+class InlineParentheses : public ::testing::TestWithParam<ParenCase> {};
+
+TEST_P(InlineParentheses, KeepOneBlankOnEachSide)
+{
+    const ParenCase& c = GetParam();
+    Scenario s;
+    gSettings.PlainParensInDialogue = false;
+    s.SetScript({{Type::Dialogue, c.text}});
+    s.Play(c.keys);
+    auto elements = Trimmed(s.Elements());
+    ASSERT_EQ(elements.size(), 1u);
+    EXPECT_EQ(elements[0], std::string("Dialogue\t18\t") + c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typing, InlineParentheses,
+    ::testing::Values(
+        // The cursor stands after the blank that follows "Hello"; 'x' shows where it is left.
+        ParenCase{"OpenBetweenWords", "Hello there", "<Right><Right><Right><Right><Right><Right>(x", "Hello (x) there"},
+        ParenCase{"OpenAtTheStart", "Go.", "(x", "(x) Go."},
+        ParenCase{"OpenAtTheEnd", "Go.", "<End>(x", "Go. (x)"},
+        ParenCase{"CloseAfterThreeBlanks", "(softly   ", "<End>)Go", "(softly) Go"},
+        ParenCase{"EnterStepsOverTheClose", "(softly)Go",
+                  "<Right><Right><Right><Right><Right><Right><Right><Enter>", "(softly) Go"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- recognition by the text ----
+
+struct RecognitionCase {
+    const char* name;
+    std::vector<std::pair<ElementType, const char*>> script;
+    std::string keys;
+    std::vector<std::string> expected;
+};
+
+class Recognition : public ::testing::TestWithParam<RecognitionCase> {};
+
+TEST_P(Recognition, GivesTheElementItsType)
+{
+    const RecognitionCase& c = GetParam();
+    Scenario s;
+    if (!c.script.empty()) {
+        // SetScript takes an initializer list; the cases hold at most two elements.
+        if (c.script.size() == 1)
+            s.SetScript({c.script[0]});
+        else
+            s.SetScript({c.script[0], c.script[1]});
+    }
+    s.Play(c.keys);
+    EXPECT_EQ(Trimmed(s.Elements()), c.expected);
+}
+
+const std::string Long30 = std::string(26, 'X') + " TO:";  // 30 characters: a transition
+const std::string Long31 = std::string(27, 'X') + " TO:";  // 31 characters: too long for one
+
+INSTANTIATE_TEST_SUITE_P(
+    Typing, Recognition,
+    ::testing::Values(
+        RecognitionCase{"FadeInOpensTheFirstScene",
+                        {},
+                        "fade in:INT. HALL - DAY",
+                        {"Action\t18\tFADE IN:", "Scene Heading\t18\tINT. HALL - DAY"}},
+        RecognitionCase{"FadeInAgainBeforeAHeadingAddsNone",
+                        {{Type::Action, "fade in"}, {Type::SceneHeading, "INT. HALL - DAY"}},
+                        "<End>:",
+                        {"Action\t18\tFADE IN:", "Scene Heading\t18\tINT. HALL - DAY"}},
+        RecognitionCase{"SevenCharacterTransition", {}, "CUT TO:", {"Transition\t18\tCUT TO:", "Scene Heading\t18\t"}},
+        RecognitionCase{"ThirtyCharacterTransition",
+                        {},
+                        Long30,
+                        {"Transition\t18\t" + Long30, "Scene Heading\t18\t"}},
+        RecognitionCase{"ThirtyOneCharactersStayAction", {}, Long31, {"Action\t18\t" + Long31}},
+        RecognitionCase{"TransitionWord", {}, "fade to black.", {"Transition\t18\tfade to black.", "Scene Heading\t18\t"}},
+        RecognitionCase{"ShotOpener", {}, "ANGLE ON the door", {"Shot\t18\tANGLE ON the door"}},
+        RecognitionCase{"PrologueWord", {}, "prologue", {"Prologue\t18\tprologue"}},
+        RecognitionCase{"NewSceneLeftAloneInASceneInfo",
+                        {{Type::SceneInfo, "NEWSCEN"}},
+                        "<End>E",
+                        {"Scene Info\t18\tNEWSCENE"}},
+        // Enter on the only, empty Action asks "Put in 'FADE IN:'?".
+        RecognitionCase{"FadeInQuestionYes", {}, "<Enter>y", {"Action\t18\tFADE IN:", "Scene Heading\t18\t"}},
+        RecognitionCase{"FadeInQuestionNo", {}, "<Enter>n", {"Scene Heading\t18\t"}},
+        // With SmartFlow on, Enter on an empty heading offers the openers and stays in it.
+        RecognitionCase{"EnterOnEmptyHeadingStaysInIt",
+                        {{Type::SceneHeading, ""}, {Type::Action, "Rain."}},
+                        "<Enter>x",
+                        {"Scene Heading\t18\tx", "Action\t18\tRain."}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EnterKey, WithoutSmartFlowAnEmptyHeadingGoesIntoTheActionAfterIt)
+{
+    Scenario s;
+    gSettings.SmartFlow = false;
+    s.SetScript({{Type::SceneHeading, ""}, {Type::Action, "Rain."}});
+    s.Play("<Enter>x");
+    EXPECT_EQ(Trimmed(s.Elements()), (std::vector<std::string>{"Scene Heading\t18\t", "Action\t18\txRain."}));
+}
+
+TEST(Recognition, LockedScenesMakeALockedScene2)
+{
+    Scenario s;
+    gSettings.ScenesLocked = gSettings.ScenesLockedTwice = true;
+    s.Play("INT. HALL - DAY");
+    EXPECT_EQ(Trimmed(s.Elements()), std::vector<std::string>{"Locked Scene2\t18\tINT. HALL - DAY"});
+}
+
+// ---- the continuation parenthetical of a resumed speech ----
+
+struct ContinuationCase {
+    const char* name;
+    const char* keys;
+    std::vector<std::string> expected;
+};
+
+class ContinuationParenthetical : public ::testing::TestWithParam<ContinuationCase> {};
+
+TEST_P(ContinuationParenthetical, FollowsTheNamesMark)
+{
+    const ContinuationCase& c = GetParam();
+    Scenario s;
+    gSettings.ContinuedAfterName = false;
+    s.Play(c.keys);
+    EXPECT_EQ(Trimmed(s.Elements()), c.expected);
+}
+
+#define RESUMED "<Tab>mary<Enter>Hi.<Enter>She turns.<Tab>mary<Enter>Again."
+
+INSTANTIATE_TEST_SUITE_P(
+    Typing, ContinuationParenthetical,
+    ::testing::Values(
+        ContinuationCase{"AppearsWhenTheSpeakerResumes",
+                         RESUMED,
+                         {"Character Name\t18\tMARY", "Dialogue\t18\tHi.", "Action\t18\tShe turns.",
+                          "Character Name\t19\tMARY", "Parenthetical\t19\tCONT'D", "Dialogue\t18\tAgain."}},
+        // Another speaker put in before the resumed speech: MARY no longer continues.
+        ContinuationCase{"GoesAwayWhenAnotherSpeakerComesBetween",
+                         RESUMED "<Up><Up><Up><End><Tab>john<Enter>Yes.",
+                         {"Character Name\t18\tMARY", "Dialogue\t18\tHi.", "Action\t18\tShe turns.",
+                          "Character Name\t18\tJOHN", "Dialogue\t18\tYes.", "Character Name\t18\tMARY",
+                          "Dialogue\t18\tAgain."}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+#undef RESUMED
+
+// ---- the "Char Names" list opened by a name's first letter ----
+
+struct InitialCase {
+    const char* name;
+    const char* initial;
+    bool capitals;  // the Character Name format writes names in capitals
+    bool opens;
+};
+
+class CharNamesInitial : public ::testing::TestWithParam<InitialCase> {};
+
+TEST_P(CharNamesInitial, OpensForALetterWithNames)
+{
+    const InitialCase& c = GetParam();
+    Scenario s;
+    if (!c.capitals)
+        gSettings.CharacterNameFormat.StyleCode = 0;
+    s.Play(std::string("<Tab>eve<Enter>Hi.<Enter>Waits.<Tab>") + c.initial);
+    EXPECT_EQ(ScreenShows(s, "Char Names"), c.opens);
+}
+
+INSTANTIATE_TEST_SUITE_P(Typing, CharNamesInitial,
+                         ::testing::Values(InitialCase{"SmallLetter", "e", false, true},
+                                           InitialCase{"Capital", "E", false, true},
+                                           // é (82h) is not one of the initials; É (90h) is, and a
+                                           // name format in capitals turns é into É as it is typed.
+                                           InitialCase{"SmallAccented", "\xC3\xA9", false, false},
+                                           InitialCase{"CapitalAccented", "\xC3\x89", false, true},
+                                           InitialCase{"SmallAccentedInCapitals", "\xC3\xA9", true, true},
+                                           InitialCase{"LetterWithoutNames", "x", true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CharNamesList, BackspaceOnTheFirstLetterGoesOnAsBackspace)
+{
+    Scenario s;
+    s.Play("<Tab>mary<Enter>Hi.<Enter>Waits.<Tab>m<BS>X");
+    EXPECT_EQ(Trimmed(s.Elements()),
+              (std::vector<std::string>{"Character Name\t18\tMARY", "Dialogue\t18\tHi.", "Action\t18\tWaits.X"}));
+}
+
+TEST(CharNamesList, EnterTakesTheNameAndStartsTheSpeech)
+{
+    Scenario s;
+    s.Play("<Tab>margaret<Enter>Hi.<Enter>Waits.<Tab>m<Enter>Yes.");
+    auto elements = Trimmed(s.Elements());
+    ASSERT_EQ(elements.size(), 5u);
+    EXPECT_EQ(elements[3], "Character Name\t19\tMARGARET");  // she speaks again after the action
+    EXPECT_EQ(elements[4], "Dialogue\t18\tYes.");
+}
+
+TEST(CharNamesList, ANewNameIsKeptAsTyped)
+{
+    Scenario s;
+    s.Play("<Tab>mary<Enter>Hi.<Enter>Waits.<Tab>mark<Enter>Yes.");
+    auto elements = Trimmed(s.Elements());
+    ASSERT_EQ(elements.size(), 5u);
+    EXPECT_EQ(elements[3], "Character Name\t18\tMARK");
+    EXPECT_EQ(s.ErrorBeeps(), 0);
+}
+
+// ---- Enter after the speech elements ----
+
+struct EnterCase {
+    const char* name;
+    bool dialogueAfterDialogue;
+    const char* keys;
+    std::vector<std::string> expected;
+};
+
+class EnterInASpeech : public ::testing::TestWithParam<EnterCase> {};
+
+TEST_P(EnterInASpeech, ChoosesWhatComesNext)
+{
+    const EnterCase& c = GetParam();
+    Scenario s;
+    gSettings.DialogueAfterDialogue = c.dialogueAfterDialogue;
+    s.Play(c.keys);
+    EXPECT_EQ(Trimmed(s.Elements()), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typing, EnterInASpeech,
+    ::testing::Values(
+        EnterCase{"ActionAfterTheSpeech", false, "<Tab>ann<Enter>Hi.<Enter>x",
+                  {"Character Name\t18\tANN", "Dialogue\t18\tHi.", "Action\t18\tx"}},
+        EnterCase{"MoreDialogueWhenAsked", true, "<Tab>ann<Enter>Hi.<Enter>x",
+                  {"Character Name\t18\tANN", "Dialogue\t18\tHi.", "Dialogue\t18\tx"}},
+        EnterCase{"EmptySpeechBecomesAction", false, "<Tab>ann<Enter><Enter>x",
+                  {"Character Name\t18\tANN", "Action\t18\tx"}},
+        EnterCase{"DialogueAfterAParenthetical", false, "<Tab>ann<Enter>(aside<Enter>x",
+                  {"Character Name\t18\tANN", "Parenthetical\t18\taside", "Dialogue\t18\tx"}},
+        EnterCase{"TabOnAnEmptyActionMakesAName", false, "<Tab>x",
+                  {"Character Name\t18\tX"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace qm::test
