@@ -16,6 +16,7 @@
 #include "display/display.h"
 #include "shell/program_state.h"
 #include "support/scenario.h"
+#include "support/script_builder.h"
 
 namespace qm {
 namespace {
@@ -46,7 +47,7 @@ TEST(TimedSave, AChangedScriptIsSavedWhileTheWriterPauses)
         char pattern[] = "/tmp/qm-timed-XXXXXX";
         fs::path dir = mkdtemp(pattern);
         fs::path file = dir / "night.scr";
-        world.SetScript({{Type::SceneHeading, "INT. HOUSE - DAY"}, {Type::Action, "Rain."}});
+        test::BuildScript({{Type::SceneHeading, "INT. HOUSE - DAY"}, {Type::Action, "Rain."}});
         ASSERT_TRUE(SaveScriptAs(file.c_str()));
         const std::string others = "Quillmark script 1\nelements\naction 10 70 11 0 18 | Theirs.\nend\n";
         if (c.changedByOthers) {

@@ -18,7 +18,7 @@ namespace {
 using test::BuildScript;
 using test::Elements;
 using test::GoTo;
-using test::Para;
+using test::ScriptPara;
 
 // The number of members of each group, in script order.
 std::vector<int> GroupSizes()
@@ -52,7 +52,7 @@ TEST_F(LayoutGroups, RebuildKeepsNamesWithSpeechesAndHeadingsWithWhatFollows)
                           P = Type::Parenthetical, T = Type::Transition, PB = Type::PageBreak,
                           FPB = Type::ForcedPageBreak, SHOT = Type::Shot;
     struct Case {
-        std::initializer_list<Para> script;
+        std::initializer_list<ScriptPara> script;
         std::vector<int> sizes;
     } cases[] = {
         {{{A, "alone"}}, {1}},
@@ -124,7 +124,7 @@ TEST_F(LayoutGroups, FittingANewElementMatchesTheRebuild)
     constexpr ElementType SH = Type::SceneHeading, A = Type::Action, N = Type::CharacterName, D = Type::Dialogue,
                           P = Type::Parenthetical, T = Type::Transition;
     struct Case {
-        std::initializer_list<Para> script;
+        std::initializer_list<ScriptPara> script;
         int at;
         ElementType inserted;
     } cases[] = {
@@ -203,7 +203,7 @@ TEST_F(LayoutGroups, UnlinkedElementsLeaveNoGroupBehindThem)
 {
     constexpr ElementType SH = Type::SceneHeading, A = Type::Action, N = Type::CharacterName, D = Type::Dialogue;
     struct Case {
-        std::initializer_list<Para> script;
+        std::initializer_list<ScriptPara> script;
         int removed;
         std::vector<int> sizes;
     } cases[] = {

@@ -11,6 +11,7 @@
 #include "platform/end_signals.h"
 #include "shell/shell.h"
 #include "support/scenario.h"
+#include "support/script_builder.h"
 #include "features/script_file.h"
 #include "model/settings.h"
 #include "platform/runtime.h"
@@ -135,7 +136,7 @@ TEST(EndSignals, TerminateAndHangUpReachTheSaveThroughTheHost)
 {
     for (int signal : {SIGTERM, SIGHUP}) {
         test::Scenario world;
-        world.SetScript({{Type::SceneHeading, "INT. LAB - NIGHT"}, {Type::Action, "Sparks fly."}});
+        test::BuildScript({{Type::SceneHeading, "INT. LAB - NIGHT"}, {Type::Action, "Sparks fly."}});
         const std::string script = WriteScriptText();
         world.Run("", [signal] {
             StartUp();
