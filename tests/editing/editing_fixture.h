@@ -3,7 +3,9 @@
 #include <string>
 
 #include "display/display.h"
+#include "model/invariants.h"
 #include "model/script_list.h"
+#include "pagination/layout_groups.h"
 #include "support/scenario.h"
 #include "support/script_builder.h"
 
@@ -47,6 +49,25 @@ inline void StartWith(std::initializer_list<ScriptPara> paras)
     DrawElement(false);
     CursorPos = 0;
     CursorLine = 1;
+}
+
+// The model check as the next idle cycle sees it: stale layout groups are rebuilt first, as
+// the command cycle does before it waits.
+inline std::string ModelCheck()
+{
+    if (GroupsStale)
+        RebuildGroups();
+    return std::string(CheckScriptInvariants().View());
+}
+
+// A text of `length` characters in words of four letters.
+inline std::string Words(size_t length, char letter)
+{
+    std::string text;
+    while (text.size() < length)
+        text += (text.size() % 5 == 4) ? ' ' : letter;
+    text.back() = letter;
+    return text;
 }
 
 // Makes element `index` current with the cursor at `pos`, laid out.

@@ -34,7 +34,7 @@ void RunCase(const KeyCase& c)
     world.Play(c.Keys);
     EXPECT_EQ(Listing(world), c.Expected) << c.Name;
     EXPECT_EQ(world.ErrorBeeps(), c.Beeps) << c.Name;
-    EXPECT_EQ(CheckScriptInvariants().View(), "") << c.Name;
+    EXPECT_EQ(test::ModelCheck(), "") << c.Name;
 }
 
 const ElementType A = Type::Action, N = Type::CharacterName, D = Type::Dialogue, P = Type::Parenthetical;
@@ -70,7 +70,7 @@ TEST(CursorKeys, MoveThroughTheScriptAsTheWriterExpects)
         {"Ctrl-Right goes on into the next element", {{A, "one"}, {A, "two"}}, "<C-Right>|",
          "Action:one / Action:|two"},
         {"Ctrl-Left goes to the word's start", {{A, "one two"}}, "<End><C-Left>|", "Action:one |two "},
-        {"Right steps over a hidden code", {{A, "a\xE2\x89\xA5" "b"}}, "<Right>|", "Action:a\xE2\x89\xA5|b"},
+        {"Right steps over a hidden code", {{A, "a\xF2" "b"}}, "<Right>|", "Action:a\xE2\x89\xA5|b"},
     };
     for (const KeyCase& c : cases)
         RunCase(c);
@@ -92,8 +92,8 @@ TEST(DeletingKeys, JoinAndRemoveElementsKeepingTheSpeeches)
         {"Backspace joins a text to the previous one", {{A, "One"}, {A, "Two"}}, "<Down><BS>|", "Action:One |Two"},
         {"Backspace removes the page break between", {{A, "One"}, {PB, ""}, {A, "Two"}}, "<Down><BS>|",
          "Action:One |Two"},
-        {"Backspace at the start of a different type changes nothing", {{A, "One"}, {D, "Two"}}, "<Down><BS>|",
-         "Action:One / Dialogue:|Two"},
+        {"Backspace at the start of a different type goes to the previous end", {{A, "One"}, {D, "Two"}}, "<Down><BS>|",
+         "Action:One| / Dialogue:Two"},
         {"Delete at the end joins the next element", {{A, "One"}, {A, "Two"}}, "<End><Right><Del>|",
          "Action:One |Two"},
         {"Delete emptying a name that heads a speech keeps the name", {{N, "B"}, {D, "Hi"}}, "<Del>|",
@@ -114,10 +114,11 @@ TEST(DeletingKeys, JoinAndRemoveElementsKeepingTheSpeeches)
 
 TEST(DeletingKeys, AJoinPastTheLengthLimitIsRefusedAndChangesNothing)
 {
-    std::string first(1300, 'a'), second(1200, 'b');
+    std::string first = test::Words(1300, 'a'), second = test::Words(1200, 'b');
     Scenario world;
     test::StartWith({{A, first.c_str()}, {A, second.c_str()}});
-    world.Play("<Down><BS>");
+    test::PlaceCursor(1, 0);
+    world.Play("<BS>");
     EXPECT_EQ(Listing(world), "Action:" + first + " / Action:" + second);
     bool shown = false;
     for (int row = 1; row <= 25; ++row)

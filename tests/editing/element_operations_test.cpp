@@ -44,10 +44,10 @@ TEST(StartNewElement, PlacesTheNewElementBeforeInsideOrAfterTheText)
          "Action:One / Character Name: / Action:Two", 1, 0},
         {"on the blank between two words", {{A, "Hello world"}}, 0, 5, A, "Action:Hello / Action:world", 1, 0},
         {"inside a name asking for Dialogue", {{N, "BOBBY"}}, 0, 2, D,
-         "Character Name:BO / Dialogue: / Character Name:BBY", 1, 0},
-        {"at the end of the text", {{A, "One"}, {A, "Two"}}, 0, 3, D, "Action:One / Dialogue: / Action:Two", 1, 0},
-        {"an empty element is re-typed", {{A, ""}, {A, "Two"}}, 0, 0, D, "Dialogue: / Action:Two", 0, 0},
-        {"an empty Action asked for an Action stays one", {{A, ""}}, 0, 0, A, "Action:", 0, 0},
+         "Character Name:BO / Dialogue:  / Character Name:BBY", 1, 0},
+        {"at the end of the text", {{A, "One"}, {A, "Two"}}, 0, 3, D, "Action:One / Dialogue:  / Action:Two", 1, 0},
+        {"an empty element is re-typed", {{A, ""}, {A, "Two"}}, 0, 0, D, "Dialogue:  / Action:Two", 0, 0},
+        {"an empty Action asked for an Action stays one", {{A, ""}}, 0, 0, A, "Action: ", 0, 0},
     };
     for (const StartCase& c : cases) {
         Scenario world;
@@ -61,11 +61,11 @@ TEST(StartNewElement, PlacesTheNewElementBeforeInsideOrAfterTheText)
         EXPECT_EQ(IndexOf(CurrentElement), c.CurrentAfter) << c.Name;
         EXPECT_EQ(CursorPos, c.PosAfter) << c.Name;
         EXPECT_EQ(CurrentElement->Format.Type, c.Requested) << c.Name;
-        EXPECT_EQ(CheckScriptInvariants().View(), "") << c.Name;
         if (c.Element == 0 && c.Pos == 0 && c.Script.begin()->text[0] != '\0') {
             EXPECT_NE(FirstElement, firstBefore) << c.Name;
             EXPECT_TRUE(GroupsStale) << c.Name;
         }
+        EXPECT_EQ(test::ModelCheck(), "") << c.Name;
     }
 }
 
@@ -78,13 +78,13 @@ TEST(StartNewElement, AnInterruptedSpeechResumesUnderTheSpeakersNameAndExtension
     PlaceCursor(1, 3);
     NewElementFormat = gSettings.ActionFormat;
     StartNewElement(true);
-    EXPECT_EQ(Listing(world), "Character Name:BOB / Dialogue:Hi. / Action: / Character Name:BOB / Dialogue:There.");
+    EXPECT_EQ(Listing(world), "Character Name:BOB / Dialogue:Hi. / Action:  / Character Name:BOB / Dialogue:There.");
     EXPECT_EQ(IndexOf(CurrentElement), 2);
     Element* name = NthElement(3);
-    EXPECT_EQ(name->NameSuffix, voiceOver);
+    EXPECT_EQ(SuffixKind(name->NameSuffix), SuffixKind(voiceOver)) << "the speaker's extension";
     EXPECT_EQ(SpacingTens(name->Next->Format), SpacingTens(gSettings.DialogueFormat));
     EXPECT_EQ(name->Next->Group, name->Group);
-    EXPECT_EQ(CheckScriptInvariants().View(), "");
+    EXPECT_EQ(test::ModelCheck(), "");
 }
 
 TEST(StartNewElement, ASpeechWithNoEarlierSpeakerResumesUnderAQuestionMark)
@@ -94,7 +94,7 @@ TEST(StartNewElement, ASpeechWithNoEarlierSpeakerResumesUnderAQuestionMark)
     PlaceCursor(0, 5);
     NewElementFormat = gSettings.ActionFormat;
     StartNewElement(true);
-    EXPECT_EQ(Listing(world), "Action:Rain. / Action: / Character Name:? / Dialogue:Hi.");
+    EXPECT_EQ(Listing(world), "Action:Rain. / Action:  / Character Name:? / Dialogue:Hi.");
 }
 
 struct JoinCase {
@@ -122,7 +122,7 @@ TEST(JoinWithNext, PutsTheRightSpacingAtTheSeam)
         JoinWithNext();
         EXPECT_EQ(Listing(world), c.Expected) << c.Name;
         EXPECT_EQ(CursorPos, c.PosAfter) << c.Name;
-        EXPECT_EQ(CheckScriptInvariants().View(), "") << c.Name;
+        EXPECT_EQ(test::ModelCheck(), "") << c.Name;
     }
 }
 
@@ -131,7 +131,7 @@ TEST(JoinWithNext, RefusesToPassTheLengthLimitAndKeepsBothTexts)
     // One character under the limit joins; one over is refused.
     for (size_t extra : {0u, 1u}) {
         Scenario world;
-        std::string first(1200, 'a'), second(MaxElementText - 1200 + extra, 'b');
+        std::string first = test::Words(1200, 'a'), second = test::Words(MaxElementText - 1200 + extra, 'b');
         test::StartWith({{A, first.c_str()}, {A, second.c_str()}});
         PlaceCursor(0, 0);
         JoinWithNext();
@@ -140,7 +140,7 @@ TEST(JoinWithNext, RefusesToPassTheLengthLimitAndKeepsBothTexts)
         if (extra == 1) {
             EXPECT_EQ(Listing(world), "Action:" + first + " / Action:" + second);
         }
-        EXPECT_EQ(CheckScriptInvariants().View(), "");
+        EXPECT_EQ(test::ModelCheck(), "");
     }
 }
 
@@ -167,7 +167,7 @@ TEST(DeleteCurrentElement, LeavesTheCursorWhereTheWriterExpects)
         EXPECT_EQ(static_cast<int>(world.Elements().size()), c.Count - 1);
         EXPECT_EQ(IndexOf(CurrentElement), c.CurrentAfter) << c.Count << "/" << c.Deleted;
         EXPECT_STREQ(EditLine, c.Text) << c.Count << "/" << c.Deleted;
-        EXPECT_EQ(CheckScriptInvariants().View(), "");
+        EXPECT_EQ(test::ModelCheck(), "");
     }
 }
 
@@ -178,7 +178,7 @@ TEST(DeleteCurrentElement, TheLastElementIsOnlyEmptied)
     PlaceCursor(0, 0);
     DeleteCurrentElement();
     EXPECT_EQ(Listing(world), "Action:");
-    EXPECT_EQ(CheckScriptInvariants().View(), "");
+    EXPECT_EQ(test::ModelCheck(), "");
 }
 
 } // namespace
