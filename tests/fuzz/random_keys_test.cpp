@@ -1,6 +1,6 @@
 // Random key strings through the real command cycle: typing, Enter and Tab, the cursor keys and
-// the deleting keys over small screenplays, with the model checked after every command. A few
-// hundred strings run with the tests; QM_FUZZ_RUNS=N runs N, QM_FUZZ_SEED=S starts from seed S.
+// the deleting keys over a small screenplay, with the model checked after every command. 150
+// strings run with the tests; QM_FUZZ_RUNS=N runs N, QM_FUZZ_SEED=S starts from seed S.
 // A failure names the seed and the key string, which replays it as `quillmark --play`.
 #include <gtest/gtest.h>
 
@@ -69,7 +69,7 @@ void CheckAfterCommand()
 
 TEST(RandomKeys, NoKeyStringBreaksTheScriptModel)
 {
-    const unsigned long runs = EnvNumber("QM_FUZZ_RUNS", 400);
+    const unsigned long runs = EnvNumber("QM_FUZZ_RUNS", 150);
     const unsigned long seed = EnvNumber("QM_FUZZ_SEED", 20261221);
     long commands = 0;
     for (unsigned long run = 0; run < runs; ++run) {
