@@ -676,8 +676,7 @@ bool AnyEnabledItem(const PString<65>* items)
 uint16_t PickList(PString<65>* items, uint16_t, uint8_t col, uint8_t row, std::string_view title, uint8_t maxRows,
                   uint8_t initial)
 {
-    static List l;
-    l = List{};
+    List l{};
     l.items = items;
     l.title = title;
     l.charNames = title == CharNamesTitle;

@@ -150,6 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
         RecognitionCase{"ThirtyOneCharactersStayAction", {}, Long31, {"Action\t18\t" + Long31}},
         RecognitionCase{"TransitionWord", {}, "fade to black.", {"Transition\t18\tfade to black.", "Scene Heading\t18\t"}},
         RecognitionCase{"ShotOpener", {}, "ANGLE ON the door", {"Shot\t18\tANGLE ON the door"}},
+        RecognitionCase{"AWordBeginningLikeAnOpenerStaysAction", {}, "Povertyville sleeps.",
+                        {"Action\t18\tPovertyville sleeps."}},
         RecognitionCase{"PrologueWord", {}, "prologue", {"Prologue\t18\tprologue"}},
         RecognitionCase{"NewSceneLeftAloneInASceneInfo",
                         {{Type::SceneInfo, "NEWSCEN"}},
