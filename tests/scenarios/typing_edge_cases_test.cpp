@@ -319,3 +319,64 @@ INSTANTIATE_TEST_SUITE_P(
 
 } // namespace
 } // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// ---- '(' in a speech starts a Parenthetical ----
+
+struct SplitCase {
+    const char* name;
+    const char* text;
+    const char* keys;
+    std::vector<std::string> expected;
+};
+
+class ParenthesisStartsAParenthetical : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(ParenthesisStartsAParenthetical, WhereverItIsTyped)
+{
+    const SplitCase& c = GetParam();
+    Scenario s;
+    s.SetScript({{Type::Dialogue, c.text}});
+    s.Play(c.keys);
+    EXPECT_EQ(Trimmed(s.Elements()), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typing, ParenthesisStartsAParenthetical,
+    ::testing::Values(SplitCase{"InAnEmptySpeech", "", "(aside", {"Parenthetical\t18\taside"}},
+                      SplitCase{"InTheMiddle", "Hello there", "<Right><Right><Right><Right><Right><Right>(aside",
+                                {"Dialogue\t18\tHello", "Parenthetical\t18\taside", "Dialogue\t18\tthere"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- typing while a block is marked moves the block's end ----
+
+struct BlockSearchCase {
+    const char* name;
+    const char* keys;
+    int beeps;
+};
+
+class BlockSearch : public ::testing::TestWithParam<BlockSearchCase> {};
+
+TEST_P(BlockSearch, MovesTheEndInsteadOfTyping)
+{
+    const BlockSearchCase& c = GetParam();
+    Scenario s;
+    s.SetScript({{Type::Action, "abc, x"}});
+    s.Play(c.keys);
+    EXPECT_EQ(Trimmed(s.Elements()), std::vector<std::string>{"Action\t18\tabc, x"});
+    EXPECT_EQ(s.ErrorBeeps(), c.beeps);
+}
+
+INSTANTIATE_TEST_SUITE_P(Typing, BlockSearch,
+                         ::testing::Values(BlockSearchCase{"ACharacterFurtherOn", "<S-Right>c", 0},
+                                           BlockSearchCase{"InCapitals", "<S-Right>C", 0},
+                                           BlockSearchCase{"LessThanStandsForComma", "<S-Right><lt>", 0},
+                                           BlockSearchCase{"OnlyAsTheLastCharacter", "<S-Right>x", 1},
+                                           BlockSearchCase{"NotInTheText", "<S-Right>q", 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace qm::test
