@@ -620,8 +620,9 @@ void Start(List& l, uint8_t col, uint8_t row, uint8_t maxRows, uint8_t initial)
         PickSearch.Clear();
         CursorPos = 0;
     }
-    l.entryX = WhereX();
-    l.entryY = WhereY();
+    // The cursor's screen position: the list is drawn with the full layout window selected.
+    l.entryX = static_cast<uint8_t>(WindowLeft + WhereX() - 1);
+    l.entryY = static_cast<uint8_t>(WindowTop + WhereY() - 1);
     auto windowLastRow = static_cast<uint8_t>(WindowBottom - WindowTop);
 
     LastItem = CountItems(l.items);
