@@ -4,6 +4,7 @@
 #include "model/settings.h"
 #include "platform/clock.h"
 #include "platform/heap.h"
+#include "platform/host.h"
 #include "platform/speaker.h"
 #include "platform/text_console.h"
 #include "platform/video.h"
@@ -211,6 +212,8 @@ static void DiscardKey()
 // at the end; true as soon as a key is waiting.
 static bool WaitForKey(uint32_t units, uint32_t unitMs)
 {
+    if (!CurrentHost)  // no machine around the program: no time passes and no key comes
+        return KeyWaiting();
     uint32_t total = units * unitMs;
     uint32_t start = MillisecondsOfDay();
     for (;;) {

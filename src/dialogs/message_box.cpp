@@ -6,6 +6,7 @@
 #include "console/screen_services.h"
 #include "dialogs/dialogs.h"
 #include "display/display.h"
+#include "platform/host.h"
 #include "platform/text_console.h"
 #include "platform/video.h"
 
@@ -172,7 +173,8 @@ void ShowMessage(uint8_t kind, std::string_view title)
     int lines = MessageLength();
     Layout layout = Arrange(lines, title, false);
     Draw(layout, lines, kind, title, false);
-    ReadAcknowledgement();
+    if (CurrentHost)  // without a host nobody is there to answer (a routine tested alone)
+        ReadAcknowledgement();
     Restore(saved);
 }
 
@@ -183,7 +185,7 @@ bool AskYesNo(uint8_t kind)
     int lines = MessageLength();
     Layout layout = Arrange(lines, "", true);
     Draw(layout, lines, kind, "", true);
-    bool yes = ReadAnswer(layout);
+    bool yes = CurrentHost && ReadAnswer(layout);
     Restore(saved);
     return yes;
 }

@@ -2,6 +2,7 @@
 // scene after an interruption is marked as continuing, and the mark turns into MORE after a page
 // break that split the speech (and back when the break is gone).
 #include "display/display.h"
+#include "display/element_rendering.h"
 #include "model/format_codes.h"
 #include "model/script_list.h"
 #include "model/settings.h"
@@ -10,8 +11,6 @@
 
 namespace qm {
 
-static ElementType FirstTypeOf(const LayoutGroup* g) { return g->FirstElement ? g->FirstElement->Format.Type : Type::Action; }
-
 // The earlier cue names the same speaker as EditLine: its text, letters folded, begins EditLine,
 // and EditLine without trailing spaces is exactly as long.
 static bool SameSpeaker(const Element& earlier)
@@ -19,10 +18,7 @@ static bool SameSpeaker(const Element& earlier)
     if (!earlier.Text)
         return false;
     uint16_t n = LengthOfText(earlier.Text);
-    uint16_t typed = LengthOfText(EditLine);
-    while (typed > 0 && EditLine[typed - 1] == ' ')
-        --typed;
-    return typed == n && TextCompareMaxNoCase(EditLine, earlier.Text, n) == 0;
+    return LengthWithoutTrailingBlanks(EditLine) == n && TextCompareMaxNoCase(EditLine, earlier.Text, n) == 0;
 }
 
 // Two codes are in the same extension group when they lie in the same run of three.

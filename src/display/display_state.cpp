@@ -1,5 +1,6 @@
 // The display's globals and their start-up values.
 #include "display/display.h"
+#include "display/element_rendering.h"
 #include "model/settings.h"
 
 namespace qm {
@@ -40,6 +41,7 @@ void ResetDisplayState()
     CapsOn = StyleBOn = StyleUOn = StyleYOn = false;
     ParenCaps = false;
     RevisionOnLine = false;
+    DrawIndex = 0;
     CurrentPageNumber = 1;
     SuggestedName = nullptr;
     SuggestedPrefix.Clear();

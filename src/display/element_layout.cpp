@@ -22,7 +22,7 @@ namespace qm {
 
 static bool IsBreakChar(char c) { return c == ' ' || c == '-' || c == '~'; }
 
-static uint16_t TrimmedLength(const char* s)
+uint16_t LengthWithoutTrailingBlanks(const char* s)
 {
     uint16_t n = LengthOfText(s);
     while (n > 0 && s[n - 1] == ' ')
@@ -118,7 +118,7 @@ static bool NumberShownAsWord(ElementType t)
 static uint16_t PrologueTextLength(const LayoutGroup* g)
 {
     for (; g; g = g->Prev)
-        if (g->FirstElement && g->FirstElement->Format.Type == Type::Prologue)
+        if (g->FirstElement && FirstTypeOf(g) == Type::Prologue)
             return g->FirstElement->Text ? LengthOfText(g->FirstElement->Text) : 0;
     return 0;
 }
@@ -297,7 +297,7 @@ static void DrawElementShown(bool draw)
         NumberScenesAndActs();
     if (GroupsStale)
         RebuildGroups();
-    TextLength = TrimmedLength(EditLine);
+    TextLength = LengthWithoutTrailingBlanks(EditLine);
     SetStyleFlags();
     if (draw)
         SetPageLine(e);

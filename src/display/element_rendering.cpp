@@ -42,7 +42,7 @@ uint8_t NumberWordLength(uint16_t n)
 bool IsTextRow(int row) { return row >= 1 && row <= LayoutBottomRow - 2; }
 
 static ElementType TypeOf(const Element* e) { return e ? e->Format.Type : Type::Action; }
-static ElementType FirstTypeOf(const LayoutGroup* g) { return g && g->FirstElement ? g->FirstElement->Format.Type : Type::Action; }
+ElementType FirstTypeOf(const LayoutGroup* g) { return g && g->FirstElement ? g->FirstElement->Format.Type : Type::Action; }
 
 uint16_t LockedScene2Level(LayoutGroup& group, bool giveLetter, bool& lettered)
 {

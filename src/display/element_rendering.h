@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "model/element.h"
+
 namespace qm {
 
 struct LayoutGroup;
@@ -17,6 +19,10 @@ const char* NumberWord(uint16_t n);
 // Columns the word for n adds to a decorated line, with its separating blank; 0 without a word.
 uint8_t NumberWordLength(uint16_t n);
 
+// The length of a text without its trailing blanks (what TextLength holds for EditLine).
+uint16_t LengthWithoutTrailingBlanks(const char* s);
+// The type of the element that opens a group (an Action for a missing group or element).
+ElementType FirstTypeOf(const LayoutGroup* g);
 // The window row is one on which element lines are drawn.
 bool IsTextRow(int row);
 // Counts a Locked Scene2's lock level and, when its scene begins the script or follows an

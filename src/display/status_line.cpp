@@ -131,6 +131,7 @@ static void DrawTopRow(const char* suggestion)
 }
 
 static bool OpensWithPageBreak(const LayoutGroup* g) { return g->FirstElement && IsPageBreak(g->FirstElement->Format.Type); }
+static bool OpensWith(const LayoutGroup* g, ElementType t) { return g->FirstElement && FirstTypeOf(g) == t; }
 
 // Finds the page the cursor is on: the page-break group that opens it, counting the automatic
 // breaks passed under the second page lock. Leaves GroupCursor on that group.
@@ -145,7 +146,7 @@ static uint16_t FindCurrentPage(uint16_t& k)
     for (;;) {
         while (GroupCursor->Prev && !OpensWithPageBreak(GroupCursor->Prev))
             GroupCursor = GroupCursor->Prev;
-        if (GroupCursor->Prev && GroupCursor->Prev->FirstElement->Format.Type == Type::PageBreak && gSettings.PagesLockedTwice) {
+        if (GroupCursor->Prev && OpensWith(GroupCursor->Prev, Type::PageBreak) && gSettings.PagesLockedTwice) {
             ++k;
             GroupCursor = GroupCursor->Prev;
             continue;
@@ -191,7 +192,7 @@ static uint8_t PageLineOfElement()
             bool opensPage = !g->Prev || OpensWithPageBreak(g->Prev);
             if (opensPage && OpensWithTitleLike(g, before))
                 line += before - 1;
-            if (!g->Prev || g->Prev->FirstElement->Format.Type == Type::ForcedPageBreak)
+            if (!g->Prev || OpensWith(g->Prev, Type::ForcedPageBreak))
                 line += gSettings.OpeningPageLines;
             line += g->LineTotal;
             g = g->Next;

@@ -103,7 +103,8 @@ static std::string BlockAsText()
 static void ReportWriteFailure(const std::string& path, int error)
 {
     MessageLines[1] = "Unable to write the block to";
-    MessageLines[2] = PString<65>(path);
+    // A long path keeps its end, where the file's own name is.
+    MessageLines[2] = PString<65>(path.size() <= 65 ? path : "..." + path.substr(path.size() - 62));
     MessageLines[3] = PString<65>(std::strerror(error));
     MessageLines[4].Clear();
     ShowMessage(0, "");
@@ -132,8 +133,8 @@ void WriteBlockToFile(uint8_t)
 // Makes e the current element, as every move between elements is made.
 static void EnterElement(Element* e, uint8_t trace)
 {
-    if (CurrentElement == e)
-        return;
+    if (CurrentElement == e && !e->Text)
+        return;  // already current, its text in EditLine
     CommitEditLine();
     TraceCode = trace;
     CurrentElement = e;

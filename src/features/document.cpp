@@ -1,7 +1,9 @@
 // The open document's file, the work directory and the change fingerprint.
 #include "features/document.h"
 
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 
 #include "console/text_format.h"
 #include "dialogs/dialogs.h"
@@ -19,7 +21,7 @@
 namespace qm {
 
 char ScriptPath[PathSize];
-int64_t ScriptFileTime = 0;
+int64_t ScriptFileStamp = 0;
 uint64_t SavedScriptHash = 0;
 bool LastSaveSucceeded = false;
 
@@ -63,6 +65,27 @@ std::string ExitSavePath()
 
 bool DocumentIsExitSave() { return DocumentName == ExitSaveName; }
 
+std::string RescueExitSave()
+{
+    std::string from = ExitSavePath();
+    if (!FileExists(from.c_str()))
+        return "";
+    std::time_t now = std::time(nullptr);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+    std::string to = std::string(WorkDirectory.View()) + "/rescued-" + stamp + ".scr";
+    for (int n = 2; FileExists(to.c_str()); ++n)
+        to = std::string(WorkDirectory.View()) + "/rescued-" + stamp + "-" + std::to_string(n) + ".scr";
+    if (std::rename(from.c_str(), to.c_str()) != 0)
+        return "";
+    int line = PutMessageText(1, "Quillmark did not end normally last time. The script open then was saved as:");
+    line = PutMessageText(line, to);
+    line = PutMessageText(line, "Open it with File, Open to go on with it.");
+    MessageLines[line].Clear();
+    ShowMessage(1, "");
+    return to;
+}
+
 // FNV-1a over the file text: two scripts with the same text are the same script.
 static uint64_t Fingerprint(const std::string& text)
 {
@@ -77,10 +100,11 @@ void MarkScriptSaved() { SavedScriptHash = Fingerprint(WriteScriptText()); }
 
 void StartNewScript()
 {
+    ForgetElementReferences();
     NewScriptList();
-    ResetScriptFileState();
+    UseDefaultScriptSettings();
     ScriptPath[0] = '\0';
-    ScriptFileTime = 0;
+    ScriptFileStamp = 0;
     DocumentName = "Untitled";
     PagesStale = GroupsStale = StructureChanged = ScreenStale = 1;
     MarkScriptSaved();
@@ -120,8 +144,8 @@ void ShowFileFailure(std::string_view what, int error, std::string_view outcome)
 bool SaveToOwnFile()
 {
     int64_t onDisk = 0;
-    bool exists = FileModificationTime(ScriptPath, onDisk) == 0;
-    if (exists && onDisk != ScriptFileTime) {
+    bool exists = FileStamp(ScriptPath, onDisk) == 0;
+    if (exists && onDisk != ScriptFileStamp) {
         int line = PutMessageText(1, std::string(DocumentName.View()) +
                                          " was changed by another program since you opened it.");
         line = PutMessageText(line, "Replace it with your script?");
@@ -136,9 +160,10 @@ bool SaveToOwnFile()
 void ResetFileState()
 {
     ResetScriptFileState();
+    ResetSavingState();
     ResetMenuState();
     ScriptPath[0] = '\0';
-    ScriptFileTime = 0;
+    ScriptFileStamp = 0;
     SavedScriptHash = 0;
     LastSaveSucceeded = false;
 }

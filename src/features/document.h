@@ -9,7 +9,7 @@ namespace qm {
 
 constexpr int PathSize = 4096;
 extern char ScriptPath[PathSize];  // the open script's file; empty while a new script has none
-extern int64_t ScriptFileTime;     // modification time of that file when last read or written; 0 none
+extern int64_t ScriptFileStamp;    // FileStamp of that file when last read or written; 0 none
 extern uint64_t SavedScriptHash;   // fingerprint of the script as last read or written
 extern bool LastSaveSucceeded;     // the outcome of the latest SaveScript
 
@@ -20,6 +20,9 @@ void ChooseWorkDirectory();
 // Where a script saved under the name ExitSave lands: EXITSAVE.SCR in the work directory.
 std::string ExitSavePath();
 bool DocumentIsExitSave();
+// A crash save left by an earlier run is moved aside to a file of its own in the work directory
+// (the end of this run would remove it) and the writer is told where it is; returns its path.
+std::string RescueExitSave();
 // True when the script differs from what was last read or written.
 bool ScriptChanged();
 // Notes the script as it is now as the saved state.
@@ -29,6 +32,8 @@ void StartNewScript();
 // Saves the open script to its own file, asking first when the file changed on disk behind
 // the writer's back; false when it was not saved (the writer has been told why).
 bool SaveToOwnFile();
+
+void ResetSavingState();
 
 // Puts text into the message lines from line `first`, broken at blanks into lines of at most
 // 65 characters; returns the next free line.

@@ -4,6 +4,7 @@
 #include "features/document.h"
 #include "features/feature_calls.h"
 #include "features/menus.h"
+#include "features/script_file.h"
 #include "features/settings_file.h"
 #include "model/script_list.h"
 #include "model/settings.h"
@@ -17,7 +18,9 @@ static constexpr uint8_t EditingDocument = 0;
 void OverlayStartUp()
 {
     ChooseWorkDirectory();
+    RescueExitSave();
     LoadWriterSettings();
+    KeepScriptSettingsAsDefaults();
     if (ScriptPath[0] == '\0') {
         DocumentName = "Untitled";
         MarkScriptSaved();

@@ -47,14 +47,13 @@ bool AskPath(std::string_view prompt, std::string& path)
         DrawField(text);
         WaitInputEvent(false, false);
         InputEvent e = CurrentEvent;
-        if (e == Event::Escape) {
+        if (e == Event::Escape || e == Event::Enter) {
+            SelectScriptWindow();
             ScreenStale = 1;
-            return false;
-        }
-        if (e == Event::Enter) {
-            ScreenStale = 1;
+            if (e == Event::Escape || text.empty())
+                return false;
             path = Cp437TextToUtf8(text.c_str());
-            return !path.empty();
+            return true;
         }
         if (e == Event::Backspace) {
             if (text.empty())

@@ -6,7 +6,8 @@
 namespace qm {
 
 // Shows prompt as the box's title with path as the starting text; true with the typed path
-// (UTF-8) when the writer ends it with Enter, false on Escape or an empty path.
+// (UTF-8) in path when the writer ends it with Enter; false, path unchanged, on Escape or when
+// the text was emptied.
 bool AskPath(std::string_view prompt, std::string& path);
 
 } // namespace qm

@@ -64,6 +64,12 @@ static void ApplyScriptSettings(const ScriptSettings& s)
     ExcludedLetters = s.ExcludedLetters;
 }
 
+// What a new script starts with: the defaults, or what the settings file made of them.
+static ScriptSettings NewScriptSettings{};
+
+void KeepScriptSettingsAsDefaults() { NewScriptSettings = CurrentScriptSettings(); }
+void UseDefaultScriptSettings() { ApplyScriptSettings(NewScriptSettings); }
+
 enum class ValueKind { Flag, Number, Text, Letters };
 
 struct SettingKey {
@@ -190,11 +196,15 @@ static bool DecodeText(std::string_view in, std::string& out, std::string& what)
         }
         out += static_cast<char>(byte);
     }
-    for (char b : out)
-        if (b == '\0' || static_cast<unsigned char>(b) < 0x20) {
-            what = "a text holds a control character";
-            return false;
-        }
+    // The heap takes a text that begins with a control character for a damaged one.
+    if (!out.empty() && static_cast<unsigned char>(out[0]) < 0x20) {
+        what = "a text begins with a control character";
+        return false;
+    }
+    if (out.find('\0') != std::string::npos) {
+        what = "a text holds the character \\x00";
+        return false;
+    }
     return true;
 }
 
@@ -237,7 +247,7 @@ static std::string StoredEditLine(const Element& e)
 static std::string TextOf(const Element& e)
 {
     if (!e.Text)
-        return e.Format.Type <= Type::Last && &e == CurrentElement ? StoredEditLine(e) : " ";
+        return &e == CurrentElement ? StoredEditLine(e) : " ";
     return e.Text;
 }
 
@@ -262,7 +272,7 @@ static void JoinTexts(std::string& first, const std::string& second)
 
 static const Element* SpeakerBefore(const Element* e)
 {
-    for (; e; e = e->Prev)
+    for (int steps = 0; e && HeapOwns(e) && steps < 1000; e = e->Prev, ++steps)
         if (e->Format.Type == Type::CharacterName)
             return e;
     return nullptr;
@@ -272,16 +282,22 @@ static const Element* SpeakerBefore(const Element* e)
 // out and what pagination did at it undone (the repeated name dropped, a divided text joined,
 // a blank line taken from the continuing element given back, a heading's spacing restored).
 // The list itself is only read, so this is safe in the middle of any editing state.
+// The crash save may walk a list that the fault left damaged: only records and texts the heap
+// handed out are read, and a list that runs in a circle ends after as many elements as the heap
+// could ever hold.
+static bool SoundElement(const Element* e) { return e && HeapOwns(e) && (!e->Text || HeapOwns(e->Text)); }
+
 static std::vector<Record> WritersScript()
 {
     std::vector<Record> records;
-    for (const Element* e = FirstElement; e; e = e->Next) {
+    size_t limit = HeapBudget() / sizeof(Element);
+    for (const Element* e = FirstElement; SoundElement(e) && records.size() < limit; e = e->Next) {
         if (e->Format.Type != Type::PageBreak) {
             records.push_back(RecordOf(*e));
             continue;
         }
         const Element* next = e->Next;
-        if (!next || records.empty())
+        if (!SoundElement(next) || records.empty())
             continue;
         uint8_t breakCode = e->NameSuffix;
         const Element* speaker = SpeakerBefore(e->Prev);
@@ -291,7 +307,7 @@ static std::vector<Record> WritersScript()
                        (next->Format.Type != Type::CharacterName || repeatedName);
         if (divided && repeatedName && IsSpeech(records.back().Format.Type))
             next = next->Next;  // the repeated name is pagination's
-        if (!next)
+        if (!SoundElement(next))
             break;
         Record continuing = RecordOf(*next);
         if (IsSceneLike(continuing.Format.Type) && continuing.Format.Type != Type::Shot)
@@ -512,8 +528,9 @@ static bool ParseRecord(std::string_view line, StagedScript& staged, std::string
         what = "the element has no text (an empty element is written '\\s')";
         return false;
     }
-    if (text.size() > MaxElementText) {
-        what = "the text is longer than " + std::to_string(MaxElementText) + " characters";
+    // The edit buffer's size bounds a text; rejoined halves may pass the typing limit a little.
+    if (text.size() > EditLineSize - 1u) {
+        what = "the text is longer than " + std::to_string(EditLineSize - 1) + " characters";
         return false;
     }
     ElementType t = static_cast<ElementType>(type);
@@ -601,8 +618,7 @@ static bool ParseHeader(std::string_view line, std::string& what)
     return true;
 }
 
-// Forgets every reference into the script that is about to be released.
-static void ForgetElementReferences()
+void ForgetElementReferences()
 {
     ReturnElement = BlockAnchor = BlockMovingEnd = PreviousElement = nullptr;
     ContinuationHome = ResumedSpeechName = JoinSuccessor = SplitSourceElement = nullptr;
@@ -692,6 +708,10 @@ bool ReadScriptText(std::string_view text, ScriptFault& fault)
     return true;
 }
 
-void ResetScriptFileState() { ScriptTitle.Clear(); }
+void ResetScriptFileState()
+{
+    ScriptTitle.Clear();
+    NewScriptSettings = CurrentScriptSettings();
+}
 
 } // namespace qm

@@ -28,6 +28,14 @@ std::string WriteScriptText();
 // is returned; on a fault nothing changes and fault says where and why.
 bool ReadScriptText(std::string_view text, ScriptFault& fault);
 
+// The script settings in force become the ones every new script starts with (after the
+// writer's settings file is read), and a new script takes them.
+void KeepScriptSettingsAsDefaults();
+void UseDefaultScriptSettings();
+
+// Forgets every global reference into the script, before the script is released.
+void ForgetElementReferences();
+
 void ResetScriptFileState();
 
 } // namespace qm

@@ -44,7 +44,7 @@ bool OpenScriptFile(const char* path)
         return false;
     }
     SetScriptPath(path);
-    FileModificationTime(path, ScriptFileTime);
+    FileStamp(path, ScriptFileStamp);
     MarkScriptSaved();
     RestartTimers();
     return true;

@@ -44,10 +44,15 @@ static void SaveAsExitSave()
 }
 
 // A timed save finds the file changed by someone else: the script goes to EXITSAVE.SCR and the
-// writer hears why.
-static void DivertTimedSave()
+// writer hears why, once for each change made behind the writer's back.
+static int64_t DivertedFor = 0;
+
+static void DivertTimedSave(int64_t onDisk)
 {
     SaveAsExitSave();
+    if (onDisk == DivertedFor && LastSaveSucceeded)
+        return;
+    DivertedFor = onDisk;
     int line = PutMessageText(1, std::string(DocumentName.View()) +
                                      " was changed by another program, so it was not saved over.");
     line = PutMessageText(line, LastSaveSucceeded ? "Your script was saved as " + ExitSavePath() + "."
@@ -59,7 +64,7 @@ static void DivertTimedSave()
 
 static void RecordSavedFile()
 {
-    FileModificationTime(ScriptPath, ScriptFileTime);
+    FileStamp(ScriptPath, ScriptFileStamp);
     MarkScriptSaved();
 }
 
@@ -71,9 +76,13 @@ void SaveScript(uint8_t mode)
         return;
     }
     int64_t onDisk = 0;
-    bool changedBehind = FileModificationTime(ScriptPath, onDisk) == 0 && onDisk != ScriptFileTime;
+    bool changedBehind = FileStamp(ScriptPath, onDisk) == 0 && onDisk != ScriptFileStamp;
+    if (mode == 1 && !ScriptChanged()) {
+        LastSaveSucceeded = true;  // the file already holds the script
+        return;
+    }
     if (mode == 1 && changedBehind) {
-        DivertTimedSave();
+        DivertTimedSave(onDisk);
         return;
     }
     LastSaveSucceeded = WriteScriptTo(ScriptPath, true, true);
@@ -95,6 +104,8 @@ bool SaveScriptAs(const char* path)
     }
     return LastSaveSucceeded;
 }
+
+void ResetSavingState() { DivertedFor = 0; }
 
 void ReportFileError(std::string_view text) { ShowFileFailure(text, ControlCode, ""); }
 

@@ -58,6 +58,9 @@ bool AnyInput(bool countMoves);
 void WaitAnyInput(bool countMoves);
 bool EscapePressed();
 void PlaceCursorAtMouse();
+// The part of PlaceCursorAtMouse after the walk: with the current element laid out, puts the
+// cursor on the text line under the pointer's row, at its column or the line's last position.
+void PlaceCursorOnPointerRow();
 void FixBlockDirection();
 
 void ResetInputState();

@@ -67,15 +67,8 @@ static uint16_t TextLineAtRow(int r, uint8_t s)
     return static_cast<uint16_t>(j < lines ? j : lines);
 }
 
-void PlaceCursorAtMouse()
+void PlaceCursorOnPointerRow()
 {
-    uint8_t lastRow = static_cast<uint8_t>(LayoutBottomRow - 1);
-    if (!BlockActive && (MouseRow == 0 || MouseRow == lastRow))
-        return;
-    WalkBackToPointer();
-    WalkForwardToPointer();
-    DrawElement(false);
-
     int r = MouseRow - ElementTopRow > 0 ? MouseRow - ElementTopRow : 0;
     uint8_t s = SpacingUnits(CurrentElement->Format);
     if (s < 1)
@@ -109,6 +102,18 @@ void PlaceCursorAtMouse()
     CursorLine = static_cast<uint16_t>((j - 1) * s + 1);
     if (CursorPos > 0 && CursorPos < LineStarts[2] && !pastEnd && FirstLineShiftedRight())
         --CursorPos;
+}
+
+void PlaceCursorAtMouse()
+{
+    uint8_t lastRow = static_cast<uint8_t>(LayoutBottomRow - 1);
+    if (!BlockActive && (MouseRow == 0 || MouseRow == lastRow))
+        return;
+    WalkBackToPointer();
+    WalkForwardToPointer();
+    DrawElement(false);
+
+    PlaceCursorOnPointerRow();
     if (ButtonDown && !BlockToggledByClick)
         ToggleBlockMarking();  // pressing and dragging starts a block
     BlockToggledByClick = false;

@@ -110,6 +110,24 @@ struct Settings {
     uint8_t OpeningPageLines = 0;          // lines above the first text line of an opening page
 
     // ---- pagination ----
+    // A page holds LinesPerPage lines; the first two carry the page number ("2." at the top
+    // right, none on page 1) and the blank line under it, leaving 54 lines of script. Automatic
+    // repagination, the page locks and the opening lines are set with the options above.
+    uint8_t LinesPerPage = 56;
+    bool ShortenPages = false;       // every page holds two lines fewer
+    bool NumberFirstPage = false;    // print formatting puts no number on page 1
+    PString<3> PageNumberSuffix = "."; // printed after the page number
+    uint8_t ActionSplitMode = 2;     // 0 never, 1 sentence end, 2 sentence end near the bottom else line end, 3 line end
+    uint8_t ActionMinLines = 2;      // lines of an Action on each side of a split
+    bool RelaxSentenceSplit = false; // a sentence-end split may leave fewer than the minimum lines before it
+    bool TransitionMayStartPage = false;
+    uint8_t SpeechSplitMode = 2;     // 0 never; otherwise as for Action
+    uint8_t SpeechMinLines = 2;      // lines of a Dialogue on each side of a split
+    bool SplitTwoLineSpeeches = false;
+    // The formats pagination gives: the automatic page break it places, and the blank lines a
+    // Shot gets back at the top of a page.
+    ElementFormat PageBreakFormat = {1, 76, 1, 0, Type::PageBreak};
+    ElementFormat ShotFormat = {10, 70, 21, 1, Type::Shot};
 
     // ---- files, timers and start-up ----
     uint16_t SaveInterval = 300;   // seconds between timed saves of a changed script

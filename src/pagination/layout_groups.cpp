@@ -21,8 +21,10 @@ char* EditLineCopy = nullptr;
 static LayoutGroup* AllocGroup()
 {
     auto* g = static_cast<LayoutGroup*>(HeapAlloc(sizeof(LayoutGroup)));
-    if (g)
+    if (g) {
         std::memset(g, 0, sizeof(LayoutGroup));
+        g->Number = 500;  // the plain number 0, without a letter
+    }
     return g;
 }
 
@@ -152,8 +154,6 @@ void EnsureFirstGroup()
 {
     if (!FirstGroup) {
         FirstGroup = LastGroup = AllocGroup();
-        if (FirstGroup)
-            FirstGroup->Number = 500;  // plain number 0
     }
 }
 
@@ -163,8 +163,9 @@ static void ExtendGroup()
     if (IsSceneLike(ElementCursor->Format.Type)) {
         while (ElementCursor->Next && ElementCursor->Next->Format.Type == Type::PageBreak)
             RemoveNextElement();
+        // A heading keeps neither another heading nor a page break: both stand on their own.
         Element* next = ElementCursor->Next;
-        if (!next || IsSceneLike(next->Format.Type))
+        if (!next || IsSceneLike(next->Format.Type) || IsPageBreak(next->Format.Type))
             return;
         ElementCursor = next;
         JoinGroup(next);
@@ -254,6 +255,26 @@ void SplitGroupAt()
         NumberScenesAndActs();
 }
 
+// Opens a group after G for the new element E. When E was inserted inside G, the members after it
+// cannot stay in G behind E's group: they move into a group of their own, and the next rebuild
+// settles how they group.
+static void OpenGroupForNewElement(Element* e, LayoutGroup* g)
+{
+    NewGroupAfter();
+    LayoutGroup* opened = GroupCursor;
+    if (e->Next && e->Next->Group == g) {
+        ElementCursor = e->Next;
+        NewGroupAfter();
+        for (Element* rest = e->Next->Next; rest && rest->Group == g; rest = rest->Next)
+            rest->Group = GroupCursor;
+        MeasureGroup(GroupCursor);
+        MeasureGroup(g);
+        GroupsStale = 1;
+        ElementCursor = e;
+        GroupCursor = opened;
+    }
+}
+
 void FitNewElement()
 {
     Element* e = CurrentElement;
@@ -272,7 +293,7 @@ void FitNewElement()
         if (groupIsHeading)
             SplitGroupAt();
         else
-            NewGroupAfter();
+            OpenGroupForNewElement(e, g);
     } else if (t == Type::Title || t == Type::PageBreak) {
         // Page breaks are grouped by pagination as it places them; a Title is left for the next
         // rebuild to put in a group of its own.
@@ -282,12 +303,13 @@ void FitNewElement()
         // E becomes the element the heading keeps; what it kept before moves out on its own.
         if (e->Next && e->Next->Group == g && g->LineTotal > 1) {
             ElementCursor = e->Next;
-            SplitGroupAt();
+            SplitGroupAt();  // counts E, already a member, with the heading
             ElementCursor = e;
+        } else {
+            JoinGroup(e);
         }
-        JoinGroup(e);
     } else {
-        NewGroupAfter();
+        OpenGroupForNewElement(e, g);
     }
 }
 

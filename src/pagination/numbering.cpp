@@ -58,24 +58,31 @@ static void NumberLockedScene(LayoutGroup& g, ElementType t, Counters& c)
     c.lastHeading = t;
 }
 
+// Acts and scene infos are plain numbers; a reused group record may still carry a letter.
+static void SetPlainNumber(LayoutGroup& g, uint16_t n)
+{
+    SetGroupNumber(g, n);
+    SetGroupLetter(g, ' ');
+}
+
 static void NumberGroup(LayoutGroup& g, Counters& c)
 {
     ElementType t = g.FirstElement->Format.Type;
     switch (t) {
     case Type::NewAct:
         c.act = NextCount(c.act, gSettings.ActNumberStyle == 2);
-        SetGroupNumber(g, c.act);
+        SetPlainNumber(g, c.act);
         if (!gSettings.SceneInfoRunsOn)
             c.sceneInfo = 0;
         break;
     case Type::ActInfo:
     case Type::Prologue:
     case Type::EndOfAct:
-        SetGroupNumber(g, c.act);
+        SetPlainNumber(g, c.act);
         break;
     case Type::SceneInfo:
         c.sceneInfo = NextCount(c.sceneInfo, gSettings.SceneInfoNumberStyle == 2);
-        SetGroupNumber(g, c.sceneInfo);
+        SetPlainNumber(g, c.sceneInfo);
         c.infoLetter = 'A';
         break;
     case Type::LockedSceneInfo:

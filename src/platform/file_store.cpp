@@ -106,12 +106,14 @@ int ReadWholeFile(const char* path, std::string& data)
     return 0;
 }
 
-int FileModificationTime(const char* path, int64_t& nanoseconds)
+int FileStamp(const char* path, int64_t& stamp)
 {
     struct stat st;
     if (::stat(path, &st) != 0)
         return errno;
-    nanoseconds = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    uint64_t nanoseconds = static_cast<uint64_t>(st.st_mtim.tv_sec) * 1000000000u + static_cast<uint64_t>(st.st_mtim.tv_nsec);
+    stamp = static_cast<int64_t>(nanoseconds ^ (static_cast<uint64_t>(st.st_size) * 0x9E3779B97F4A7C15u) ^
+                                 (static_cast<uint64_t>(st.st_ino) << 1));
     return 0;
 }
 

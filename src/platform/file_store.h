@@ -14,8 +14,10 @@ namespace qm {
 int WriteFileAtomically(const char* path, std::string_view data);
 // Reads the whole file at path into data.
 int ReadWholeFile(const char* path, std::string& data);
-// The modification time of path in nanoseconds since the epoch; an error when it does not exist.
-int FileModificationTime(const char* path, int64_t& nanoseconds);
+// A stamp of the file's modification time and size: it differs when the file was written since,
+// even by a writer within the same tick of a coarse file-system clock; an error when the file
+// does not exist.
+int FileStamp(const char* path, int64_t& stamp);
 bool FileExists(const char* path);
 // Creates dir and its missing parents (mode 0700 for the ones it makes).
 int MakeDirectories(const char* dir);

@@ -64,7 +64,13 @@ uint8_t ReadKey()
     return ch;
 }
 
-uint8_t ShiftFlags() { return count > 0 ? queue[head].Shift : lastShift; }
+uint8_t ShiftFlags()
+{
+    // The second half of an extended key is still the key last read.
+    if (pendingScan >= 0 || count == 0)
+        return lastShift;
+    return queue[head].Shift;
+}
 
 void FlushKeyboard()
 {

@@ -3,6 +3,7 @@
 
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
+#include "platform/printer_port.h"
 #include "platform/runtime.h"
 #include "platform/text_console.h"
 #include "platform/video.h"
@@ -16,6 +17,7 @@ void ResetPlatformState()
     ResetKeyboard();
     ResetMouseDriver();
     ResetRuntime();
+    ResetPrinterPorts();
 }
 
 } // namespace qm

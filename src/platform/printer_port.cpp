@@ -17,6 +17,12 @@ void AttachPrinter(uint16_t port, PrinterDevice* device)
         ports[port] = device;
 }
 
+void ResetPrinterPorts()
+{
+    for (PrinterDevice*& device : ports)
+        device = nullptr;
+}
+
 uint8_t PrinterInterrupt(uint8_t function, uint16_t port, uint8_t c)
 {
     PrinterDevice* device = PrinterOnPort(port);

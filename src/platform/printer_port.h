@@ -18,6 +18,8 @@ public:
 // The device on each port (index 0 is LPT1); null means no printer there.
 PrinterDevice* PrinterOnPort(uint16_t port);
 void AttachPrinter(uint16_t port, PrinterDevice* device);
+// Takes every printer off its port, as at power-on.
+void ResetPrinterPorts();
 
 // BIOS printer service: function 0 prints `c`, 1 initialises, 2 reads the status. Returns the status.
 uint8_t PrinterInterrupt(uint8_t function, uint16_t port, uint8_t c);

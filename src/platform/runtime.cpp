@@ -5,6 +5,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/host.h"
@@ -91,13 +93,25 @@ bool TakeInterruptSignal()
 
 const char* GetEnvironment(const char* name) { return std::getenv(name); }
 
+// True when the directory part of path (if it has one) exists.
+static bool DirectoryOfExists(const char* path)
+{
+    std::string directory(path);
+    size_t slash = directory.find_last_of('/');
+    if (slash == std::string::npos)
+        return true;
+    directory.resize(slash == 0 ? 1 : slash);
+    struct stat info;
+    return ::stat(directory.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 uint16_t DeleteFileAt(const char* path)
 {
     if (::unlink(path) == 0)
         return 0;
     switch (errno) {
     case ENOENT:
-        return 2;
+        return DirectoryOfExists(path) ? 2 : 3;
     case ENOTDIR:
         return 3;
     case EACCES:
@@ -117,6 +131,7 @@ void ResetRuntime()
     ExitProc = nullptr;
     breakVector = nullptr;
     CtrlBreakChecking = true;
+    interruptSignalled = 0;
 }
 
 } // namespace qm

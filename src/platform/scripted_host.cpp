@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/end_signals.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "platform/runtime.h"
@@ -129,6 +130,7 @@ void ScriptedHost::Poll(uint32_t waitMs)
 {
     if (TakeInterruptSignal())
         RaiseCtrlBreak();
+    ServeEndSignal();
     DeliverDue();
     if (KeysWaiting() == 0) {
         // Nothing to read: a poll takes a moment, a wait lasts until something is due.

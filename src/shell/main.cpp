@@ -7,6 +7,7 @@
 #include "features/feature_calls.h"
 #include "features/settings_file.h"
 #include "model/settings.h"
+#include "platform/end_signals.h"
 #include "platform/host.h"
 #include "platform/printer_devices.h"
 #include "platform/printer_port.h"
@@ -20,7 +21,7 @@ namespace {
 const char* const Usage =
     "Usage: quillmark [/NE] [FILE]\n"
     "       quillmark --play KEYS [--screen] [--elements] [--save OUT] [FILE]\n"
-    "       quillmark --version | --help\n"
+    "       quillmark --version | --help | --print-settings\n"
     "\n"
     "A full-screen screenplay word processor for the terminal. FILE is the script to open.\n"
     "\n"
@@ -31,6 +32,7 @@ const char* const Usage =
     "                text of each element, separated by tabs, one element a line\n"
     "  --save OUT    at the end of the run, save the script to OUT\n"
     "  /NE           accepted for compatibility; changes nothing\n"
+    "  --print-settings  print the settings file with every default and exit\n"
     "  --version     print the version and exit\n"
     "  --help        print this help and exit\n";
 
@@ -90,6 +92,7 @@ int Edit(int argc, char** argv)
     if (!qm::OpenTerminalHost())
         return 1;
     qm::CatchInterruptSignal();
+    qm::CatchEndSignals();
     qm::StartUp();
     if (scriptPath)
         qm::OpenScriptFile(scriptPath);

@@ -11,6 +11,7 @@
 
 #include "features/feature_calls.h"
 #include "platform/runtime.h"
+#include "platform/end_signals.h"
 #include "platform/scripted_host.h"
 #include "shell/play_report.h"
 #include "shell/reset_state.h"
@@ -80,6 +81,7 @@ void RunPlayMode(const PlayOptions& playOptions)
     host.OnKeysUsedUp = Report;
     OnProgramEnd = EndPlay;
     CatchInterruptSignal();
+    CatchEndSignals();
     StartUp();
     if (!playOptions.ScriptPath.empty())
         OpenScriptFile(playOptions.ScriptPath.c_str());

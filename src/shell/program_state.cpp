@@ -1,6 +1,7 @@
 // The program's outermost state.
 #include "shell/program_state.h"
 
+#include "platform/end_signals.h"
 #include "shell/crash_save.h"
 
 namespace qm {
@@ -21,6 +22,7 @@ void ResetProgramState()
     WorkDirectory.Clear();
     SavedBreakVector = nullptr;
     EndingSignal = 0;
+    OnEndSignal = nullptr;
     SavedExitProc = nullptr;
 }
 

@@ -4,6 +4,7 @@
 
 #include "console/screen_services.h"
 #include "features/feature_calls.h"
+#include "platform/end_signals.h"
 #include "platform/heap.h"
 #include "platform/runtime.h"
 #include "platform/text_console.h"
@@ -28,6 +29,7 @@ void StartUp()
     SetBreakVector(CtrlBreakHandler);
     SavedExitProc = ExitProc;
     ExitProc = CrashSave;
+    OnEndSignal = SaveAndEndOnSignal;
     SetBlinkMode(true);
     ShowTextCursor(true);  // the first call remembers the shape the BIOS reports
     ShowTextCursor(false);

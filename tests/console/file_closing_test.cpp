@@ -6,6 +6,7 @@
 
 #include "console/file_closing.h"
 #include "dialogs/dialogs.h"
+#include "features/answering_host.h"
 #include "shell/program_state.h"
 #include "shell/reset_state.h"
 
@@ -34,6 +35,7 @@ TEST_F(FileClosing, ClosesAndReports)
     for (const Case& c : cases) {
         for (bool text : {false, true}) {
             ResetAllState();
+            auto host = AnsweringNo();
             FileVar f;
             f.Name = c.device ? c.device : "nothing";
             if (c.device) {

@@ -87,6 +87,59 @@ TEST(Dialogs, QuestionsAreAnsweredByKeysAndClicks)
     }
 }
 
+// Finds a text on the screen as the run left it; column (in characters) and row from 1.
+bool Find(const Scenario& world, std::string_view text, int& col, int& row)
+{
+    for (row = 1; row <= ScreenRows; ++row) {
+        std::string line = world.Row(row);
+        size_t at = line.find(text);
+        if (at == std::string::npos)
+            continue;
+        col = 1;
+        for (size_t i = 0; i < at; ++i)
+            col += (static_cast<unsigned char>(line[i]) & 0xC0) != 0x80;
+        return true;
+    }
+    return false;
+}
+
+TEST(Dialogs, AClickOnYesOrNoAnswersTheQuestion)
+{
+    for (std::string_view button : {"[ Yes ]", "[ No ]"}) {
+        Scenario world;
+        FillMessage({"Put in 'FADE IN:'?"});
+        MousePresent = true;
+        int col = 0, row = 0;
+        bool answer = button != "[ Yes ]";
+        bool clicked = false;
+        world.Run("", [] { AskYesNo(1); });  // unanswered: the run ends with the question shown
+        ASSERT_TRUE(Find(world, button, col, row)) << button;
+        Scenario again;
+        FillMessage({"Put in 'FADE IN:'?"});
+        MousePresent = true;
+        std::string keys = "<Click:" + std::to_string(col + 2) + "," + std::to_string(row) + ">";
+        clicked = again.Run(keys, [&] { answer = AskYesNo(1); });
+        EXPECT_TRUE(clicked) << keys;
+        EXPECT_EQ(answer, button == "[ Yes ]") << keys;
+    }
+}
+
+TEST(Dialogs, AClickBesideTheButtonsIsNoAnswer)
+{
+    Scenario world;
+    FillMessage({"Should I retry?"});
+    MousePresent = true;
+    EXPECT_FALSE(world.Run("<Click:1,1>", [] { AskYesNo(1); })) << "still waiting when the keys ran out";
+}
+
+TEST(Dialogs, AClickAcknowledgesAMessage)
+{
+    Scenario world;
+    FillMessage({"Done."});
+    MousePresent = true;
+    EXPECT_TRUE(world.Run("<Click:40,12>", [] { ShowMessage(0, ""); }));
+}
+
 TEST(Dialogs, OpenBoxFramesTheBoxAndSelectsItsInside)
 {
     Scenario world;

@@ -9,6 +9,7 @@
 #include "display/display.h"
 #include "editing/editor_state.h"
 #include "model/format_codes.h"
+#include "model/invariants.h"
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/text_strings.h"
@@ -21,7 +22,7 @@
 
 namespace qm::test {
 
-struct Para {
+struct Paragraph {
     ElementFormat format;
     std::string text;
     bool newGroup = true;  // the element opens a layout group of its own
@@ -37,10 +38,11 @@ protected:
 
     // Replaces the script by paras; the element at index `current` is made current, with its text
     // in EditLine and the cursor at its start.
-    void Build(const std::vector<Para>& paras, size_t current = 0)
+    void Build(const std::vector<Paragraph>& paras, size_t current = 0)
     {
         elements.clear();
         ScreenOutput = false;  // no drawing while the script is put together
+        NewScriptList();
         for (size_t i = 0; i < paras.size(); ++i) {
             if (i == 0) {
                 CurrentElement->Format = paras[0].format;
@@ -56,6 +58,7 @@ protected:
         BuildGroups(paras);
         MakeCurrent(current);
         ScreenOutput = true;
+        DrawElement(false);
     }
 
     void MakeCurrent(size_t index)
@@ -68,7 +71,7 @@ protected:
     }
 
     // Layout groups as the paras ask for, numbered 1, 2, 3 ... in order.
-    void BuildGroups(const std::vector<Para>& paras)
+    void BuildGroups(const std::vector<Paragraph>& paras)
     {
         LayoutGroup* last = nullptr;
         uint16_t number = 0;
@@ -87,6 +90,8 @@ protected:
             }
             elements[i]->Group = last;
             last->ElementCount++;
+            last->LineTotal = static_cast<uint16_t>(last->LineTotal + elements[i]->LineCount +
+                                                    (last->FirstElement == elements[i] ? 0 : SpacingTens(elements[i]->Format)));
         }
         LastGroup = last;
         GroupsStale = 0;
@@ -113,22 +118,10 @@ protected:
         ExpectScriptSound();
     }
 
-    // The script's links and texts hold together and LineStarts describes the current element.
+    // The script model holds together and LineStarts describes the current element.
     static void ExpectScriptSound()
     {
-        int withoutText = 0;
-        for (Element* e = FirstElement; e; e = e->Next) {
-            if (e->Next)
-                EXPECT_EQ(e->Next->Prev, e);
-            else
-                EXPECT_EQ(e, LastElement);
-            if (!e->Text)
-                ++withoutText;
-            EXPECT_GE(e->LineCount, 1);
-        }
-        EXPECT_EQ(FirstElement->Prev, nullptr);
-        EXPECT_EQ(withoutText, 1);
-        EXPECT_EQ(CurrentElement->Text, nullptr);
+        EXPECT_EQ(CheckScriptInvariants(), "");
         uint8_t s = SpacingUnits(CurrentElement->Format) > 1 ? SpacingUnits(CurrentElement->Format) : 1;
         uint16_t length = LengthOfText(EditLine);
         if (length == 0)

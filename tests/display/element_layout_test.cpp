@@ -3,6 +3,7 @@
 #include "display_fixture.h"
 
 #include "dialogs/dialogs.h"
+#include "support/scenario.h"
 
 namespace qm::test {
 namespace {
@@ -75,7 +76,8 @@ TEST_F(ElementLayout, WordLongerThanTheLineIsCutBySoftHyphen)
         {"ab " + word, {"ab", word.substr(0, 29) + "-", word.substr(29)}, 32},
     };
     for (const Case& c : cases) {
-        Build({{Fmt(10, 39, 1, 0, Type::Action), c.text}});
+        Build({{Fmt(10, 39, 1, 0, Type::Action), "x"}});
+        TextCopy(EditLine, c.text.c_str());  // as if the word had just been typed
         CursorPos = static_cast<uint16_t>(c.text.size());
         Redraw();
         ASSERT_EQ(CurrentElement->LineCount, c.rows.size()) << c.text;
@@ -164,9 +166,13 @@ TEST_F(ElementLayout, TransitionPlacement)
 
 TEST_F(ElementLayout, UnknownTypeIsReportedAndBecomesAction)
 {
-    Build({{Fmt(12, 40, 1, 0, Type::Action), "some text"}});
-    CurrentElement->Format.Type = 23;
-    DrawElement(true);
+    Scenario world;
+    bool answered = world.Run("<Enter>", [&] {
+        Build({{Fmt(12, 40, 1, 0, Type::Action), "some text"}});
+        CurrentElement->Format.Type = 23;
+        DrawElement(true);
+    });
+    EXPECT_TRUE(answered) << "the message waits for a key";
     EXPECT_EQ(MessageLines[1], "~*  Error - Unable to Interpret Element Format!  *");
     EXPECT_EQ(MessageLines[3], "Element set to Action Format.");
     EXPECT_TRUE(FormatMatches(*CurrentElement, gSettings.ActionFormat));
@@ -177,6 +183,7 @@ TEST_F(ElementLayout, ChangedLineCountRedrawsTheWindowOnce)
 {
     Build({{gSettings.ActionFormat, "first"}, {gSettings.DialogueFormat, Trimmed(Words(1, 20))}}, 1);
     ElementTopRow = 3;
+    CurrentElement->LineCount = 1;  // as before the speech grew
     PagesStale = 0;
     VideoMemory[1][0] = {'#', 7};  // window row 1, left alone unless the window is redrawn
     DrawElement(true);

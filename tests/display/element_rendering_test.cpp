@@ -137,6 +137,7 @@ TEST_F(ElementRendering, ActAndSceneNumbersInWordsLettersAndDigits)
 TEST_F(ElementRendering, ActInfoIsCentredWithItsNumber)
 {
     // Centre = left margin + half the right margin; the number word is part of what is centred.
+    gSettings.ActNumberStyle = 0;
     ElementFormat f = gSettings.ActInfoFormat;
     Build({{gSettings.ActionFormat, "before"}, {f, "ACT"}}, 1);
     SetGroupNumber(*CurrentElement->Group, 2);
@@ -167,6 +168,43 @@ TEST_F(ElementRendering, MoreStandsBelowASplitSpeech)
     gSettings.MoreInCapitals = false;
     Redraw();
     EXPECT_EQ(WindowRow(3), AtColumn(gSettings.CharacterNameFormat.LeftMargin, "(more)"));
+}
+
+TEST_F(ElementRendering, SceneNumbersInTheMargins)
+{
+    struct Case {
+        bool left, right, locked;
+        std::string shown;
+    } cases[] = {
+        {true, false, false, "     12A INT. ROOM - DAY"},
+        {true, false, true, "   12A   INT. ROOM - DAY"},
+        {false, true, false, AtColumn(10, "INT. ROOM - DAY") + std::string(48, ' ') + "12A"},
+        {false, false, false, AtColumn(10, "INT. ROOM - DAY")},
+    };
+    for (const Case& c : cases) {
+        gSettings.SceneNumbersLeft = c.left;
+        gSettings.SceneNumbersRight = c.right;
+        gSettings.ScenesLocked = c.locked;
+        Build({{gSettings.SceneHeadingFormat, "int. room - day"}});
+        SetGroupNumber(*CurrentElement->Group, 12);
+        SetGroupLetter(*CurrentElement->Group, 'A');
+        Redraw();
+        EXPECT_EQ(WindowRow(1), c.shown);
+    }
+}
+
+TEST_F(ElementRendering, CentredNamesStandOverTheDialogue)
+{
+    gSettings.CentredNames = true;
+    const ElementFormat& d = gSettings.DialogueFormat;
+    for (const char* name : {"JOHN", "DR. KOVACS", "X"}) {
+        Build({{gSettings.CharacterNameFormat, name}});
+        Redraw();
+        double width = d.RightMargin - d.LeftMargin - 1;
+        int left = static_cast<int>(width / 2 - std::strlen(name) / 2.0 + 0.5) + d.LeftMargin - 1;
+        EXPECT_EQ(CurrentElement->Format.LeftMargin, left) << name;
+        EXPECT_EQ(WindowRow(1), AtColumn(left, name));
+    }
 }
 
 TEST_F(ElementRendering, WriteBlanksOnlyWithinARow)

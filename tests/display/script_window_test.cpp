@@ -16,7 +16,7 @@ protected:
     // A script of n one-line actions "line 1" .. "line n" without blank lines between them.
     void BuildLines(int n, size_t current)
     {
-        std::vector<Para> paras;
+        std::vector<Paragraph> paras;
         for (int i = 1; i <= n; ++i)
             paras.push_back({Fmt(10, 70, 1, 0, Type::Action), "line " + std::to_string(i)});
         Build(paras, current);
@@ -161,7 +161,7 @@ TEST_F(ScriptWindow, CursorLineOfDoubleSpacedText)
 
 TEST_F(ScriptWindow, ShowElementCentresOnLaterPages)
 {
-    std::vector<Para> paras;
+    std::vector<Paragraph> paras;
     for (int i = 1; i <= 12; ++i)
         paras.push_back({Fmt(10, 70, 1, 0, Type::Action), "line " + std::to_string(i)});
     paras[5] = {Fmt(1, 76, 1, 0, Type::ForcedPageBreak), " "};
@@ -187,6 +187,29 @@ TEST_F(ScriptWindow, ShowElementCentresOnLaterPages)
         EXPECT_STREQ(EditLine, ("line " + std::to_string(c.element + 1)).c_str());
         ExpectScriptSound();
     }
+}
+
+TEST_F(ScriptWindow, RedrawLeavesStoredTextsAlone)
+{
+    // Texts the layout would change if they were being edited: a word longer than the line and
+    // a run of blanks longer than five.
+    std::string longWord(70, 'w'), blanks = std::string(40, 'x') + std::string(30, ' ') + "end";
+    Build({{gSettings.ActionFormat, longWord},
+           {gSettings.ActionFormat, blanks},
+           {gSettings.CharacterNameFormat, "JOHN"},
+           {gSettings.DialogueFormat, "Hello.", false},
+           {gSettings.ActionFormat, "current"}},
+          4);
+    std::vector<std::string> before;
+    for (Element* e : elements)
+        before.push_back(e->Text ? e->Text : "");
+    ElementTopRow = 12;
+    Redraw();
+    for (size_t i = 0; i + 1 < elements.size(); ++i)
+        EXPECT_EQ(std::string(elements[i]->Text), before[i]) << "element " << i;
+    EXPECT_EQ(WindowRow(1), AtColumn(10, longWord.substr(0, 61) + "-"));
+    EXPECT_EQ(WindowRow(2), AtColumn(10, longWord.substr(61)));
+    EXPECT_STREQ(EditLine, "current");
 }
 
 } // namespace

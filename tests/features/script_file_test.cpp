@@ -3,6 +3,7 @@
 
 #include <random>
 
+#include "features/document.h"
 #include "features/script_file.h"
 #include "features/script_builder.h"
 #include "platform/heap.h"
@@ -43,7 +44,7 @@ static void BuildEverythingScript()
         {Type::Transition, 50, 66, 11, 1, 18, "CUT TO:"},
         {Type::LockedPageBreak2, 1, 76, 1, 0, 18, " "},
         {Type::EndOfAct, 10, 70, 21, 1, 18, "END OF ACT ONE"},
-        {Type::Action, 10, 70, 11, 0, 18, "\xB0\xB1\xB2 \x7F \xFF \xE1 ends"},
+        {Type::Action, 10, 70, 11, 0, 18, "\xB0\xB1\xB2 \x7F \xFF \xE1 \x01\x1F ends"},
     });
     ScriptTitle = "The Long Night";
     gSettings.RevisionMarking = true;
@@ -176,10 +177,12 @@ TEST_F(ScriptFile, MalformedFilesAreRefusedWithLineAndFaultAndChangeNothing)
         {"unknown escape", Script("action 10 70 11 0 18 | a\\qb\n"), 4, "unknown escape '\\q'"},
         {"unfinished escape", Script("action 10 70 11 0 18 | ab\\\n"), 4, "unfinished escape"},
         {"unknown tag", Script("action 10 70 11 0 18 | a{i}b\n"), 4, "unknown style tag"},
-        {"control byte", Script("action 10 70 11 0 18 | a\\x07b\n"), 4, "control character"},
+        {"control byte first", Script("action 10 70 11 0 18 | \\x07b\n"), 4, "begins with a control character"},
+        {"zero byte", Script("action 10 70 11 0 18 | a\\x00b\n"), 4, "x00"},
+        {"raw tab", Script("action 10 70 11 0 18 | a\tb\n"), 4, "U+0009"},
         {"bad utf-8", Script("action 10 70 11 0 18 | caf\xC3\n"), 4, "not valid UTF-8"},
         {"not in the character set", Script("action 10 70 11 0 18 | \xE4\xB8\xAD\n"), 4, "U+4E2D"},
-        {"too long", Script("action 10 70 11 0 18 | " + std::string(2401, 'x') + "\n"), 4, "longer than 2400"},
+        {"too long", Script("action 10 70 11 0 18 | " + std::string(2501, 'x') + "\n"), 4, "longer than 2500"},
         {"text after the end", Script(good) + "action 10 70 11 0 18 | x\n", 6, "after the line 'end'"},
     };
     BuildEverythingScript();
@@ -206,6 +209,22 @@ TEST_F(ScriptFile, HandEditedFilesAreAcceptedWhereTheyAreUnambiguous)
     EXPECT_EQ(got[0].Text, "REN\x90" "E");  // names are kept in capitals
     EXPECT_EQ(got[1].Text, " ");            // a page break's text is not the writer's
     EXPECT_TRUE(ScriptTitle.Empty());
+}
+
+TEST_F(ScriptFile, ANewScriptStartsFromTheWritersDefaultsNotFromTheLastScript)
+{
+    gSettings.RevisionMarking = true;  // as a settings file might have set it
+    KeepScriptSettingsAsDefaults();
+    ScriptFault fault;
+    ASSERT_TRUE(ReadScriptText("Quillmark script 1\ntitle = Old\nrevision-marking = off\nscenes-locked = on\n"
+                               "elements\naction 10 70 11 0 18 | x\nend\n",
+                               fault));
+    EXPECT_FALSE(gSettings.RevisionMarking);
+    StartNewScript();
+    EXPECT_TRUE(gSettings.RevisionMarking);
+    EXPECT_FALSE(gSettings.ScenesLocked);
+    EXPECT_TRUE(ScriptTitle.Empty());
+    EXPECT_EQ(FirstElement, LastElement);
 }
 
 // Random damage to a sound file: every result is either a refusal that names its fault, or a

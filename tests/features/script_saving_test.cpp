@@ -11,6 +11,7 @@
 #include "dialogs/dialogs.h"
 #include "features/document.h"
 #include "features/feature_calls.h"
+#include "features/answering_host.h"
 #include "features/script_builder.h"
 #include "features/script_file.h"
 #include "platform/file_store.h"
@@ -47,6 +48,7 @@ protected:
     void SetUp() override
     {
         ResetAllState();
+        host = AnsweringNo();
         char pattern[] = "/tmp/qm-saving-XXXXXX";
         dir = mkdtemp(pattern);
         WorkDirectory = std::string_view((dir / "work").string());
@@ -57,6 +59,7 @@ protected:
     void TearDown() override
     {
         WriteFault = nullptr;
+        host.reset();
         fs::remove_all(dir);
     }
     // Changes the open script so that a save has something new to write.
@@ -66,6 +69,7 @@ protected:
         TextCopy(EditLine, text);
     }
     fs::path dir;
+    std::unique_ptr<ScriptedHost> host;
 };
 
 TEST_F(ScriptSaving, SaveWritesTheScriptAndKeepsThePreviousVersionAsBackup)
@@ -181,12 +185,44 @@ TEST_F(ScriptSaving, TheTimedSaveNeverOverwritesAFileChangedBySomeoneElse)
     EXPECT_NE(Told().find("changed by another program"), std::string::npos) << Told();
     EXPECT_NE(Told().find("EXITSAVE.SCR"), std::string::npos) << Told();
 
-    // Asked in person, the writer may refuse to replace it (the question is answered no here).
+    // The next timed save diverts again without telling the writer twice.
     MessageLines[1].Clear();
+    Edit("Mine, later.");
     SaveScript(1);
     EXPECT_EQ(ReadFile(file), theirs);
+    EXPECT_EQ(ReadFile(dir / "work" / "EXITSAVE.SCR"), WriteScriptText());
+    EXPECT_TRUE(MessageLines[1].Empty()) << Told();
+    // Asked in person, the writer may refuse to replace it (the question is answered no here).
     EXPECT_FALSE(SaveToOwnFile());
     EXPECT_EQ(ReadFile(file), theirs);
+}
+
+TEST_F(ScriptSaving, AChangeWithinTheSameClockTickIsStillSeen)
+{
+    fs::path file = dir / "night.scr";
+    ASSERT_TRUE(SaveScriptAs(file.c_str()));
+    fs::file_time_type ours = fs::last_write_time(file);
+    WriteFile(file, "theirs, written in the same tick\n");
+    fs::last_write_time(file, ours);
+    Edit("Mine.");
+    SaveScript(1);
+    EXPECT_EQ(ReadFile(file), "theirs, written in the same tick\n");
+}
+
+TEST_F(ScriptSaving, TheTimedSaveLeavesAnUnchangedFileAlone)
+{
+    fs::path file = dir / "night.scr";
+    ASSERT_TRUE(SaveScriptAs(file.c_str()));
+    fs::file_time_type written = fs::last_write_time(file);
+    fs::last_write_time(file, written - std::chrono::seconds(60));
+    FileStamp(file.c_str(), ScriptFileStamp);
+    SaveScript(1);
+    EXPECT_TRUE(LastSaveSucceeded);
+    EXPECT_EQ(fs::last_write_time(file), written - std::chrono::seconds(60));
+    EXPECT_FALSE(fs::exists(dir / "night.scr.bak"));
+    Edit("Changed.");
+    SaveScript(1);
+    EXPECT_EQ(ReadFile(file), WriteScriptText());
 }
 
 TEST_F(ScriptSaving, TheCrashSaveNameLandsInTheWorkDirectory)
@@ -199,6 +235,23 @@ TEST_F(ScriptSaving, TheCrashSaveNameLandsInTheWorkDirectory)
     SaveScript(1);
     EXPECT_EQ(ReadFile(dir / "work" / "EXITSAVE.SCR"), WriteScriptText());
     EXPECT_EQ(ReadFile(file), onDisk);
+}
+
+TEST_F(ScriptSaving, ACrashSaveFoundAtStartIsMovedAsideAndNamed)
+{
+    EXPECT_EQ(RescueExitSave(), "");  // none there: nothing to do
+    WriteFile(dir / "work" / "EXITSAVE.SCR", "the rescued script");
+    std::string rescued = RescueExitSave();
+    ASSERT_FALSE(rescued.empty());
+    EXPECT_FALSE(fs::exists(dir / "work" / "EXITSAVE.SCR"));
+    EXPECT_EQ(ReadFile(rescued), "the rescued script");
+    EXPECT_NE(Told().find(fs::path(rescued).filename().string()), std::string::npos) << Told();
+    // A second one in the same second does not overwrite the first.
+    WriteFile(dir / "work" / "EXITSAVE.SCR", "another");
+    std::string second = RescueExitSave();
+    EXPECT_NE(second, rescued);
+    EXPECT_EQ(ReadFile(rescued), "the rescued script");
+    EXPECT_EQ(ReadFile(second), "another");
 }
 
 TEST_F(ScriptSaving, OpeningFiles)

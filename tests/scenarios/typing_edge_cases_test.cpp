@@ -8,6 +8,7 @@
 
 #include "model/settings.h"
 #include "support/scenario.h"
+#include "support/script_builder.h"
 
 namespace qm::test {
 namespace {
@@ -52,7 +53,7 @@ TEST_P(LengthLimit, AcceptsTheCharacterThatMakes2401AndRefusesTheNext)
         text += "word ";
     text.resize(c.length);
     text.back() = 'x';
-    s.SetScript({{c.type, text.c_str()}});
+    test::BuildScript({{c.type, text.c_str()}});
     s.Play(c.keys);
     auto elements = Trimmed(s.Elements());
     ASSERT_FALSE(elements.empty());
@@ -83,7 +84,7 @@ TEST_P(InlineParentheses, KeepOneBlankOnEachSide)
     const ParenCase& c = GetParam();
     Scenario s;
     gSettings.PlainParensInDialogue = false;
-    s.SetScript({{Type::Dialogue, c.text}});
+    test::BuildScript({{Type::Dialogue, c.text}});
     s.Play(c.keys);
     auto elements = Trimmed(s.Elements());
     ASSERT_EQ(elements.size(), 1u);
@@ -118,11 +119,11 @@ TEST_P(Recognition, GivesTheElementItsType)
     const RecognitionCase& c = GetParam();
     Scenario s;
     if (!c.script.empty()) {
-        // SetScript takes an initializer list; the cases hold at most two elements.
+        // BuildScript takes an initializer list; the cases hold at most two elements.
         if (c.script.size() == 1)
-            s.SetScript({c.script[0]});
+            test::BuildScript({{c.script[0].first, c.script[0].second}});
         else
-            s.SetScript({c.script[0], c.script[1]});
+            test::BuildScript({{c.script[0].first, c.script[0].second}, {c.script[1].first, c.script[1].second}});
     }
     s.Play(c.keys);
     EXPECT_EQ(Trimmed(s.Elements()), c.expected);
@@ -171,7 +172,7 @@ TEST(EnterKey, WithoutSmartFlowAnEmptyHeadingGoesIntoTheActionAfterIt)
 {
     Scenario s;
     gSettings.SmartFlow = false;
-    s.SetScript({{Type::SceneHeading, ""}, {Type::Action, "Rain."}});
+    test::BuildScript({{Type::SceneHeading, ""}, {Type::Action, "Rain."}});
     s.Play("<Enter>x");
     EXPECT_EQ(Trimmed(s.Elements()), (std::vector<std::string>{"Scene Heading\t18\t", "Action\t18\txRain."}));
 }

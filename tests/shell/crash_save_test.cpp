@@ -5,7 +5,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include <csignal>
+
 #include "features/script_builder.h"
+#include "platform/end_signals.h"
+#include "shell/shell.h"
+#include "support/scenario.h"
+#include "support/script_builder.h"
 #include "features/script_file.h"
 #include "model/settings.h"
 #include "platform/runtime.h"
@@ -121,6 +127,29 @@ TEST_F(CrashSaveTest, SignalsToEndSaveTheScriptAndEndCleanly)
         EXPECT_EQ(ScreenRow(0), "") << "no crash report after signal " << signal;
         EXPECT_EQ(chainedAfter, 1);
         TearDown();
+    }
+}
+
+// The whole way: the signal caught while the editor runs, taken by the host when it next looks
+// for input, the script saved, the program ended with 128 + the signal.
+TEST(EndSignals, TerminateAndHangUpReachTheSaveThroughTheHost)
+{
+    for (int signal : {SIGTERM, SIGHUP}) {
+        test::Scenario world;
+        test::BuildScript({{Type::SceneHeading, "INT. LAB - NIGHT"}, {Type::Action, "Sparks fly."}});
+        const std::string script = WriteScriptText();
+        world.Run("", [signal] {
+            StartUp();
+            CatchEndSignals();
+            std::raise(signal);
+            KeyWaiting();
+        });
+        std::signal(signal, SIG_DFL);
+        EXPECT_EQ(world.ExitCode(), 128 + signal);
+        fs::path saved = fs::path(std::string(WorkDirectory.View())) / "EXITSAVE.SCR";
+        std::ifstream in(saved);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), script) << signal;
+        fs::remove(saved);
     }
 }
 

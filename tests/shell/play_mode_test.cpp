@@ -1,6 +1,7 @@
 // The command line of the built program: --play with its reports and refusals, --version, --help.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -25,13 +26,18 @@ std::string Slurp(const std::string& path)
 // Runs the program with arguments (already quoted for the shell) and the given standard input.
 Outcome RunProgram(const std::string& args, const std::string& input = "")
 {
+    // Tests run in parallel processes: each keeps its files apart by its process number.
     std::string dir = ::testing::TempDir();
-    std::string in = dir + "/qm_in.txt", out = dir + "/qm_out.txt", err = dir + "/qm_err.txt";
+    std::string stem = dir + "/qm_play_" + std::to_string(::getpid());
+    std::string in = stem + ".in", out = stem + ".out", err = stem + ".err";
     std::ofstream(in) << input;
     std::string command = std::string("cd '") + dir + "' && '" + QM_BINARY + "' " + args + " <'" + in + "' >'" + out +
                           "' 2>'" + err + "'";
     int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
+    Outcome outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
+    for (const std::string& file : {in, out, err})
+        std::remove(file.c_str());
+    return outcome;
 }
 
 TEST(PlayMode, ReportsTheScreenAndTheElements)

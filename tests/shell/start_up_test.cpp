@@ -164,11 +164,9 @@ TEST(HeapErrorHandler, EmptiesTheKeyboardAndShowsTheWarning)
 TEST(HeapErrorHandler, AnAllocationLargerThanTheHeapEndsWithRunTimeError203)
 {
     Scenario world;
-    InitHeap(1024);
-    world.Run("", [] {
-        StartUp();
-        HeapAlloc(2000);
-    });
+    InitHeap(1024);  // the script made by the reset is gone with the old heap: no start-up here
+    HeapError = HeapErrorHandler;
+    world.Run("", [] { HeapAlloc(2000); });
     EXPECT_EQ(world.ExitCode(), 203);
 }
 

@@ -3,14 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <sstream>
 
 #include "features/feature_calls.h"
-#include "model/script_list.h"
-#include "model/settings.h"
-#include "model/text_strings.h"
-#include "platform/cp437.h"
 #include "platform/runtime.h"
 #include "platform/video.h"
 #include "shell/play_report.h"
@@ -36,66 +31,6 @@ Scenario::~Scenario()
 {
     OnProgramEnd = nullptr;
     host.reset();
-}
-
-// Converts UTF-8 to code page 437 for element texts; characters it lacks become '?'.
-static std::string ToCp437(const char* utf8)
-{
-    std::string in(utf8), out;
-    for (size_t i = 0; i < in.size();) {
-        char32_t cp = 0;
-        if (DecodeUtf8(in, i, cp) == 0) {
-            ++i;
-            out += '?';
-            continue;
-        }
-        int byte = UnicodeToCp437(cp);
-        out += static_cast<char>(byte < 0 ? '?' : byte);
-    }
-    return out;
-}
-
-static ElementFormat DefaultFormatOf(ElementType type)
-{
-    ElementFormat f = gSettings.ActionFormat;
-    switch (type) {
-    case Type::SceneHeading: case Type::Shot: case Type::LockedScene: case Type::LockedScene2:
-        f = gSettings.SceneHeadingFormat; break;
-    case Type::CharacterName: f = gSettings.CharacterNameFormat; break;
-    case Type::Dialogue: f = gSettings.DialogueFormat; break;
-    case Type::Parenthetical: f = gSettings.ParentheticalFormat; break;
-    case Type::Transition: f = gSettings.TransitionFormat; break;
-    case Type::SceneInfo: case Type::LockedSceneInfo: f = gSettings.SceneInfoFormat; break;
-    case Type::ActInfo: case Type::NewAct: case Type::Prologue: case Type::EndOfAct: f = gSettings.ActInfoFormat; break;
-    case Type::PageBreak: case Type::ForcedPageBreak: case Type::LockedPageBreak: case Type::LockedPageBreak2:
-        f = gSettings.ForcedPageBreakFormat; break;
-    default: break;
-    }
-    f.Type = type;
-    return f;
-}
-
-void Scenario::SetScript(std::initializer_list<std::pair<ElementType, const char*>> elements)
-{
-    NewScriptList();
-    bool first = true;
-    for (const auto& [type, text] : elements) {
-        if (first) {
-            CurrentElement->Format = DefaultFormatOf(type);
-            first = false;
-        } else {
-            NewElementFormat = DefaultFormatOf(type);
-            InsertElementAfter();
-        }
-        ClearEditLine();
-        std::string cp437 = ToCp437(text);
-        std::memcpy(EditLine, cp437.data(), std::min(cp437.size(), size_t(EditLineSize - 1)));
-    }
-    CommitEditLine();
-    CurrentElement = FirstElement;
-    LoadEditLine();
-    CursorPos = 0;
-    CursorLine = 1;
 }
 
 bool Scenario::LoadScript(const char* path) { return OpenScriptFile(path); }

@@ -3,14 +3,11 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
-#include "model/element.h"
 #include "platform/scripted_host.h"
 
 namespace qm::test {
@@ -26,9 +23,8 @@ public:
     Scenario();
     ~Scenario();
 
-    // Makes the script: one element per (type, UTF-8 text), the first one current.
-    void SetScript(std::initializer_list<std::pair<ElementType, const char*>> elements);
-    // Opens a script file, as the command line's FILE does.
+    // Opens a script file, as the command line's FILE does. (A script made in memory comes from
+    // BuildScript of support/script_builder.h, before Play.)
     bool LoadScript(const char* path);
 
     // Plays keys through start-up, the editing cycles and shut-down, as `quillmark --play` does,

@@ -2,15 +2,26 @@
 // the last element current and its text in the edit buffer, as after typing it.
 #pragma once
 #include <initializer_list>
+#include <ostream>
 #include <vector>
 
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/text_strings.h"
 
+namespace qm {
+// Shows length-prefixed strings as text in test failures.
+template <int N>
+void PrintTo(const PString<N>& s, std::ostream* os)
+{
+    *os << '"' << s.View() << '"';
+}
+} // namespace qm
+
 namespace qm::test {
 
-struct Para {
+// (Named apart from the display tests' paragraph record: one test program holds both.)
+struct ScriptPara {
     ElementType type;
     const char* text;
 };
@@ -33,11 +44,11 @@ inline ElementFormat FormatOf(ElementType type)
 }
 
 // Replaces the script with `paras` (at least one), built through InsertElementAfter.
-inline void BuildScript(std::initializer_list<Para> paras)
+inline void BuildScript(std::initializer_list<ScriptPara> paras)
 {
     NewScriptList();
     bool first = true;
-    for (const Para& p : paras) {
+    for (const ScriptPara& p : paras) {
         if (first) {
             CurrentElement->Format = FormatOf(p.type);
             first = false;

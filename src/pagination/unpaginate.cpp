@@ -1,0 +1,248 @@
+// Taking every automatic page break out of the script and undoing what was done at it: the
+// repeated name goes, split texts are joined, a removed blank line comes back, and headings at
+// the top of a page get their blank lines back. The writer's own breaks stay.
+#include "pagination/unpaginate.h"
+
+#include "model/format_codes.h"
+#include "model/script_list.h"
+#include "model/settings.h"
+#include "model/text_strings.h"
+#include "pagination/page_breaking.h"
+#include "pagination/pagination_wrap.h"
+#include "platform/heap.h"
+
+namespace qm {
+
+static ElementType TypeOf(const Element* e) { return e->Format.Type; }
+static bool OpensWithAutomaticBreak(const LayoutGroup* g)
+{
+    return g->FirstElement && TypeOf(g->FirstElement) == Type::PageBreak;
+}
+
+void RestoreHeadingSpacing(LayoutGroup& g)
+{
+    if (!g.Next || !g.Next->FirstElement)
+        return;
+    Element* h = g.Next->FirstElement;
+    ElementType t = TypeOf(h);
+    if (t == Type::Shot)
+        SetSpacingTens(h->Format, SpacingTens(gSettings.ShotFormat));
+    else if (IsSceneLike(t))
+        SetSpacingTens(h->Format, SpacingTens(gSettings.SceneHeadingFormat));
+}
+
+// Counts g's members again from its first element.
+static void RecountGroup(LayoutGroup* g)
+{
+    Element* e = g->FirstElement;
+    g->LineTotal = e->LineCount;
+    g->ElementCount = 1;
+    for (e = e->Next; e && e->Group == g; e = e->Next) {
+        g->LineTotal = static_cast<uint16_t>(g->LineTotal + MemberLines(*e));
+        ++g->ElementCount;
+    }
+}
+
+// The separator between the joined parts: what the split took out when it was recorded, else two
+// spaces after a sentence end, one after anything but a space.
+static uint8_t SeparatorLength(const char* firstText, uint8_t recorded)
+{
+    if (recorded != NoSplitRecord)
+        return recorded;
+    uint16_t n = LengthOfText(firstText);
+    char last = n ? firstText[n - 1] : ' ';
+    if (last == '!' || last == '.' || last == '?')
+        return 2;
+    return last == ' ' ? 0 : 1;
+}
+
+// Joins e and the element after it into e. `spaces` is the separator the split recorded.
+static void JoinTexts(Element* e, uint8_t spaces)
+{
+    Element* f = e->Next;
+    char* first = static_cast<char*>(HeapAlloc(EditLineSize));
+    char* second = static_cast<char*>(HeapAlloc(EditLineSize));
+    if (!first || !second) {
+        HeapFree(first, EditLineSize);
+        HeapFree(second, EditLineSize);
+        return;
+    }
+    TextCopy(first, e->Text);
+    TraceCode = 21;
+    DisposeStr(e->Text);
+    TextCopy(second, f->Text);
+    TraceCode = 22;
+    DisposeStr(f->Text);
+
+    uint16_t firstLength = LengthOfText(first);
+    // Both parts came out of one element's text, so they fit the buffer again; the bound only
+    // guards against parts lengthened since.
+    uint16_t room = static_cast<uint16_t>(EditLineSize - 1 - firstLength);
+    uint8_t separator = SeparatorLength(first, spaces);
+    if (separator > room)
+        separator = static_cast<uint8_t>(room);
+    for (uint8_t k = 0; k < separator; ++k)
+        first[firstLength + k] = ' ';
+    TextCopyMax(first + firstLength + separator, second, static_cast<uint16_t>(room - separator));
+    if (CurrentElement == f)
+        CursorPos = static_cast<uint16_t>(CursorPos + firstLength + separator);
+
+    e->Text = AllocStr(first);
+    HeapFree(first, EditLineSize);
+    HeapFree(second, EditLineSize);
+    WrapForPagination(*e);
+    SetLineCount(*e);
+    LayoutGroup* g = e->Group;
+    g->LineTotal = e->LineCount;
+    Element* h = g->FirstElement;
+    if (h != e && IsSceneLike(TypeOf(h)))
+        g->LineTotal = static_cast<uint16_t>(g->LineTotal + h->LineCount + SpacingTens(e->Format));
+
+    LayoutGroup* fGroup = f->Group;
+    ElementCursor = e;
+    RemoveNextElement();
+    if (fGroup != g && g->Next == fGroup) {
+        GroupCursor = g;
+        RemoveNextGroup();
+    }
+}
+
+// The repeated name r opened the continuation of the speech whose last part on the page before
+// is e: the name goes, the continuation rejoins the speech, and the split is undone.
+static void RejoinSpeech(Element* e, Element* r, bool restoreBlankLine, bool joinParts, uint8_t spaces)
+{
+    LayoutGroup* g = e->Group;
+    LayoutGroup* continuation = r->Group;
+    ElementCursor = e;
+    RemoveNextElement();
+    for (Element* x = e->Next; x && x->Group == continuation; x = x->Next)
+        x->Group = g;
+    Element* x = e->Next;
+    if (x && TypeOf(x) == TypeOf(e)) {
+        if (restoreBlankLine)
+            SetSpacingTens(x->Format, 1);
+        else if (joinParts)
+            JoinTexts(e, spaces);
+    } else if (x && restoreBlankLine && SpacingTens(x->Format) == 0) {
+        // A Parenthetical or a Dialogue of another kind that lost its blank line gets it back.
+        SetSpacingTens(x->Format, 1);
+    }
+    if (continuation != g && g->Next == continuation) {
+        GroupCursor = g;
+        RemoveNextGroup();
+    }
+    GroupCursor = g;
+    RecountGroup(g);
+}
+
+// Whether the division at automatic break p is undone, as the break's code and the repeated
+// name (which the writer may have changed since) tell.
+static bool DivisionStillMatches(const Element* p)
+{
+    const Element* after = p->Next;
+    const Element* before = p->Prev;
+    if (!after || !before)
+        return false;
+    if (TypeOf(after) != Type::CharacterName)
+        return true;
+    const Element* opener = before->Group ? before->Group->FirstElement : nullptr;
+    return opener && opener->Text && after->Text && TextCompare(after->Text, opener->Text) == 0;
+}
+
+static bool GroupHolds(const LayoutGroup* g, const Element* e) { return e && (e->Group == g); }
+
+// Undoes the division at the start of GroupCursor, whose break carried `code`.
+static void UndoDivision(uint8_t code, uint8_t spaces)
+{
+    Element* f = GroupCursor->FirstElement;
+    Element* e = f ? f->Prev : nullptr;
+    if (!e)
+        return;
+    bool splitAction = TypeOf(f) == TypeOf(e) && TypeOf(f) == Type::Action;
+    bool repeatedName = TypeOf(f) == Type::CharacterName &&
+                        (TypeOf(e) == Type::Dialogue || TypeOf(e) == Type::Parenthetical);
+    if (!splitAction && !repeatedName)
+        return;
+    LayoutGroup* before = GroupCursor->Prev;
+    if (GroupHolds(GroupCursor, CurrentElement) || GroupHolds(before, CurrentElement) ||
+        (CurrentElement->Next &&
+         (GroupHolds(GroupCursor, CurrentElement->Next) || GroupHolds(before, CurrentElement->Next)))) {
+        TraceCode = 20;
+        DisposeStr(EditLineCopy);
+    }
+    if (splitAction) {
+        GroupCursor = before;
+        JoinTexts(e, spaces);
+    } else {
+        RejoinSpeech(e, f, code == BreakCode::SpacingRemoved, code == BreakCode::TextSplit, spaces);
+    }
+}
+
+// Takes out the automatic break that opens GroupCursor. Returns the division code to undo (0 for
+// none), or false when the break stands at an end of the script.
+static bool RemoveBreak(uint8_t& code, uint8_t& spaces)
+{
+    Element* p = GroupCursor->FirstElement;
+    RestoreHeadingSpacing(*GroupCursor);
+    code = 0;
+    uint8_t c = p->NameSuffix;
+    if ((c == BreakCode::TextSplit || c == BreakCode::SpacingRemoved || c == BreakCode::ElementsDivided) &&
+        DivisionStillMatches(p))
+        code = c;
+    spaces = SpacesRemovedAt(p);
+    if (!p->Next || !p->Prev)
+        return false;
+    LayoutGroup* own = GroupCursor;
+    ElementCursor = p->Prev;
+    RemoveNextElement();
+    GroupCursor = own->Prev;
+    if (GroupCursor && GroupCursor->Next == own)
+        RemoveNextGroup();
+    return true;
+}
+
+// A script never ends with a page break.
+static void RemoveFinalBreak()
+{
+    LayoutGroup* last = LastGroup;
+    if (!last || !last->Prev || !last->FirstElement || !IsPageBreak(TypeOf(last->FirstElement)))
+        return;
+    Element* p = last->FirstElement;
+    if (!p->Prev || p->Next)
+        return;
+    if (CurrentElement == p)
+        CurrentElement = p->Prev;
+    ElementCursor = p->Prev;
+    RemoveNextElement();
+    GroupCursor = last->Prev;
+    RemoveNextGroup();
+}
+
+void Unpaginate()
+{
+    CommitEditLine();
+    if (TypeOf(CurrentElement) == Type::PageBreak && CurrentElement->Prev)
+        CurrentElement = CurrentElement->Prev;
+    GroupCursor = FirstGroup;
+    while (GroupCursor) {
+        uint8_t code = 0, spaces = NoSplitRecord;
+        if (OpensWithAutomaticBreak(GroupCursor) && !RemoveBreak(code, spaces)) {
+            TraceCode = 231;
+            LoadEditLine();
+            return;
+        }
+        if (GroupCursor->Next) {
+            GroupCursor = GroupCursor->Next;
+            RestoreHeadingSpacing(*GroupCursor);
+        }
+        if (code)
+            UndoDivision(code, spaces);
+        if (!GroupCursor->Next)
+            break;
+    }
+    RemoveFinalBreak();
+    TraceCode = 232;
+    LoadEditLine();
+}
+
+} // namespace qm

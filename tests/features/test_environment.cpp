@@ -1,0 +1,28 @@
+// Every test process keeps its work files and settings in a directory of its own, so that no
+// test reads the writer's settings or removes a real crash save.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+class PrivateDirectories : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/qm-tests-XXXXXX";
+        dir = mkdtemp(pattern);
+        setenv("XDG_STATE_HOME", (dir + "/state").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (dir + "/config").c_str(), 1);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+private:
+    std::string dir;
+};
+
+const auto* const registered = ::testing::AddGlobalTestEnvironment(new PrivateDirectories);
+
+} // namespace
