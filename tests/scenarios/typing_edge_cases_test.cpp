@@ -124,6 +124,9 @@ TEST_P(Recognition, GivesTheElementItsType)
             test::BuildScript({{c.script[0].first, c.script[0].second}});
         else
             test::BuildScript({{c.script[0].first, c.script[0].second}, {c.script[1].first, c.script[1].second}});
+        // The writer starts at the top of the script.
+        test::GoTo(FirstElement);
+        CursorPos = 0;
     }
     s.Play(c.keys);
     EXPECT_EQ(Trimmed(s.Elements()), c.expected);
@@ -173,6 +176,8 @@ TEST(EnterKey, WithoutSmartFlowAnEmptyHeadingGoesIntoTheActionAfterIt)
     Scenario s;
     gSettings.SmartFlow = false;
     test::BuildScript({{Type::SceneHeading, ""}, {Type::Action, "Rain."}});
+    test::GoTo(FirstElement);
+    CursorPos = 0;
     s.Play("<Enter>x");
     EXPECT_EQ(Trimmed(s.Elements()), (std::vector<std::string>{"Scene Heading\t18\t", "Action\t18\txRain."}));
 }
@@ -339,7 +344,7 @@ TEST_P(ParenthesisStartsAParenthetical, WhereverItIsTyped)
 {
     const SplitCase& c = GetParam();
     Scenario s;
-    s.SetScript({{Type::Dialogue, c.text}});
+    test::BuildScript({{Type::Dialogue, c.text}});
     s.Play(c.keys);
     EXPECT_EQ(Trimmed(s.Elements()), c.expected);
 }
@@ -365,7 +370,7 @@ TEST_P(BlockSearch, MovesTheEndInsteadOfTyping)
 {
     const BlockSearchCase& c = GetParam();
     Scenario s;
-    s.SetScript({{Type::Action, "abc, x"}});
+    test::BuildScript({{Type::Action, "abc, x"}});
     s.Play(c.keys);
     EXPECT_EQ(Trimmed(s.Elements()), std::vector<std::string>{"Action\t18\tabc, x"});
     EXPECT_EQ(s.ErrorBeeps(), c.beeps);
