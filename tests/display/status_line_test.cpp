@@ -79,6 +79,7 @@ TEST_F(StatusLine, NameSuggestion)
     char john[] = "JOHN", johnny[] = "JOHNNY";
     NameNode second = {johnny, nullptr}, first = {john, &second};
     NameHeads['J' - 'A'] = &first;
+    gSettings.NameCompletion = false;  // the suggestion stands in for the list opened by the first letter
     struct Case {
         const char* typed;
         std::string shown;
