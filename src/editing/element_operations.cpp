@@ -123,6 +123,8 @@ static void NewFirstElement()
     e->LineCount = 1;
     e->PageLine = current->PageLine;
     e->Group = FirstGroup;
+    if (FirstGroup && FirstGroup->FirstElement == current)
+        FirstGroup->FirstElement = e;
     CurrentElement = e;
     FirstElement = e;
     SetContinuedMark(false, *e);

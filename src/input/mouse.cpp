@@ -34,9 +34,10 @@ static uint8_t HoldButtons(uint8_t buttons, bool allowHold)
     uint32_t limit = DelayCalibration / 30;
     uint32_t count = 1;
     while (buttons != 0 && !(timed && count >= limit)) {
-        // The driver only learns of a release from the host, which is asked for news here: at
-        // once during a timed hold, with a short wait while the hold lasts until release.
-        WaitForInput(timed ? 0 : 10);
+        // Each status read brings the host's news in; a hold that lasts until the release also
+        // waits a little between reads instead of spinning.
+        if (!timed)
+            WaitForInput(10);
         buttons = static_cast<uint8_t>(CallDriver(3).BX);
         ++count;
     }

@@ -61,9 +61,10 @@ struct Settings {
     bool AutoPaginate = true;            // repaginate and number as the writer pauses
     // What recognition reads, compared with the text in capitals; empty entries never match.
     PString<20> SceneOpeners[10] = {"INT.", "EXT.", "INT./EXT.", "EXT./INT.", "I/E.", "E/I.", "EST.", "INT ", "EXT ", ""};
-    PString<20> ShotOpeners[6] = {"ANGLE ON", "CLOSE ON", "CLOSE UP", "POV", "INSERT", "WIDE ON"};
-    PString<20> TransitionWords[8] = {"FADE OUT.", "FADE TO BLACK.", "CUT TO BLACK.", "SMASH CUT:",
-                                      "MATCH CUT:", "JUMP CUT:", "INTERCUT", "THE END"};
+    // The blank after a shot opener keeps words such as "Povertyville" or "Inserting" in Action.
+    PString<20> ShotOpeners[6] = {"ANGLE ON ", "CLOSE ON ", "CLOSE UP ", "POV ", "INSERT ", "WIDE ON "};
+    PString<20> TransitionWords[8] = {"FADE OUT.", "FADE TO BLACK.", "CUT TO BLACK.", "FADE TO WHITE.",
+                                      "SMASH CUT:", "MATCH CUT:", "JUMP CUT:", "INTERCUT WITH:"};
     // Act keywords 1..7: 1 opens a new act, 2 act information, 3..7 prologue-like openings.
     PString<20> ActKeywords[7] = {"NEWACT", "ACTINFO", "TEASER", "COLD OPEN", "", "", ""};
     PString<21> PrologueWord = "PROLOGUE";  // keyword 8, and the text of a prologue

@@ -172,11 +172,17 @@ TEST_F(Blocks, DeleteCutsTheBlockAndJoinsItsEnds)
 
 TEST_F(Blocks, DeleteNeverJoinsPastTheLongestText)
 {
-    std::string longA(1500, 'a'), longB(1500, 'b');
+    std::string longA, longB;
+    for (int i = 0; i < 300; ++i) {
+        longA += "abcd ";
+        longB += "wxyz ";
+    }
     Script({longA.c_str(), "middle", longB.c_str()});
-    Mark(0, 1400, 2, 100);
+    Mark(0, 1402, 2, 100);
     BlockDelete();
-    EXPECT_EQ(Texts(), (std::vector<std::string>{std::string(1400, 'a'), std::string(1400, 'b')}));
+    std::string lastKept = longB.substr(100);
+    lastKept.pop_back();  // an element's text keeps no trailing blank
+    EXPECT_EQ(Texts(), (std::vector<std::string>{longA.substr(0, 1402), lastKept}));
 }
 
 } // namespace

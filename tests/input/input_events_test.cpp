@@ -241,7 +241,8 @@ TEST_F(InputEvents, AHeldLeftButtonIsHeldForACalibratedWhileUnlessMarking)
     DelayCalibration = 300;  // a hold of 300 / 30 = 10 status reads
     MouseAt(20, 10, 1);
     EXPECT_EQ(PollMouse(true), 1);
-    EXPECT_EQ(host.Polls, 9);  // the first read comes without asking the host
+    EXPECT_EQ(host.Polls, 10);  // every status read asks the host for news
+    EXPECT_EQ(host.WaitingPolls, 0);
     EXPECT_TRUE(ButtonDown);
 
     // While a block is marked the hold lasts until the button is released.
@@ -253,10 +254,10 @@ TEST_F(InputEvents, AHeldLeftButtonIsHeldForACalibratedWhileUnlessMarking)
     ShiftHeld = true;  // a Shift+click does not end the block
     MouseAt(20, 10, 1);
     for (int i = 0; i < 40; ++i)
-        host.AtPoll.push_back([] {});
-    host.AtPoll.push_back([] { MouseAt(20, 10, 0); });
+        host.AtWaitingPoll.push_back([] {});
+    host.AtWaitingPoll.push_back([] { MouseAt(20, 10, 0); });
     PollMouse(true);
-    EXPECT_EQ(host.Polls, 41);
+    EXPECT_EQ(host.WaitingPolls, 41);
     EXPECT_FALSE(ButtonDown);
 }
 

@@ -13,6 +13,7 @@ namespace qm {
 class InputTestHost : public Host {
 public:
     int Polls = 0;
+    int WaitingPolls = 0;
     uint32_t Now = 0;
     // Each entry runs at one poll, in order (a mouse report, a key, or nothing).
     std::deque<std::function<void()>> AtPoll;
@@ -28,6 +29,8 @@ public:
             AtPoll.pop_front();
             step();
         }
+        if (waitMs > 0)
+            ++WaitingPolls;
         if (waitMs > 0 && !AtWaitingPoll.empty()) {
             auto step = AtWaitingPoll.front();
             AtWaitingPoll.pop_front();

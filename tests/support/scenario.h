@@ -46,6 +46,8 @@ public:
     const std::string& Printed() const { return printed; }
     // Statuses the printer on LPT1 answers with in the next run (then "ready").
     std::vector<uint8_t> PrinterStatuses;
+    // The scripted host of the last run (its virtual clock, its printer).
+    ScriptedHost& Host() { return *host; }
     // The exit code of the last run that ended, -1 while none did.
     int ExitCode() const { return exitCode; }
 

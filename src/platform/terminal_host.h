@@ -1,0 +1,46 @@
+// The host of a real terminal: raw mode and the alternate screen, the screen drawn by
+// differences, keys and mouse reports decoded into the machine, resize, suspend and the signals
+// that end the program, with the terminal given back as it was found on every way out.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <termios.h>
+
+#include "platform/host.h"
+#include "platform/terminal_keys.h"
+#include "platform/terminal_screen.h"
+
+namespace qm {
+
+class TerminalHost : public Host {
+public:
+    // Takes the terminal on the given descriptors; false, with the reason, when it cannot.
+    bool Open(int inFd, int outFd, std::string& reason);
+    void Poll(uint32_t waitMs) override;
+    uint32_t MillisecondsOfDay() override;
+    void Delay(uint32_t ms) override;
+    void SoundOn(uint16_t hz) override;
+    void SoundOff() override;
+    void Restore() override;
+
+private:
+    int in = -1, out = -1;
+    termios original{};
+    bool taken = false;
+    bool tooSmall = false;
+    bool hungUp = false;
+    uint32_t lastBellMs = 0;
+    KeyDecoder* decoder = nullptr;
+    ScreenRenderer screen;
+
+    void TakeTerminal();
+    void HandleSignals();
+    void CheckSize();
+    void DrawFrame();
+    void ReadInput(uint32_t waitMs);
+    void DeliverEvents(bool force);
+    void Suspend();
+    void Write(const std::string& bytes);
+};
+
+} // namespace qm
