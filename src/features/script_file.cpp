@@ -680,7 +680,8 @@ bool ReadScriptText(std::string_view text, ScriptFault& fault)
     if (!ParseHeader(line, fault.What))
         return refuse(fault.What);
 
-    ScriptSettings settings = CurrentScriptSettings();
+    // A setting the file leaves out takes the value a new script starts with.
+    ScriptSettings settings = NewScriptSettings;
     for (;;) {
         if (!lines.Next(line))
             return refuseAtEnd("the file ends before its elements (it is truncated)");

@@ -230,6 +230,11 @@ TEST_F(ScriptFile, ANewScriptStartsFromTheWritersDefaultsNotFromTheLastScript)
     EXPECT_FALSE(gSettings.ScenesLocked);
     EXPECT_TRUE(ScriptTitle.Empty());
     EXPECT_EQ(FirstElement, LastElement);
+    // A file that leaves a setting out gets the new script's value, not the last script's.
+    gSettings.ScenesLocked = true;
+    ASSERT_TRUE(ReadScriptText("Quillmark script 1\nelements\naction 10 70 11 0 18 | x\nend\n", fault));
+    EXPECT_FALSE(gSettings.ScenesLocked);
+    EXPECT_TRUE(gSettings.RevisionMarking);
 }
 
 // Random damage to a sound file: every result is either a refusal that names its fault, or a
