@@ -87,6 +87,7 @@ int Edit(int argc, char** argv)
         scriptPath = argv[i];
     }
     qm::ResetAllState();
+    qm::ReadWriterSettings();
     static qm::FilePrinter printer(std::string(qm::gSettings.PrinterOutputPath.View()));
     qm::AttachPrinter(0, &printer);
     if (!qm::OpenTerminalHost())

@@ -11,6 +11,7 @@
 
 #include "features/feature_calls.h"
 #include "platform/runtime.h"
+#include "features/settings_file.h"
 #include "platform/end_signals.h"
 #include "platform/scripted_host.h"
 #include "shell/play_report.h"
@@ -95,6 +96,7 @@ void RunPlayMode(const PlayOptions& playOptions)
         std::exit(2);
     }
     ResetAllState();
+    ReadWriterSettings();
     ScriptedHost host(std::move(script));
     host.OnKeysUsedUp = Report;
     OnProgramEnd = EndPlay;
