@@ -1,6 +1,6 @@
 // Benchmarks of the virtual PC under the editor: parsing a long key script, delivering typed
-// keys through the scripted host to an idle loop, and the heap's first-fit search on a
-// fragmented heap the size of a long script.
+// keys through the scripted host to an idle loop, and the heap's search on a fragmented heap
+// the size of a long script.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -68,7 +68,7 @@ void BM_HeapAllocFragmented(benchmark::State& state)
     for (void* p : holes)
         HeapFree(p, 24);
     for (auto _ : state) {
-        void* p = HeapAlloc(40);  // no hole fits: the search passes every one
+        void* p = HeapAlloc(40);  // no hole fits
         benchmark::DoNotOptimize(p);
         HeapFree(p, 40);
     }

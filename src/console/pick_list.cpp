@@ -620,8 +620,9 @@ void Start(List& l, uint8_t col, uint8_t row, uint8_t maxRows, uint8_t initial)
         PickSearch.Clear();
         CursorPos = 0;
     }
-    l.entryX = WhereX();
-    l.entryY = WhereY();
+    // The cursor's screen position: the list is drawn with the full layout window selected.
+    l.entryX = static_cast<uint8_t>(WindowLeft + WhereX() - 1);
+    l.entryY = static_cast<uint8_t>(WindowTop + WhereY() - 1);
     auto windowLastRow = static_cast<uint8_t>(WindowBottom - WindowTop);
 
     LastItem = CountItems(l.items);
@@ -676,8 +677,7 @@ bool AnyEnabledItem(const PString<65>* items)
 uint16_t PickList(PString<65>* items, uint16_t, uint8_t col, uint8_t row, std::string_view title, uint8_t maxRows,
                   uint8_t initial)
 {
-    static List l;
-    l = List{};
+    List l{};
     l.items = items;
     l.title = title;
     l.charNames = title == CharNamesTitle;

@@ -120,7 +120,9 @@ static void DrawTopRow(const char* suggestion)
         GotoXY(53, 1);
         Label("  Mem: ");
         ValueNumber(FreeMemory);
-        Label("  ");
+        // A heap of many megabytes gives an eight-digit number; one blank then keeps the block
+        // state clear of the scroll arrow in column 80.
+        Label(WhereX() >= 68 ? " " : "  ");
         ClearToEndOfLine();
         if (BlockActive)
             Title(BlockForward ? "Block On =>" : "Block On <=", true);

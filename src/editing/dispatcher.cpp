@@ -392,6 +392,8 @@ After Dispatch(InputEvent e)
 
 } // namespace
 
+void (*AfterEachCommand)() = nullptr;
+
 void RunDispatcher()
 {
     EnterEditor();
@@ -402,6 +404,8 @@ void RunDispatcher()
         ShortCycle();
         WaitForEvent();
         after = Dispatch(CurrentEvent);
+        if (AfterEachCommand)
+            AfterEachCommand();
         if (after == After::Leave)
             return;
     }

@@ -6,4 +6,8 @@ namespace qm {
 
 void RunDispatcher();
 
+// Called after every command the dispatcher carries out, when set: the model checks of the tests
+// and the random-key driver look at the script here.
+extern void (*AfterEachCommand)();
+
 } // namespace qm

@@ -11,6 +11,7 @@
 #include "features/feature_calls.h"
 #include "features/menus.h"
 #include "features/script_file.h"
+#include "features/settings_file.h"
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "platform/file_store.h"
@@ -162,6 +163,7 @@ void ResetFileState()
     ResetScriptFileState();
     ResetSavingState();
     ResetMenuState();
+    ResetSettingsFileState();
     ScriptPath[0] = '\0';
     ScriptFileStamp = 0;
     SavedScriptHash = 0;

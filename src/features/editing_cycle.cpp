@@ -29,8 +29,12 @@ void OverlayStartUp()
     }
 }
 
+// A request for a new editing cycle (1000) is answered by this very call: it is cleared here, or
+// the dispatcher would leave again at once.
 void BeginEditing()
 {
+    if (ControlCode == 1000)
+        ControlCode = 0;
     if (!CurrentElement)
         StartNewScript();
     DocumentState = EditingDocument;

@@ -11,12 +11,16 @@ namespace qm {
 
 void EmptySceneHeading()
 {
-    if (LengthOfText(EditLine) != 0 || !WriterHesitates())
+    uint16_t length = LengthOfText(EditLine);
+    while (length > 0 && EditLine[length - 1] == ' ')
+        --length;
+    if (length != 0 || !WriterHesitates())
         return;
     int chosen = OfferChoices(gSettings.SceneOpeners, 10, "Scene");
     if (chosen < 0)
         return;
     const auto& opener = gSettings.SceneOpeners[chosen];
+    ClearEditLine();
     CursorPos = 0;
     for (int i = 0; i < opener.Len; ++i)
         InsertChar(opener[i]);

@@ -40,6 +40,8 @@ struct ScriptSettings {
     bool RevisionMarking;
     bool ScenesLocked;
     bool ScenesLockedTwice;
+    bool PagesLocked;
+    bool PagesLockedTwice;
     uint8_t ActNumberBase;
     uint8_t SceneNumberBase;
     uint8_t PageNumberBase;
@@ -48,8 +50,9 @@ struct ScriptSettings {
 
 static ScriptSettings CurrentScriptSettings()
 {
-    return {ScriptTitle,   gSettings.RevisionMarking, gSettings.ScenesLocked, gSettings.ScenesLockedTwice,
-            ActNumberBase, SceneNumberBase,           PageNumberBase,         ExcludedLetters};
+    return {ScriptTitle,           gSettings.RevisionMarking,  gSettings.ScenesLocked, gSettings.ScenesLockedTwice,
+            gSettings.PagesLocked, gSettings.PagesLockedTwice, ActNumberBase,          SceneNumberBase,
+            PageNumberBase,        ExcludedLetters};
 }
 
 static void ApplyScriptSettings(const ScriptSettings& s)
@@ -58,6 +61,8 @@ static void ApplyScriptSettings(const ScriptSettings& s)
     gSettings.RevisionMarking = s.RevisionMarking;
     gSettings.ScenesLocked = s.ScenesLocked;
     gSettings.ScenesLockedTwice = s.ScenesLockedTwice;
+    gSettings.PagesLocked = s.PagesLocked;
+    gSettings.PagesLockedTwice = s.PagesLockedTwice;
     ActNumberBase = s.ActNumberBase;
     SceneNumberBase = s.SceneNumberBase;
     PageNumberBase = s.PageNumberBase;
@@ -84,6 +89,8 @@ static constexpr SettingKey SettingKeys[] = {
     {"revision-marking", ValueKind::Flag, &ScriptSettings::RevisionMarking, nullptr},
     {"scenes-locked", ValueKind::Flag, &ScriptSettings::ScenesLocked, nullptr},
     {"scenes-locked-twice", ValueKind::Flag, &ScriptSettings::ScenesLockedTwice, nullptr},
+    {"pages-locked", ValueKind::Flag, &ScriptSettings::PagesLocked, nullptr},
+    {"pages-locked-twice", ValueKind::Flag, &ScriptSettings::PagesLockedTwice, nullptr},
     {"act-number-base", ValueKind::Number, nullptr, &ScriptSettings::ActNumberBase},
     {"scene-number-base", ValueKind::Number, nullptr, &ScriptSettings::SceneNumberBase},
     {"page-number-base", ValueKind::Number, nullptr, &ScriptSettings::PageNumberBase},
@@ -310,8 +317,11 @@ static std::vector<Record> WritersScript()
         if (!SoundElement(next))
             break;
         Record continuing = RecordOf(*next);
-        if (IsSceneLike(continuing.Format.Type) && continuing.Format.Type != Type::Shot)
-            SetSpacingTens(continuing.Format, SpacingTens(gSettings.SceneHeadingFormat));
+        if (IsSceneLike(continuing.Format.Type)) {
+            const ElementFormat& fresh =
+                continuing.Format.Type == Type::Shot ? gSettings.ShotFormat : gSettings.SceneHeadingFormat;
+            SetSpacingTens(continuing.Format, SpacingTens(fresh));
+        }
         if (divided && breakCode == 20 && repeatedName)
             SetSpacingTens(continuing.Format, 1);
         else if (divided && continuing.Format.Type == records.back().Format.Type &&
@@ -670,7 +680,8 @@ bool ReadScriptText(std::string_view text, ScriptFault& fault)
     if (!ParseHeader(line, fault.What))
         return refuse(fault.What);
 
-    ScriptSettings settings = CurrentScriptSettings();
+    // A setting the file leaves out takes the value a new script starts with.
+    ScriptSettings settings = NewScriptSettings;
     for (;;) {
         if (!lines.Next(line))
             return refuseAtEnd("the file ends before its elements (it is truncated)");

@@ -6,6 +6,8 @@
 
 #include "dialogs/dialogs.h"
 #include "features/document.h"
+#include <iterator>
+
 #include "model/settings.h"
 #include "platform/cp437.h"
 #include "platform/file_store.h"
@@ -15,7 +17,7 @@ namespace qm {
 
 namespace {
 
-enum class Kind { Flag, Number, Char, Text, TextList, Format };
+enum class Kind { Flag, Number, Char, Text, TextList, Format, Colours };
 
 // Where a setting lives in the record and what it may hold.
 struct SettingRef {
@@ -41,6 +43,17 @@ int64_t GetNumberOf(const void* p) { return static_cast<int64_t>(*static_cast<co
 SettingRef FlagRef(bool& b) { return {Kind::Flag, &b}; }
 SettingRef CharRef(char& c) { return {Kind::Char, &c}; }
 SettingRef FormatRef(ElementFormat& f) { return {Kind::Format, &f}; }
+SettingRef ColoursRef(ColourScheme& c) { return {Kind::Colours, &c}; }
+
+// The fields of a colour scheme in their order in the record; backgrounds end in "_bg".
+constexpr std::string_view ColourFields[] = {"text_fg",     "text_bg",      "style_b_fg",   "style_u_fg",  "style_y_fg",
+                                             "style_bu_fg", "style_5_fg",   "style_by_fg",  "style_buy_fg", "frame_fg",
+                                             "frame_bg",    "selected_fg",  "selected_bg",  "title_fg",    "value_fg",
+                                             "disabled_fg", "item_fg",      "item_bg",      "hot_key_fg"};
+static_assert(sizeof(ColourFields) / sizeof(ColourFields[0]) == sizeof(ColourScheme));
+
+uint8_t* ColourAt(void* scheme, size_t i) { return reinterpret_cast<uint8_t*>(scheme) + i; }
+int64_t ColourMax(std::string_view field) { return field.substr(field.size() - 3) == "_bg" ? 7 : 15; }
 template <typename T>
 SettingRef NumberRef(T& n, int64_t max)
 {
@@ -59,50 +72,141 @@ struct SettingEntry {
 };
 
 // Every setting of the file, grouped by section, in the order the default file shows them.
+// (The heap's size is fixed before any setting is read, so it has no place here.)
+#define QM_TEXT(section, key, field, comment) {section, key, comment, [](Settings& s) { return TextRef(s.field); }}
+#define QM_LIST(section, key, field, comment) {section, key, comment, [](Settings& s) { return TextListRef(s.field); }}
+#define QM_FLAG(section, key, field, comment) {section, key, comment, [](Settings& s) { return FlagRef(s.field); }}
+#define QM_NUMBER(section, key, field, max, comment) \
+    {section, key, comment, [](Settings& s) { return NumberRef(s.field, max); }}
+#define QM_CHAR(section, key, field, comment) {section, key, comment, [](Settings& s) { return CharRef(s.field); }}
+#define QM_FORMAT(key, field, comment) {"formats", key, comment, [](Settings& s) { return FormatRef(s.field); }}
+#define QM_COLOURS(key, field, comment) {"display", key, comment, [](Settings& s) { return ColoursRef(s.field); }}
 const SettingEntry SettingEntries[] = {
-    {"texts", "contd_text", "Word that marks a speech continued after an interruption.",
-     [](Settings& s) { return TextRef(s.ContdText); }},
-    {"texts", "more_text", "Word shown after a name whose speech runs on to the next page.",
-     [](Settings& s) { return TextRef(s.MoreText); }},
-    {"texts", "empty_scene_text", "Text an emptied scene heading keeps while scenes are locked.",
-     [](Settings& s) { return TextRef(s.EmptySceneText); }},
-    {"texts", "contd_closer", "Character that closes the continuation parenthetical.",
-     [](Settings& s) { return CharRef(s.ContdCloser); }},
-    {"texts", "name_extensions", "The six extensions a character name can carry.",
-     [](Settings& s) { return TextListRef(s.NameExtensions); }},
-    {"texts", "support_contact", "Who to tell about a crash (shown in the crash report).",
-     [](Settings& s) { return TextRef(s.SupportPhone); }},
-    {"script", "continued_after_name", "Show continuation after the name (true) or as a parenthetical (false).",
-     [](Settings& s) { return FlagRef(s.ContinuedAfterName); }},
-    {"script", "revision_marking", "New scripts start with revision marking on.",
-     [](Settings& s) { return FlagRef(s.RevisionMarking); }},
-    {"script", "scenes_locked", "New scripts start with scene numbers locked.",
-     [](Settings& s) { return FlagRef(s.ScenesLocked); }},
-    {"script", "scenes_locked_twice", "With scenes_locked: new headings take the second lock level.",
-     [](Settings& s) { return FlagRef(s.ScenesLockedTwice); }},
-    {"formats", "action", "Each format is [left margin, right margin, spacing, style code]: margins are screen\n"
-                          "# columns (paper column - 5 at 10 characters per inch); spacing's tens digit is the\n"
-                          "# blank lines before, its units digit the line spacing; style code 0..15.",
-     [](Settings& s) { return FormatRef(s.ActionFormat); }},
-    {"formats", "scene_heading", "", [](Settings& s) { return FormatRef(s.SceneHeadingFormat); }},
-    {"formats", "character_name", "", [](Settings& s) { return FormatRef(s.CharacterNameFormat); }},
-    {"formats", "dialogue", "Dialogue after a name or a parenthetical.",
-     [](Settings& s) { return FormatRef(s.DialogueFormat); }},
-    {"formats", "dialogue_follow", "Dialogue after another dialogue.",
-     [](Settings& s) { return FormatRef(s.DialogueFollowFormat); }},
-    {"formats", "parenthetical", "", [](Settings& s) { return FormatRef(s.ParentheticalFormat); }},
-    {"formats", "transition", "", [](Settings& s) { return FormatRef(s.TransitionFormat); }},
-    {"formats", "scene_info", "", [](Settings& s) { return FormatRef(s.SceneInfoFormat); }},
-    {"formats", "act_info", "", [](Settings& s) { return FormatRef(s.ActInfoFormat); }},
-    {"formats", "fade_in", "", [](Settings& s) { return FormatRef(s.FadeInFormat); }},
-    {"formats", "forced_page_break", "", [](Settings& s) { return FormatRef(s.ForcedPageBreakFormat); }},
-    {"files", "save_interval", "Seconds between timed saves of a changed script.",
-     [](Settings& s) { return NumberRef(s.SaveInterval, 65535); }},
-    {"files", "idle_interval", "Seconds without a key before the idle routine runs.",
-     [](Settings& s) { return NumberRef(s.IdleInterval, 65535); }},
-    {"files", "idle_action", "What the idle routine does: 0 nothing, 1 save a changed script.",
-     [](Settings& s) { return NumberRef(s.IdleActionMode, 1); }},
+    QM_TEXT("texts", "contd_text", ContdText, "Word that marks a speech continued after an interruption."),
+    QM_TEXT("texts", "more_text", MoreText, "Word shown after a name whose speech runs on to the next page."),
+    QM_TEXT("texts", "empty_scene_text", EmptySceneText, "Text an emptied scene heading keeps while scenes are locked."),
+    QM_CHAR("texts", "contd_closer", ContdCloser, "Character that closes the continuation parenthetical."),
+    QM_LIST("texts", "name_extensions", NameExtensions, "The six extensions a character name can carry."),
+    QM_TEXT("texts", "support_contact", SupportPhone, "Who to tell about a crash (shown in the crash report)."),
+    QM_LIST("texts", "standing_names", StandingNames, "Names the name list offers whether or not the script uses them."),
+
+    QM_FLAG("script", "continued_after_name", ContinuedAfterName,
+            "Continuation is shown after the name (true) or as a parenthetical (false)."),
+    QM_FLAG("script", "revision_marking", RevisionMarking, "New scripts start with revision marking on."),
+    QM_FLAG("script", "scenes_locked", ScenesLocked, "New scripts start with scene numbers locked."),
+    QM_FLAG("script", "scenes_locked_twice", ScenesLockedTwice, "With scenes_locked: new headings take the second lock level."),
+    QM_FLAG("script", "pages_locked", PagesLocked, "New scripts start with page numbers locked."),
+    QM_FLAG("script", "pages_locked_twice", PagesLockedTwice, "With pages_locked: the second lock level."),
+    QM_CHAR("script", "second_lock_letter", SecondLockLetter, "First letter of the second lock level."),
+    QM_FLAG("script", "scene_info_runs_on", SceneInfoRunsOn, "Scene Info numbers run on across new acts."),
+
+    QM_FORMAT("action", ActionFormat,
+              "Each format is [left margin, right margin, spacing, style code]: margins are screen\n"
+              "# columns (paper column - 5 at 10 characters per inch); spacing's tens digit is the\n"
+              "# blank lines before, its units digit the line spacing; style code 0..15."),
+    QM_FORMAT("scene_heading", SceneHeadingFormat, ""),
+    QM_FORMAT("shot", ShotFormat, ""),
+    QM_FORMAT("character_name", CharacterNameFormat, ""),
+    QM_FORMAT("dialogue", DialogueFormat, "Dialogue after a name or a parenthetical."),
+    QM_FORMAT("dialogue_follow", DialogueFollowFormat, "Dialogue after another dialogue."),
+    QM_FORMAT("parenthetical", ParentheticalFormat, ""),
+    QM_FORMAT("transition", TransitionFormat, ""),
+    QM_FORMAT("scene_info", SceneInfoFormat, ""),
+    QM_FORMAT("act_info", ActInfoFormat, ""),
+    QM_FORMAT("fade_in", FadeInFormat, ""),
+    QM_FORMAT("forced_page_break", ForcedPageBreakFormat, ""),
+    QM_FORMAT("page_break", PageBreakFormat, "The page break pagination places."),
+
+    QM_FLAG("editing", "smart_flow", SmartFlow, "Enter and recognition choose the element that naturally follows."),
+    QM_FLAG("editing", "name_completion", NameCompletion, "The first letter of a character name opens the name list."),
+    QM_FLAG("editing", "plain_parens_in_dialogue", PlainParensInDialogue,
+            "'(' in dialogue starts a parenthetical (off: it is written inside the speech)."),
+    QM_FLAG("editing", "dialogue_after_dialogue", DialogueAfterDialogue,
+            "Enter at the end of a speech continues it in a new dialogue."),
+    QM_FLAG("editing", "keep_name_case", KeepNameCase, "A name inserted from the name list keeps its capitals."),
+    QM_FLAG("editing", "auto_paginate", AutoPaginate, "Repaginate and number as the writer pauses."),
+    QM_FLAG("editing", "paginate_at_once", PaginateAtOnce, "With auto_paginate: without waiting for the pause."),
+    QM_NUMBER("editing", "offer_delay", OfferDelay, 65535,
+              "Pause units (about 30 ms) of hesitation before an unfinished heading offers its choices."),
+    QM_FLAG("editing", "keep_single_empty_action", KeepSingleEmptyAction,
+            "Enter on an empty action asking for an action re-types it."),
+
+    QM_LIST("recognition", "scene_openers", SceneOpeners, "Texts that make a line a scene heading."),
+    QM_LIST("recognition", "shot_openers", ShotOpeners, "Texts that make a line a shot."),
+    QM_LIST("recognition", "transition_words", TransitionWords, "Texts that make a line a transition."),
+    QM_LIST("recognition", "act_keywords", ActKeywords,
+            "1 opens a new act, 2 act information, 3 to 7 prologue-like openings."),
+    QM_TEXT("recognition", "prologue_word", PrologueWord, "Keyword and text of a prologue."),
+    QM_TEXT("recognition", "end_of_act_word", EndOfActWord, "Keyword of the end of an act."),
+    QM_NUMBER("recognition", "prologue_number", PrologueNumber, 255, "The act number that stands for the prologue."),
+    QM_LIST("recognition", "times_of_day", TimesOfDay, "Times of day offered for a heading without one."),
+    QM_LIST("recognition", "transition_choices", TransitionChoices, "Transitions offered by Ctrl-T."),
+
+    QM_FLAG("display", "monochrome", Monochrome, "Use the monochrome colours on a colour screen."),
+    QM_COLOURS("colours", ColourColours, "Colours on a colour screen: foregrounds 0..15, backgrounds 0..7."),
+    QM_COLOURS("monochrome_colours", MonochromeColours, "Colours on a monochrome screen."),
+    QM_FLAG("display", "transitions_flush_right", TransitionsFlushRight, "A transition ends at its right margin."),
+    QM_FLAG("display", "centred_names", CentredNames, "Character names are centred over the dialogue."),
+    QM_NUMBER("display", "act_number_style", ActNumberStyle, 2, "Act numbers: 0 words, 1 digits, 2 letters."),
+    QM_NUMBER("display", "scene_info_number_style", SceneInfoNumberStyle, 2,
+              "Scene information numbers: 0 words, 1 digits, 2 letters."),
+    QM_FLAG("display", "empty_scene_info_spaced", EmptySceneInfoSpaced,
+            "An empty scene information keeps a blank before its number."),
+    QM_FLAG("display", "parenthesized_action", ParenthesizedAction, "Action is shown in parentheses."),
+    QM_FLAG("display", "parenthesized_scene_info", ParenthesizedSceneInfo, "Scene information is shown in parentheses."),
+    QM_FLAG("display", "parenthesized_act_info", ParenthesizedActInfo, "Act information is shown in parentheses."),
+    QM_FLAG("display", "hanging_paren_action", HangingParenAction,
+            "An action's opening parenthesis stands left of the margin."),
+    QM_FLAG("display", "hanging_paren_parenthetical", HangingParenParenthetical,
+            "A parenthetical's opening parenthesis stands left of the margin."),
+    QM_FLAG("display", "scene_numbers_left", SceneNumbersLeft, "Scene numbers in the left margin."),
+    QM_FLAG("display", "scene_numbers_right", SceneNumbersRight, "Scene numbers in the right margin."),
+    QM_FLAG("display", "more_in_capitals", MoreInCapitals, "The page-end marker is (MORE), else (more)."),
+    QM_TEXT("display", "revision_mark_text", RevisionMarkText, "Shown at column 77 of a line with a revision mark."),
+    QM_FLAG("display", "contd_same_extension", ContdSameExtension,
+            "A repeated cue is continued only with the same extension."),
+    QM_FLAG("display", "centre_on_jump", CentreOnJump, "A jump to a later page shows the element mid-window."),
+    QM_FLAG("display", "clock_shown", ClockShown, "The clock stands on the top status line."),
+
+    QM_NUMBER("pagination", "lines_per_page", LinesPerPage, 255,
+              "Lines of a page, the page number line and the blank line under it included."),
+    QM_FLAG("pagination", "shorten_pages", ShortenPages, "Every page holds two lines fewer."),
+    QM_FLAG("pagination", "number_first_page", NumberFirstPage, "Page 1 carries its number too."),
+    QM_TEXT("pagination", "page_number_suffix", PageNumberSuffix, "Printed after the page number."),
+    QM_NUMBER("pagination", "opening_page_lines", OpeningPageLines, 255,
+              "Lines above the first text line of an opening page."),
+    QM_NUMBER("pagination", "max_overhang", MaxOverhang, 255,
+              "Columns a long last word may run past the right margin when paginating."),
+    QM_NUMBER("pagination", "action_split_mode", ActionSplitMode, 3,
+              "Splitting action at a page end: 0 never, 1 sentence end, 2 sentence end else line end, 3 line end."),
+    QM_NUMBER("pagination", "action_min_lines", ActionMinLines, 255, "Lines of an action on each side of a split."),
+    QM_FLAG("pagination", "relax_sentence_split", RelaxSentenceSplit,
+            "A split at a sentence end may leave fewer lines before it."),
+    QM_FLAG("pagination", "transition_may_start_page", TransitionMayStartPage, "A transition may open a page."),
+    QM_NUMBER("pagination", "speech_split_mode", SpeechSplitMode, 3, "Splitting a speech: as action_split_mode."),
+    QM_NUMBER("pagination", "speech_min_lines", SpeechMinLines, 255, "Lines of a dialogue on each side of a split."),
+    QM_FLAG("pagination", "split_two_line_speeches", SplitTwoLineSpeeches,
+            "A dialogue of two lines may be split at a sentence end."),
+
+    QM_NUMBER("files", "save_interval", SaveInterval, 65535, "Seconds between timed saves of a changed script."),
+    QM_NUMBER("files", "idle_interval", IdleInterval, 65535, "Seconds without a key before the idle routine runs."),
+    QM_NUMBER("files", "idle_action", IdleActionMode, 1, "What the idle routine does: 0 nothing, 1 save a changed script."),
+
+    QM_TEXT("printer", "output_path", PrinterOutputPath, "Where the printer port writes."),
+
+    QM_NUMBER("terminal", "alt_prefix_ms", AltPrefixMs, 1000,
+              "An Escape followed by a key within this many milliseconds is Alt and the key."),
+    QM_FLAG("terminal", "mouse", TerminalMouse, "Use the terminal's mouse."),
+    QM_FLAG("terminal", "keyboard_protocol", KeyboardProtocol,
+            "Ask the terminal for keys with their modifiers (CSI u, modifyOtherKeys)."),
 };
+#undef QM_TEXT
+#undef QM_LIST
+#undef QM_FLAG
+#undef QM_NUMBER
+#undef QM_CHAR
+#undef QM_FORMAT
+#undef QM_COLOURS
 
 const SettingEntry* FindEntry(std::string_view section, std::string_view key)
 {
@@ -150,13 +254,23 @@ void AppendValue(std::string& out, const SettingRef& r)
     case Kind::Text:
         AppendTomlString(out, r.GetText(r.Where, 0));
         break;
-    case Kind::TextList:
+    case Kind::TextList: {
+        // A list ends at its first empty text.
         out += '[';
-        for (int i = 0; i < r.Count; ++i) {
+        for (int i = 0; i < r.Count && !r.GetText(r.Where, i).empty(); ++i) {
             out += i ? ", " : "";
             AppendTomlString(out, r.GetText(r.Where, i));
         }
         out += ']';
+        break;
+    }
+    case Kind::Colours:
+        out += "{ ";
+        for (size_t i = 0; i < std::size(ColourFields); ++i) {
+            out += i ? ", " : "";
+            out.append(ColourFields[i]).append(" = ").append(std::to_string(*ColourAt(r.Where, i)));
+        }
+        out += " }";
         break;
     case Kind::Format: {
         const auto* f = static_cast<ElementFormat*>(r.Where);
@@ -223,16 +337,36 @@ std::string StoreValue(const toml::node& node, const SettingRef& r)
         return "";
     case Kind::TextList: {
         const auto* a = node.as_array();
-        std::string must = "a list of " + std::to_string(r.Count) + " texts of at most " + std::to_string(r.Max) +
-                           " characters";
-        if (!a || int(a->size()) != r.Count)
+        std::string must = "a list of at most " + std::to_string(r.Count) + " texts of at most " +
+                           std::to_string(r.Max) + " characters";
+        if (!a || int(a->size()) > r.Count)
             return must;
         std::vector<std::string> texts(r.Count);
-        for (int i = 0; i < r.Count; ++i)
-            if (!TextFromToml(*a->get(size_t(i)), texts[i]) || texts[i].size() > size_t(r.Max))
+        for (size_t i = 0; i < a->size(); ++i)
+            if (!TextFromToml(*a->get(i), texts[i]) || texts[i].size() > size_t(r.Max) || texts[i].empty())
                 return must;
         for (int i = 0; i < r.Count; ++i)
             r.SetText(r.Where, i, texts[i]);
+        return "";
+    }
+    case Kind::Colours: {
+        const auto* t = node.as_table();
+        std::string must = "a table of colours (foregrounds 0..15, backgrounds 0..7)";
+        if (!t)
+            return must;
+        ColourScheme scheme = *static_cast<ColourScheme*>(r.Where);
+        for (const auto& [key, value] : *t) {
+            size_t i = 0;
+            while (i < std::size(ColourFields) && ColourFields[i] != key.str())
+                ++i;
+            int64_t colour = 0;
+            if (i == std::size(ColourFields))
+                return must + ", and '" + std::string(key.str()) + "' is not one of them";
+            if (!IntegerFromToml(value, 0, ColourMax(ColourFields[i]), colour))
+                return must;
+            *ColourAt(&scheme, i) = static_cast<uint8_t>(colour);
+        }
+        *static_cast<ColourScheme*>(r.Where) = scheme;
         return "";
     }
     case Kind::Format: {
@@ -350,23 +484,40 @@ std::string SettingsFilePath(bool& named)
     return std::string(home ? home : "") + "/.config/quillmark/settings.toml";
 }
 
-void LoadWriterSettings()
+// Whether the settings file was read in this run, and what was wrong with it.
+static bool settingsRead = false;
+static std::vector<std::string> settingsProblems;
+
+void ReadWriterSettings()
 {
+    if (settingsRead)
+        return;
+    settingsRead = true;
     bool named = false;
     std::string path = SettingsFilePath(named);
-    if (!named && !FileExists(path.c_str()))
-        return;
-    std::vector<std::string> problems;
-    LoadSettingsFile(path.c_str(), problems);
-    if (problems.empty())
+    if (named || FileExists(path.c_str()))
+        LoadSettingsFile(path.c_str(), settingsProblems);
+}
+
+void LoadWriterSettings()
+{
+    ReadWriterSettings();
+    if (settingsProblems.empty())
         return;
     int line = PutMessageText(1, "Some settings were not used (their defaults stand):");
-    for (size_t i = 0; i < problems.size() && line < 9; ++i)
-        line = PutMessageText(line, problems[i]);
-    if (line >= 9 && problems.size() > 1)
+    for (size_t i = 0; i < settingsProblems.size() && line < 9; ++i)
+        line = PutMessageText(line, settingsProblems[i]);
+    if (line >= 9 && settingsProblems.size() > 1)
         MessageLines[line++] = "...";
     MessageLines[line].Clear();
+    settingsProblems.clear();
     ShowMessage(1, "");
+}
+
+void ResetSettingsFileState()
+{
+    settingsRead = false;
+    settingsProblems.clear();
 }
 
 } // namespace qm

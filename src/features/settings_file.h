@@ -15,7 +15,12 @@ std::string DefaultSettingsText();
 // The settings file in force: --settings FILE on the command line, else
 // $XDG_CONFIG_HOME/quillmark/settings.toml (~/.config/quillmark/settings.toml).
 std::string SettingsFilePath(bool& named);
-// Loads the settings file in force at start-up and shows its problems to the writer.
+// Reads the settings file in force, once, before the terminal and the printer are opened (they
+// read settings too); its problems wait for LoadWriterSettings to show them.
+void ReadWriterSettings();
+// At start-up: reads the settings file unless ReadWriterSettings did, and shows its problems.
 void LoadWriterSettings();
+
+void ResetSettingsFileState();
 
 } // namespace qm

@@ -33,7 +33,8 @@ void OnCtrlO()
     const auto& opener = gSettings.ShotOpeners[chosen];
     for (int i = 0; i < opener.Len; ++i)
         InsertChar(opener[i]);
-    InsertChar(' ');
+    if (opener.Last() != ' ')
+        InsertChar(' ');
     TextLength = opener.Len;
     DrawElement(true);
 }

@@ -16,7 +16,8 @@ namespace qm {
 struct Settings {
     // ---- script model and continuation texts ----
     PString<13> ContdText = "CONT'D";
-    PString<13> MoreText = "MORE";
+    // Shown after the repeated name that continues a speech on the next page, as "MARY (CONT'D)".
+    PString<13> MoreText = "CONT'D";
     PString<15> EmptySceneText = "OMITTED";
     char ContdCloser = ')';
     PString<20> NameExtensions[6] = {"V.O.", "O.S.", "O.C.", "CONT'D", "FILTERED", "PRE-LAP"};
@@ -61,9 +62,10 @@ struct Settings {
     bool AutoPaginate = true;            // repaginate and number as the writer pauses
     // What recognition reads, compared with the text in capitals; empty entries never match.
     PString<20> SceneOpeners[10] = {"INT.", "EXT.", "INT./EXT.", "EXT./INT.", "I/E.", "E/I.", "EST.", "INT ", "EXT ", ""};
-    PString<20> ShotOpeners[6] = {"ANGLE ON", "CLOSE ON", "CLOSE UP", "POV", "INSERT", "WIDE ON"};
-    PString<20> TransitionWords[8] = {"FADE OUT.", "FADE TO BLACK.", "CUT TO BLACK.", "SMASH CUT:",
-                                      "MATCH CUT:", "JUMP CUT:", "INTERCUT", "THE END"};
+    // The blank after a shot opener keeps words such as "Povertyville" or "Inserting" in Action.
+    PString<20> ShotOpeners[6] = {"ANGLE ON ", "CLOSE ON ", "CLOSE UP ", "POV ", "INSERT ", "WIDE ON "};
+    PString<20> TransitionWords[8] = {"FADE OUT.", "FADE TO BLACK.", "CUT TO BLACK.", "FADE TO WHITE.",
+                                      "SMASH CUT:", "MATCH CUT:", "JUMP CUT:", "INTERCUT WITH:"};
     // Act keywords 1..7: 1 opens a new act, 2 act information, 3..7 prologue-like openings.
     PString<20> ActKeywords[7] = {"NEWACT", "ACTINFO", "TEASER", "COLD OPEN", "", "", ""};
     PString<21> PrologueWord = "PROLOGUE";  // keyword 8, and the text of a prologue

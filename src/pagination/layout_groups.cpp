@@ -8,6 +8,7 @@
 #include "model/script_list.h"
 #include "model/text_strings.h"
 #include "pagination/numbering.h"
+#include "pagination/pagination_wrap.h"
 #include "platform/heap.h"
 
 namespace qm {
@@ -157,7 +158,7 @@ void EnsureFirstGroup()
     }
 }
 
-// Rebuild step 4: the group that ElementCursor opens takes in what its type keeps.
+// The group that ElementCursor opens takes in what its type keeps.
 static void ExtendGroup()
 {
     if (IsSceneLike(ElementCursor->Format.Type)) {
@@ -179,7 +180,7 @@ static void ExtendGroup()
     }
 }
 
-// Rebuild step 6: reuse the next group record or make one.
+// Moves on to the next group record, reusing the old one where there is one.
 static void MoveToNextGroupRecord()
 {
     if (GroupCursor->Next) {
@@ -194,7 +195,7 @@ static void MoveToNextGroupRecord()
     GroupCursor->ElementCount = 1;
 }
 
-// Rebuild step 7: free the records beyond the last group in use, from the end backwards.
+// Frees the records beyond the last group in use, from the end backwards.
 static void FreeSurplusGroups()
 {
     LastGroup = GroupCursor;
@@ -349,6 +350,7 @@ void ResetLayoutGroups()
     FirstGroup = LastGroup = GroupCursor = nullptr;
     ElementCursor = nullptr;
     EditLineCopy = nullptr;
+    ResetPaginationWrap();  // the wrap's tables belong to the same pass over the groups
 }
 
 } // namespace qm

@@ -25,6 +25,9 @@ uint16_t PageCount = 1;
 
 // The packed number (number and letter) of the latest numbered page break of this pass.
 static uint16_t LastNumber;
+// The letter of the latest automatic page numbered at the second lock level since LastNumber was
+// set, or ' '. Those pages leave LastNumber alone, so each takes the letter after this one.
+static char LastSecondLevelLetter;
 
 // Lines a page holds, and lines of the page being filled. The count is signed and wider than a
 // byte so that a long page cannot wrap round.
@@ -82,10 +85,13 @@ static char LetterOf(uint16_t packed)
 static void NumberLockedPage(LayoutGroup& g)
 {
     SetGroupNumber(g, PageCount);
+    bool secondLevel = gSettings.PagesLockedTwice && OpensWithType(&g, Type::PageBreak);
     char last = LetterOf(LastNumber);
     char letter;
-    if (last == ' ')
-        letter = gSettings.PagesLockedTwice && OpensWithType(&g, Type::PageBreak) ? gSettings.SecondLockLetter : 'A';
+    if (secondLevel && LastSecondLevelLetter != ' ')
+        letter = static_cast<char>(LastSecondLevelLetter + 1);
+    else if (last == ' ')
+        letter = secondLevel ? gSettings.SecondLockLetter : 'A';
     else
         letter = static_cast<char>(last + 1);
     SetGroupLetter(g, letter);
@@ -93,8 +99,12 @@ static void NumberLockedPage(LayoutGroup& g)
 
 static void RememberLastNumber(const LayoutGroup& g)
 {
-    if (!(gSettings.PagesLockedTwice && OpensWithType(&g, Type::PageBreak)))
-        LastNumber = g.Number;
+    if (gSettings.PagesLockedTwice && OpensWithType(&g, Type::PageBreak)) {
+        LastSecondLevelLetter = GroupLetter(g);
+        return;
+    }
+    LastNumber = g.Number;
+    LastSecondLevelLetter = ' ';
 }
 
 // ---- splitting a paragraph ----
@@ -316,7 +326,7 @@ static PageStep WritersBreak()
     ++PageCount;
     SetGroupNumber(*g, PageCount);
     SetGroupLetter(*g, ' ');
-    LastNumber = g->Number;
+    RememberLastNumber(*g);
     if (!g->Next)
         return PageStep::Finish;
     GroupCursor = g->Next;
@@ -492,6 +502,7 @@ void Paginate()
     SetGroupNumber(first, 1);
     SetGroupLetter(first, ' ');
     LastNumber = first.Number;
+    LastSecondLevelLetter = ' ';
 
     PageStep step = PageStep::NextPage;
     while (step != PageStep::Finish) {

@@ -207,4 +207,12 @@ void SetLineCount(Element& e)
     e.LineCount = static_cast<uint8_t>(lines > 255 ? 255 : lines);
 }
 
+void ResetPaginationWrap()
+{
+    WrapLineCount = 0;
+    SentenceCount = 0;
+    std::memset(WrapBreaks, 0, sizeof WrapBreaks);
+    std::memset(SentenceEnds, 0, sizeof SentenceEnds);
+}
+
 } // namespace qm

@@ -23,4 +23,6 @@ void SetLineCount(Element& e);
 // WrapBreaks[k], or the end of the text (length + 1) for k past the last stored line.
 uint16_t WrapBreakAt(uint16_t k);
 
+void ResetPaginationWrap();
+
 } // namespace qm

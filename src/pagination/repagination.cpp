@@ -55,8 +55,9 @@ static void FollowCursorAcrossBreak(const Element* e0)
         --CursorPos;
 }
 
-// A space the writer has just typed at the end of the text stays before the cursor.
-static void KeepSpaceBeforeCursor()
+// A space the writer has just typed at the end of the text stays at the cursor: the cursor steps
+// onto the space, or after it, and the space is put back when committing took it off.
+static void KeepSpaceAtCursor()
 {
     uint16_t length = LengthOfText(EditLine);
     if (EditLine[CursorPos] == ' ') {
@@ -64,9 +65,10 @@ static void KeepSpaceBeforeCursor()
             ++CursorPos;
         return;
     }
-    if (CursorPos < length)
+    if (EditLine[CursorPos] != '\0')
         ++CursorPos;
-    if (EditLine[CursorPos] != ' ') {
+    bool spaceBefore = CursorPos > 0 && EditLine[CursorPos - 1] == ' ';
+    if (EditLine[CursorPos] != ' ' && !spaceBefore) {
         InsertChar(' ');
         --CursorPos;
     }
@@ -115,7 +117,7 @@ void Repaginate(bool redraw)
     if (atStart)
         CursorPos = 0;
     if (afterSpace)
-        KeepSpaceBeforeCursor();
+        KeepSpaceAtCursor();
     if (redraw)
         RedrawWindow();
 }

@@ -70,9 +70,10 @@ static void JoinTexts(Element* e, uint8_t spaces)
     TextCopy(first, e->Text);
     TraceCode = 21;
     DisposeStr(e->Text);
+    // F keeps its text until it is removed below: an element without text is taken there for the
+    // one being edited.
     TextCopy(second, f->Text);
     TraceCode = 22;
-    DisposeStr(f->Text);
 
     uint16_t firstLength = LengthOfText(first);
     // Both parts came out of one element's text, so they fit the buffer again; the bound only

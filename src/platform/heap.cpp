@@ -1,10 +1,11 @@
-// A first-fit heap in one arena, with ownership tracking.
+// A best-fit heap in one arena, with ownership tracking.
 #include "platform/heap.h"
 
 #include <cstdlib>
 #include <map>
 #include <set>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/runtime.h"
 
@@ -15,7 +16,7 @@ HeapErrorFunction HeapError = nullptr;
 static unsigned char* arena = nullptr;
 static uint32_t budget = 0;
 static std::map<uint32_t, uint32_t> freeBlocks;            // offset -> size
-static std::multiset<uint32_t> freeSizes;                  // sizes of the free blocks
+static std::set<std::pair<uint32_t, uint32_t>> freeSizes;  // (size, offset) of the free blocks
 static std::unordered_map<uint32_t, uint32_t> usedBlocks;  // offset -> size
 static uint32_t usedTotal = 0;
 
@@ -26,20 +27,20 @@ static void AddFree(uint32_t offset, uint32_t size)
     auto next = freeBlocks.lower_bound(offset);
     if (next != freeBlocks.end() && offset + size == next->first) {
         size += next->second;
-        freeSizes.erase(freeSizes.find(next->second));
+        freeSizes.erase({next->second, next->first});
         next = freeBlocks.erase(next);
     }
     if (next != freeBlocks.begin()) {
         auto prev = std::prev(next);
         if (prev->first + prev->second == offset) {
-            freeSizes.erase(freeSizes.find(prev->second));
+            freeSizes.erase({prev->second, prev->first});
             prev->second += size;
-            freeSizes.insert(prev->second);
+            freeSizes.insert({prev->second, prev->first});
             return;
         }
     }
     freeBlocks.emplace(offset, size);
-    freeSizes.insert(size);
+    freeSizes.insert({size, offset});
 }
 
 void InitHeap(uint32_t newBudget)
@@ -57,22 +58,21 @@ void InitHeap(uint32_t newBudget)
 
 uint32_t HeapBudget() { return budget; }
 
+// Takes the smallest free block that fits (the lowest of equal ones), so that a long script's
+// many small holes cost a lookup, not a walk.
 static void* TakeBlock(uint32_t size)
 {
-    for (auto it = freeBlocks.begin(); it != freeBlocks.end(); ++it) {
-        if (it->second < size)
-            continue;
-        uint32_t offset = it->first;
-        uint32_t rest = it->second - size;
-        freeSizes.erase(freeSizes.find(it->second));
-        freeBlocks.erase(it);
-        if (rest)
-            AddFree(offset + size, rest);
-        usedBlocks.emplace(offset, size);
-        usedTotal += size;
-        return arena + offset;
-    }
-    return nullptr;
+    auto fit = freeSizes.lower_bound({size, 0});
+    if (fit == freeSizes.end())
+        return nullptr;
+    auto [blockSize, offset] = *fit;
+    freeSizes.erase(fit);
+    freeBlocks.erase(offset);
+    if (blockSize > size)
+        AddFree(offset + size, blockSize - size);
+    usedBlocks.emplace(offset, size);
+    usedTotal += size;
+    return arena + offset;
 }
 
 void* HeapAlloc(uint16_t size)
@@ -109,7 +109,7 @@ bool HeapOwns(const void* block)
     return arena && p >= arena && p < arena + budget && usedBlocks.count(static_cast<uint32_t>(p - arena));
 }
 
-uint32_t MaxAvail() { return freeSizes.empty() ? 0 : *freeSizes.rbegin(); }
+uint32_t MaxAvail() { return freeSizes.empty() ? 0 : freeSizes.rbegin()->first; }
 
 uint32_t MemAvail() { return budget - usedTotal; }
 

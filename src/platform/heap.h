@@ -1,4 +1,4 @@
-// The program's heap: one arena of a fixed budget, allocated first-fit in 8-byte units, so that
+// The program's heap: one arena of a fixed budget, allocated best-fit in 8-byte units, so that
 // the largest free block and the total free memory are real measurements, and a release of a
 // block the heap does not own is caught (run-time error 204) instead of corrupting memory.
 #pragma once

@@ -49,10 +49,10 @@ void Halt(int16_t code)
     EndProcess(ExitCode);
 }
 
-void RunError(uint8_t code)
+[[noreturn]] static void RunErrorAt(uint8_t code, const void* address)
 {
     ExitCode = code;
-    ErrorAddr = __builtin_return_address(0);
+    ErrorAddr = address;
     RunExitChain();
     if (CurrentHost)
         CurrentHost->Restore();
@@ -60,6 +60,8 @@ void RunError(uint8_t code)
         std::fprintf(stderr, "Runtime error %d at %p\n", ExitCode, ErrorAddr);
     EndProcess(ExitCode);
 }
+
+void RunError(uint8_t code) { RunErrorAt(code, __builtin_return_address(0)); }
 
 BreakHandler GetBreakVector() { return breakVector; }
 void SetBreakVector(BreakHandler handler) { breakVector = handler; }
@@ -89,6 +91,33 @@ bool TakeInterruptSignal()
         return false;
     interruptSignalled = 0;
     return true;
+}
+
+// Run-time error numbers of the fatal signals.
+static uint8_t RunErrorOfSignal(int signal)
+{
+    switch (signal) {
+    case SIGFPE: return 200;   // division by zero
+    case SIGABRT: return 217;  // unhandled exception
+    default: return 216;       // general protection fault
+    }
+}
+
+static void OnFatalSignal(int signal, siginfo_t* info, void*)
+{
+    const void* address = info && info->si_addr ? info->si_addr : reinterpret_cast<const void*>(1);
+    RunErrorAt(RunErrorOfSignal(signal), address);
+}
+
+void CatchFatalSignals()
+{
+    struct sigaction action = {};
+    action.sa_sigaction = OnFatalSignal;
+    sigemptyset(&action.sa_mask);
+    // A second fault inside the exit chain ends the process the ordinary way.
+    action.sa_flags = SA_SIGINFO | SA_RESETHAND | SA_NODEFER;
+    for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGABRT})
+        sigaction(signal, &action, nullptr);
 }
 
 const char* GetEnvironment(const char* name) { return std::getenv(name); }

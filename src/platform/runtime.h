@@ -39,6 +39,9 @@ void RaiseCtrlBreak();
 // it into RaiseCtrlBreak the next time it looks for input, so it never stops the program.
 void CatchInterruptSignal();
 bool TakeInterruptSignal();
+// SIGSEGV and SIGBUS (run-time error 216), SIGFPE (200) and SIGABRT (217) end the program as a
+// run-time error does, so that the exit chain saves the script and the terminal is given back.
+void CatchFatalSignals();
 // The screen library's and DOS's own Ctrl-Break checks; the program keeps them off.
 extern bool CtrlBreakChecking;
 

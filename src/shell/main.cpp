@@ -31,7 +31,7 @@ const char* const Usage =
     "  --elements    at the end of the run, print the script: type, name suffix code and\n"
     "                text of each element, separated by tabs, one element a line\n"
     "  --save OUT    at the end of the run, save the script to OUT\n"
-    "  /NE           accepted for compatibility; changes nothing\n"
+    "  /NE           accepted and ignored (in first or second place)\n"
     "  --print-settings  print the settings file with every default and exit\n"
     "  --version     print the version and exit\n"
     "  --help        print this help and exit\n";
@@ -87,11 +87,13 @@ int Edit(int argc, char** argv)
         scriptPath = argv[i];
     }
     qm::ResetAllState();
+    qm::ReadWriterSettings();
     static qm::FilePrinter printer(std::string(qm::gSettings.PrinterOutputPath.View()));
     qm::AttachPrinter(0, &printer);
     if (!qm::OpenTerminalHost())
         return 1;
     qm::CatchInterruptSignal();
+    qm::CatchFatalSignals();
     qm::CatchEndSignals();
     qm::StartUp();
     if (scriptPath)

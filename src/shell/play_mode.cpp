@@ -11,6 +11,7 @@
 
 #include "features/feature_calls.h"
 #include "platform/runtime.h"
+#include "features/settings_file.h"
 #include "platform/end_signals.h"
 #include "platform/scripted_host.h"
 #include "shell/play_report.h"
@@ -21,7 +22,23 @@ namespace qm {
 
 static const PlayOptions* options = nullptr;
 static bool reported = false;
-static int16_t playFailure = 0;  // non-zero when the report could not do all it was asked
+static int16_t playFailure = 0;  // non-zero when the run could not do all it was asked
+// The failure to report if the run ends during a file operation: a failed open or save tells
+// the writer in a box, and with the keys used up the run ends there.
+static std::string failureUnderWay;
+
+// Runs a file operation; a failure (or the end of the run during it) makes the exit code 1.
+static bool FileStep(bool (*operation)(const char*), const std::string& path, const char* failure)
+{
+    failureUnderWay = "quillmark: the script " + std::string(failure) + path + "\n";
+    bool ok = operation(path.c_str());
+    if (!ok) {
+        std::fputs(failureUnderWay.c_str(), stderr);
+        playFailure = 1;
+    }
+    failureUnderWay.clear();
+    return ok;
+}
 
 static bool ReadKeys(const std::string& path, std::string& text)
 {
@@ -50,14 +67,16 @@ static void Report()
     if (options->PrintElements)
         std::fputs(ElementListing().c_str(), stdout);
     std::fflush(stdout);
-    if (!options->SavePath.empty() && !SaveScriptAs(options->SavePath.c_str())) {
-        std::fprintf(stderr, "quillmark: the script could not be saved to %s\n", options->SavePath.c_str());
-        playFailure = 1;
-    }
+    if (!options->SavePath.empty())
+        FileStep(SaveScriptAs, options->SavePath, "could not be saved to ");
 }
 
 [[noreturn]] static void EndPlay(int16_t code)
 {
+    if (!failureUnderWay.empty()) {
+        std::fputs(failureUnderWay.c_str(), stderr);
+        playFailure = 1;
+    }
     std::fflush(stdout);
     std::_Exit(code == 0 ? playFailure : code);
 }
@@ -77,14 +96,16 @@ void RunPlayMode(const PlayOptions& playOptions)
         std::exit(2);
     }
     ResetAllState();
+    ReadWriterSettings();
     ScriptedHost host(std::move(script));
     host.OnKeysUsedUp = Report;
     OnProgramEnd = EndPlay;
     CatchInterruptSignal();
+    CatchFatalSignals();
     CatchEndSignals();
     StartUp();
     if (!playOptions.ScriptPath.empty())
-        OpenScriptFile(playOptions.ScriptPath.c_str());
+        FileStep(OpenScriptFile, playOptions.ScriptPath, "could not be opened: ");
     MainLoop();
     Report();
     ShutDown();

@@ -13,7 +13,8 @@ struct PlayOptions {
 };
 
 // Runs the program on the key script and ends the process: 0 after a normal end, 2 when the key
-// script cannot be read or is malformed (nothing runs then), 1 when the script could not be saved.
+// script cannot be read or is malformed (nothing runs then), 1 when FILE could not be opened or
+// the script could not be saved.
 [[noreturn]] void RunPlayMode(const PlayOptions& options);
 
 } // namespace qm

@@ -21,8 +21,6 @@ void StartUp()
     ClearScreen();
     LayoutBottomRow = 24;
     HeapError = HeapErrorHandler;
-    // Code is not paged from an overlay file, so there is no overlay manager to start and no
-    // extended or expanded memory to ask for.
     DocumentState = 3;
     CtrlBreakChecking = false;
     SavedBreakVector = GetBreakVector();

@@ -144,9 +144,9 @@ TEST(ScreenServices, PausesLastTheirUnitsUnlessAKeyEndsThem)
         bool result = !c.result;
         uint64_t took = 0;
         world.Run(c.keys, [&] {
-            uint64_t start = static_cast<ScriptedHost*>(CurrentHost)->Elapsed();
+            uint64_t start = world.Host().Elapsed();
             result = c.kind == Plain ? Pause(c.units) : c.kind == Long ? LongPause(c.units) : PauseWithCursor(c.units);
-            took = static_cast<ScriptedHost*>(CurrentHost)->Elapsed() - start;
+            took = world.Host().Elapsed() - start;
         });
         EXPECT_EQ(result, c.result) << c.kind << " " << c.units << " " << c.keys;
         EXPECT_GE(took, c.minMs) << c.kind << " " << c.units << " " << c.keys;

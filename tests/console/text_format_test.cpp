@@ -67,11 +67,16 @@ TEST_F(TextFormat, CapitalisationRules)
 TEST_F(TextFormat, SentencesCapitaliseTheKnownNamesAsWholeWords)
 {
     test::BuildScript({{Type::CharacterName, "ANN"}, {Type::Dialogue, "x"}, {Type::CharacterName, "BEN"},
-                       {Type::Dialogue, "y"}});
+                       {Type::Dialogue, "y"}}, 3);
     RebuildGroups();
     char text[] = "annie saw ann and ben, then \xF3" "ann; banner ben";
     CapitalizeSentences(text, false);
     EXPECT_STREQ(text, "annie saw Ann and Ben, then \xF3" "Ann; banner Ben");
+    // Far into a long text the search still moves on and ends.
+    std::string longText(300, 'x');
+    longText += " ben ann. ben";
+    CapitalizeSentences(longText.data(), false);
+    EXPECT_EQ(longText.substr(300), " Ben Ann. Ben");
     test::GoTo(FirstElement);
 }
 

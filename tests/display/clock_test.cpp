@@ -1,6 +1,9 @@
 // The clock on the status line, the timed save and the idle routine.
 #include "display_fixture.h"
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "editing/editor_state.h"
 #include "platform/host.h"
 
@@ -27,8 +30,17 @@ protected:
         DisplayTest::SetUp();
         CurrentHost = &host;
         DocumentState = 0;
+        // A timed save of an unnamed script lands in the work directory: keep it out of the way.
+        char pattern[] = "/tmp/qm-clock-XXXXXX";
+        workDirectory = mkdtemp(pattern);
+        WorkDirectory = std::string_view(workDirectory.native());
     }
-    void TearDown() override { CurrentHost = nullptr; }
+    void TearDown() override
+    {
+        CurrentHost = nullptr;
+        std::filesystem::remove_all(workDirectory);
+    }
+    std::filesystem::path workDirectory;
     static std::string Cells(int column, int row, int count)
     {
         std::string s;

@@ -95,6 +95,7 @@ protected:
         }
         LastGroup = last;
         GroupsStale = 0;
+        StructureChanged = 0;  // the numbers are the test's
     }
 
     // A screen row (from 1) as text, trailing blanks trimmed.

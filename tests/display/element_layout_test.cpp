@@ -164,6 +164,22 @@ TEST_F(ElementLayout, TransitionPlacement)
     }
 }
 
+TEST_F(ElementLayout, TitleStandsCentredOnTheActionLine)
+{
+    const ElementFormat& af = gSettings.ActionFormat;  // centre: left margin + half the right
+    ElementFormat title = Fmt(10, 70, 11, 1, Type::Title);
+    for (int length : {14, 15, 55, 60, 69, 75}) {
+        Build({{title, std::string(length, 'T')}});
+        DrawElement(true);
+        double centre = af.LeftMargin + af.RightMargin / 2.0;
+        int c = static_cast<int>(centre - length / 2.0 + 0.5) - 7;
+        int expected = length < title.RightMargin && c > af.LeftMargin ? static_cast<int>(centre - length / 2 + 0.5) - 7
+                                                                       : title.LeftMargin;
+        EXPECT_EQ(CurrentElement->Format.LeftMargin, expected) << length;
+        EXPECT_EQ(WindowRow(1).find('T'), size_t(CurrentElement->Format.LeftMargin - 1)) << length;
+    }
+}
+
 TEST_F(ElementLayout, UnknownTypeIsReportedAndBecomesAction)
 {
     Scenario world;

@@ -86,6 +86,7 @@ TEST_F(ElementRendering, RevisionMarkStandsAtColumn77OfItsLine)
 
 TEST_F(ElementRendering, CharacterNameDecorations)
 {
+    gSettings.MoreText = "MORE";  // a word of its own, so that the two marks can be told apart
     struct Case {
         uint8_t suffix;
         bool contdAfterName;
@@ -151,6 +152,7 @@ TEST_F(ElementRendering, ActInfoIsCentredWithItsNumber)
 
 TEST_F(ElementRendering, MoreStandsBelowASplitSpeech)
 {
+    gSettings.MoreText = "MORE";  // a word of its own, so that the name's mark can be told apart
     ElementFormat automaticBreak = Fmt(1, 76, 11, 0, Type::PageBreak);
     Build({{gSettings.CharacterNameFormat, "JOHN"},
            {gSettings.DialogueFormat, "Hello there.", false},
@@ -190,6 +192,49 @@ TEST_F(ElementRendering, SceneNumbersInTheMargins)
         SetGroupLetter(*CurrentElement->Group, 'A');
         Redraw();
         EXPECT_EQ(WindowRow(1), c.shown);
+    }
+}
+
+TEST_F(ElementRendering, SecondLockScenesCountTheirLevel)
+{
+    gSettings.SceneNumbersLeft = true;
+    gSettings.SecondLockLetter = 'N';
+    ElementFormat locked2 = gSettings.SceneHeadingFormat, locked = gSettings.SceneHeadingFormat;
+    locked2.Type = Type::LockedScene2;
+    locked.Type = Type::LockedScene;
+    struct Case {
+        std::vector<Paragraph> script;  // the last one is drawn
+        std::string number;
+        char letter;  // the group's letter afterwards
+    } cases[] = {
+        {{{gSettings.SceneHeadingFormat, "a"}, {locked2, "b"}}, "5N1", 'N'},
+        {{{gSettings.SceneHeadingFormat, "a"}, {locked2, "b"}, {locked2, "c"}}, "5N2", 'N'},
+        {{{locked, "a"}, {locked2, "b"}}, "5 1", ' '},
+    };
+    for (const Case& c : cases) {
+        Build(c.script, c.script.size() - 1);
+        SetGroupNumber(*CurrentElement->Group, 5);
+        DrawElement(true);
+        EXPECT_EQ(WindowRow(1).substr(0, 9), "     " + c.number + " ");
+        EXPECT_EQ(GroupLetter(*CurrentElement->Group), c.letter);
+    }
+}
+
+TEST_F(ElementRendering, LockedSceneInfoShowsNumberAndLetter)
+{
+    ElementFormat f = gSettings.SceneInfoFormat;
+    f.Type = Type::LockedSceneInfo;
+    struct Case {
+        uint8_t style;
+        std::string shown;
+    } cases[] = {{0, "SCENE FOUR-B"}, {1, "SCENE 4-B"}, {2, "SCENE D-2"}};
+    for (const Case& c : cases) {
+        gSettings.SceneInfoNumberStyle = c.style;
+        Build({{f, "SCENE"}});
+        SetGroupNumber(*CurrentElement->Group, 4);
+        SetGroupLetter(*CurrentElement->Group, 'B');
+        Redraw();
+        EXPECT_EQ(LeftTrimmed(WindowRow(1)), c.shown);
     }
 }
 

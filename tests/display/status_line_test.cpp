@@ -72,19 +72,28 @@ TEST_F(StatusLine, MemoryAndBlockState)
         expected.erase(expected.find_last_not_of(' ') + 1);
         EXPECT_EQ(Trim(Top().substr(52, 27)), expected);
     }
+    // An eight-digit measure still leaves the whole block state before the arrow.
+    BlockActive = true;
+    BlockForward = true;
+    FreeMemory = 67108000;
+    DrawStatusLines();
+    EXPECT_EQ(Top().substr(52, 27), "  Mem: 67108000 Block On =>");
 }
 
 TEST_F(StatusLine, NameSuggestion)
 {
-    char john[] = "JOHN", johnny[] = "JOHNNY";
-    NameNode second = {johnny, nullptr}, first = {john, &second};
-    NameHeads['J' - 'A'] = &first;
+    gSettings.NameCompletion = false;
     struct Case {
         const char* typed;
         std::string shown;
     } cases[] = {{"JO", "JOHN"}, {"JO ", "JOHN"}, {"JOHNN", "JOHNNY"}, {"JOE", ""}, {"jo", ""}};
     for (const Case& c : cases) {
         Build({{gSettings.CharacterNameFormat, "X"}});
+        for (const char* known : {"JOHN", "JOHNNY"}) {  // the name list files the edit buffer's text
+            ClearEditLine();
+            TextCopy(EditLine, known);
+            AddCharacterName('J', PString<80>(known));
+        }
         ClearEditLine();
         TextCopy(EditLine, c.typed);
         PlainText = PlainTextOf();
@@ -93,10 +102,13 @@ TEST_F(StatusLine, NameSuggestion)
         afterType.erase(afterType.find_last_not_of(' ') + 1);
         EXPECT_EQ(afterType, c.shown) << c.typed;
         if (!c.shown.empty()) {
+            ASSERT_NE(SuggestedName, nullptr);
             EXPECT_STREQ(SuggestedName->Text, c.shown.c_str());
         }
     }
-    NameHeads['J' - 'A'] = nullptr;
+    gSettings.NameCompletion = true;
+    DrawStatusLines();
+    EXPECT_EQ(Top().substr(19, 10), std::string(10, ' ')) << "no suggestion while names are completed from the list";
 }
 
 TEST_F(StatusLine, PageFieldsAlignOnTheTotal)

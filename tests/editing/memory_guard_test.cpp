@@ -8,17 +8,14 @@
 #include "editing/memory_guard.h"
 #include "platform/heap.h"
 #include "shell/reset_state.h"
+#include "support/scenario.h"
 
 namespace qm {
 namespace {
 
 class MemoryGuard : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ResetAllState();
-        InitHeap(64000);
-    }
+    void SetUp() override { InitHeap(64000); }
     void TearDown() override
     {
         for (void* block : held)
@@ -34,11 +31,16 @@ protected:
             held.push_back(HeapAlloc(static_cast<uint16_t>(take > 8000 ? 8000 : take)));
         }
         MessageLines[1].Clear();
-        MemoryCheck();
+        beeps = 0;
+        // A warning shows a message box, which waits for a key.
+        EXPECT_TRUE(world.Run("<Enter>", [] { MemoryCheck(); }));
+        beeps = world.ErrorBeeps();
         return std::string(MessageLines[1].View());
     }
 
+    test::Scenario world;
     std::vector<void*> held;
+    int beeps = 0;
 };
 
 TEST_F(MemoryGuard, EachLevelWarnsOnceAsTheLargestBlockShrinks)
@@ -56,6 +58,7 @@ TEST_F(MemoryGuard, EachLevelWarnsOnceAsTheLargestBlockShrinks)
     };
     for (const Step& s : steps) {
         EXPECT_EQ(CheckAt(s.largest), s.warning) << s.largest;
+        EXPECT_EQ(beeps, *s.warning ? 1 : 0) << s.largest;
         EXPECT_EQ(FreeMemory, static_cast<int32_t>(MemAvail())) << "the check ends with the total free";
     }
 }

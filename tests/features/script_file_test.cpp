@@ -49,6 +49,7 @@ static void BuildEverythingScript()
     ScriptTitle = "The Long Night";
     gSettings.RevisionMarking = true;
     gSettings.ScenesLocked = true;
+    gSettings.PagesLocked = true;
     ActNumberBase = 1;
     SceneNumberBase = 100;
     ExcludedLetters.set('I');
@@ -74,6 +75,7 @@ TEST_F(ScriptFile, SaveLoadSaveGivesTheSameBytesAndTheSameScript)
     EXPECT_TRUE(gSettings.RevisionMarking);
     EXPECT_TRUE(gSettings.ScenesLocked);
     EXPECT_FALSE(gSettings.ScenesLockedTwice);
+    EXPECT_TRUE(gSettings.PagesLocked);
     EXPECT_EQ(SceneNumberBase, 100);
     EXPECT_TRUE(ExcludedLetters['I'] && ExcludedLetters['O'] && !ExcludedLetters['A']);
     EXPECT_EQ(WriteScriptText(), first);
@@ -127,6 +129,9 @@ TEST_F(ScriptFile, AutomaticPaginationIsNeverWritten)
          {name("ANN", 18), line("Hi.", 1), name("ANNIE", 20), line("Bye.", 1)}},
         {"a heading at the top of a page gets its blank lines back",
          {action("One."), brk18, heading("INT. HALL - DAY", 11)}, {action("One."), heading("INT. HALL - DAY", 21)}},
+        {"so does a shot",
+         {action("One."), brk18, {Type::Shot, 10, 70, 11, 1, 18, "ON THE DOOR"}},
+         {action("One."), {Type::Shot, 10, 70, 21, 1, 18, "ON THE DOOR"}}},
         {"a writer's break at the end goes",
          {action("One."), {Type::ForcedPageBreak, 1, 76, 1, 0, 18, " "}}, {action("One.")}},
     };
@@ -225,6 +230,11 @@ TEST_F(ScriptFile, ANewScriptStartsFromTheWritersDefaultsNotFromTheLastScript)
     EXPECT_FALSE(gSettings.ScenesLocked);
     EXPECT_TRUE(ScriptTitle.Empty());
     EXPECT_EQ(FirstElement, LastElement);
+    // A file that leaves a setting out gets the new script's value, not the last script's.
+    gSettings.ScenesLocked = true;
+    ASSERT_TRUE(ReadScriptText("Quillmark script 1\nelements\naction 10 70 11 0 18 | x\nend\n", fault));
+    EXPECT_FALSE(gSettings.ScenesLocked);
+    EXPECT_TRUE(gSettings.RevisionMarking);
 }
 
 // Random damage to a sound file: every result is either a refusal that names its fault, or a

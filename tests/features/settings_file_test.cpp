@@ -47,6 +47,8 @@ TEST_F(SettingsFile, TheDefaultFileReadsBackAsTheDefaults)
     gSettings.ActionFormat = {1, 2, 3, 4, Type::Action};
     gSettings.SaveInterval = 7;
     gSettings.ContinuedAfterName = false;
+    gSettings.ColourColours.HotKeyFg = 1;
+    gSettings.SceneOpeners[9] = "Z";
     std::vector<std::string> problems;
     ASSERT_TRUE(LoadSettingsFile(Write(text).c_str(), problems));
     EXPECT_TRUE(problems.empty()) << problems[0];
@@ -58,6 +60,8 @@ TEST_F(SettingsFile, TheDefaultFileReadsBackAsTheDefaults)
     EXPECT_EQ(gSettings.ActionFormat.StyleCode, defaults.ActionFormat.StyleCode);
     EXPECT_EQ(gSettings.SaveInterval, defaults.SaveInterval);
     EXPECT_EQ(gSettings.ContinuedAfterName, defaults.ContinuedAfterName);
+    EXPECT_EQ(gSettings.ColourColours.HotKeyFg, defaults.ColourColours.HotKeyFg);
+    EXPECT_EQ(gSettings.SceneOpeners[9], defaults.SceneOpeners[9]);
 }
 
 TEST_F(SettingsFile, ProblemsAreReportedByLineAndTheDefaultsStand)
@@ -74,7 +78,11 @@ TEST_F(SettingsFile, ProblemsAreReportedByLineAndTheDefaultsStand)
         {"text too long", "[texts]\ncontd_text = \"CONTINUED CONTINUED\"\n", "2: 'texts.contd_text' must be a text of at most 13"},
         {"not on screen", "[texts]\nmore_text = \"\xE4\xB8\xAD\"\n", "2: 'texts.more_text' must be a text"},
         {"closer of two", "[texts]\ncontd_closer = \")]\"\n", "2: 'texts.contd_closer' must be a text of one character"},
-        {"list too short", "[texts]\nname_extensions = [\"V.O.\"]\n", "2: 'texts.name_extensions' must be a list of 6"},
+        {"list too long", "[texts]\nname_extensions = [\"A\", \"B\", \"C\", \"D\", \"E\", \"F\", \"G\"]\n",
+         "2: 'texts.name_extensions' must be a list of at most 6"},
+        {"empty text in a list", "[recognition]\nshot_openers = [\"POV\", \"\"]\n", "2: 'recognition.shot_openers' must be a list"},
+        {"background too bright", "[display]\ncolours = { text_bg = 9 }\n", "2: 'display.colours' must be a table of colours"},
+        {"unknown colour", "[display]\ncolours = { text_fg = 1, glow = 2 }\n", "2: 'display.colours' must be a table of colours"},
         {"format crossed", "[formats]\naction = [70, 10, 11, 0]\n", "2: 'formats.action' must be [left, right"},
         {"format short", "[formats]\n\n\naction = [10, 70]\n", "4: 'formats.action' must be [left, right"},
         {"not TOML", "[texts\nmore_text = 1\n", "1: "},
@@ -91,10 +99,17 @@ TEST_F(SettingsFile, ProblemsAreReportedByLineAndTheDefaultsStand)
         EXPECT_EQ(gSettings.ContdText, defaults.ContdText) << c.name;
         EXPECT_EQ(gSettings.ActionFormat.RightMargin, defaults.ActionFormat.RightMargin) << c.name;
     }
-    // The good value beside a bad one is used.
+    // The good value beside a bad one is used; a shorter list ends early; a colour table sets
+    // the colours it names and keeps the others.
     std::vector<std::string> problems;
-    LoadSettingsFile(Write("[texts]\nmore_text = \"MEHR\"\ncolour = 3\n").c_str(), problems);
+    LoadSettingsFile(Write("[texts]\nmore_text = \"MEHR\"\ncolour = 3\nname_extensions = [\"V.O.\"]\n"
+                           "[display]\ncolours = { text_fg = 14 }\n").c_str(),
+                     problems);
     EXPECT_EQ(gSettings.MoreText, "MEHR");
+    EXPECT_EQ(gSettings.NameExtensions[0], "V.O.");
+    EXPECT_TRUE(gSettings.NameExtensions[1].Empty());
+    EXPECT_EQ(gSettings.ColourColours.TextFg, 14);
+    EXPECT_EQ(gSettings.ColourColours.TextBg, Settings().ColourColours.TextBg);
 }
 
 TEST_F(SettingsFile, TheFileInForce)

@@ -89,7 +89,7 @@ TEST_F(ScriptList, LoadLeavesAnInvalidTypeAlone)
 
 TEST_F(ScriptList, LoadStripsTheLeadingBlanksOfAName)
 {
-    BuildScript({{Type::Action, "x"}, {Type::CharacterName, "   "}});
+    BuildScript({{Type::Action, "x"}, {Type::CharacterName, "   "}}, 1);
     CommitEditLine();
     std::strcpy(CurrentElement->Text, "  ANN");
     LoadEditLine();
@@ -114,7 +114,7 @@ TEST_F(ScriptList, AnEmptiedLockedSceneKeepsItsPlace)
 TEST_F(ScriptList, TheContinuationParentheticalIsStoredWithoutItsCloser)
 {
     gSettings.ContinuedAfterName = false;
-    BuildScript({{Type::CharacterName, "ANN"}, {Type::Parenthetical, "CONT'D)"}});
+    BuildScript({{Type::CharacterName, "ANN"}, {Type::Parenthetical, "CONT'D)"}}, 1);
     SetContinuedMark(true, *CurrentElement);
     CommitEditLine();
     EXPECT_STREQ(CurrentElement->Text, "CONT'D");
@@ -234,7 +234,7 @@ TEST_F(ScriptList, UnlinkingAStructuralElementAsksForNumbering)
     } cases[] = {{Type::SceneHeading, 1}, {Type::NewAct, 1}, {Type::LockedSceneInfo, 1}, {Type::Shot, 0},
                  {Type::Dialogue, 0}};
     for (const Case& c : cases) {
-        BuildScript({{Type::Action, "a"}, {c.type, "b"}});
+        BuildScript({{Type::Action, "a"}, {c.type, "b"}}, 1);
         StructureChanged = 0;
         UnlinkCurrentElement();
         EXPECT_EQ(StructureChanged, c.structure) << int(c.type);

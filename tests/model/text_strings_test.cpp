@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "dialogs/dialogs.h"
 #include "model/settings.h"
@@ -9,6 +10,7 @@
 #include "platform/heap.h"
 #include "platform/runtime.h"
 #include "shell/reset_state.h"
+#include "support/scenario.h"
 
 namespace qm {
 namespace {
@@ -37,6 +39,8 @@ TEST_F(TextStrings, HeapCopiesAreRoundedToEightBytes)
     uint32_t before = MemAvail();
     EXPECT_EQ(AllocStr(""), nullptr);
     EXPECT_EQ(AllocStr(nullptr), nullptr);
+    std::string huge(65530, 'x');  // would need a block beyond the heap's largest
+    EXPECT_EQ(AllocStr(huge.c_str()), nullptr);
     EXPECT_EQ(MemAvail(), before);
 }
 
@@ -108,12 +112,13 @@ TEST_F(TextStrings, CaseTableCoversTheAccentedPairsOnly)
 
 TEST_F(TextStrings, ReleaseRefusesATextThatBeginsWithAControlByte)
 {
+    test::Scenario world;  // the refusal shows a message box, which waits for a key
     char* text = AllocStr("xdamaged");
     text[0] = 5;
     uint32_t before = MemAvail();
     TraceCode = 42;
     char* ref = text;
-    DisposeStr(ref);
+    ASSERT_TRUE(world.Run("<Enter>", [&] { DisposeStr(ref); }));
     EXPECT_EQ(ref, nullptr);
     EXPECT_EQ(MemAvail(), before) << "the block stays allocated";
     EXPECT_TRUE(HeapOwns(text));
@@ -146,14 +151,10 @@ TEST_F(TextStrings, ReleaseOfAnEmptyTextFreesNothing)
     EXPECT_EQ(none, nullptr);
 }
 
-struct ProgramEnded {
-    int16_t code;
-};
-
 TEST_F(TextStrings, ReleasingATextTheHeapDoesNotOwnIsRunTimeError204)
 {
     ProgramEndHook saved = OnProgramEnd;
-    OnProgramEnd = [](int16_t code) { throw ProgramEnded{code}; };
+    OnProgramEnd = [](int16_t code) { throw test::ProgramEnded{code}; };
     char* kept = AllocStr("still here");
     uint32_t before = MemAvail();
     char foreign[] = "not from the heap";
@@ -161,8 +162,8 @@ TEST_F(TextStrings, ReleasingATextTheHeapDoesNotOwnIsRunTimeError204)
     int16_t code = 0;
     try {
         DisposeStr(ref);
-    } catch (const ProgramEnded& end) {
-        code = end.code;
+    } catch (const test::ProgramEnded& end) {
+        code = end.Code;
     }
     OnProgramEnd = saved;
     EXPECT_EQ(code, 204);

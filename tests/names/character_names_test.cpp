@@ -12,6 +12,7 @@
 #include "pagination/layout_groups.h"
 #include "platform/heap.h"
 #include "shell/reset_state.h"
+#include "support/scenario.h"
 #include "support/script_builder.h"
 
 namespace qm {
@@ -69,7 +70,7 @@ TEST_F(CharacterNames, StandingNamesJoinWithoutDuplicates)
     gSettings.StandingNames[1] = "NARRATOR";
     gSettings.StandingNames[2] = "7UP";  // not a letter: not filed
     gSettings.StandingNames[4] = "ZED";  // after the first empty entry: ignored
-    BuildScript({{Type::CharacterName, "BOB"}, {Type::Dialogue, "hi"}});
+    BuildScript({{Type::CharacterName, "BOB"}, {Type::Dialogue, "hi"}}, 1);
     RebuildGroups();
     ListNames(false);
     EXPECT_EQ(Listed(), (std::vector<std::string>{"BOB", "NARRATOR"}));
@@ -77,11 +78,15 @@ TEST_F(CharacterNames, StandingNamesJoinWithoutDuplicates)
 
 TEST_F(CharacterNames, AnEmptyListIsReported)
 {
+    test::Scenario world;  // the warning shows a message box, which waits for a key
     BuildScript({{Type::Action, "nobody speaks"}});
     RebuildGroups();
     for (bool warn : {false, true}) {
-        EXPECT_FALSE(ListNames(warn));
+        bool listed = true;
+        ASSERT_TRUE(world.Run("<Enter>", [&] { listed = ListNames(warn); }));
+        EXPECT_FALSE(listed);
         EXPECT_EQ(Listed(), (std::vector<std::string>{"There are NO Existing", "Character Names!"}));
+        EXPECT_EQ(world.ErrorBeeps(), warn ? 1 : 0) << "only the warning beeps";
     }
 }
 
@@ -106,7 +111,7 @@ TEST_F(CharacterNames, AddSortsOnlyWhileTheScreenIsOn)
 TEST_F(CharacterNames, RebuildReleasesTheOldNodes)
 {
     BuildScript({{Type::CharacterName, "AL"}, {Type::Dialogue, "a"}, {Type::CharacterName, "AMY"},
-                 {Type::Dialogue, "b"}, {Type::CharacterName, "ART"}, {Type::Dialogue, "c"}});
+                 {Type::Dialogue, "b"}, {Type::CharacterName, "ART"}, {Type::Dialogue, "c"}}, 5);
     RebuildGroups();
     RebuildNameList();
     uint32_t before = MemAvail();

@@ -77,7 +77,7 @@ TEST_F(LayoutGroups, RebuildKeepsNamesWithSpeechesAndHeadingsWithWhatFollows)
 
 TEST_F(LayoutGroups, LineTotalsCountBlankLinesBeforeAllButTheFirst)
 {
-    BuildScript({{Type::SceneHeading, "INT. A"}, {Type::CharacterName, "ANN"}, {Type::Dialogue, "Long."}});
+    BuildScript({{Type::SceneHeading, "INT. A"}, {Type::CharacterName, "ANN"}, {Type::Dialogue, "Long."}}, 2);
     auto all = Elements();
     all[0]->Format.Spacing = 31;  // three blank lines before the heading are not counted
     all[1]->Format.Spacing = 11;
@@ -173,7 +173,7 @@ TEST_F(LayoutGroups, AnElementInsertedInsideASpeechKeepsEveryGroupInOneRun)
 
 TEST_F(LayoutGroups, ATitleIsLeftForTheNextRebuild)
 {
-    BuildScript({{Type::CharacterName, "ANN"}, {Type::Dialogue, "hi"}});
+    BuildScript({{Type::CharacterName, "ANN"}, {Type::Dialogue, "hi"}}, 1);
     RebuildGroups();
     NewElementFormat = test::FormatOf(Type::Title);
     InsertElementAfter();

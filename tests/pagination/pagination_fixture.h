@@ -46,7 +46,7 @@ struct Piece {
 };
 
 class PaginationTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override
     {
         ResetAllState();
@@ -102,10 +102,12 @@ protected:
         std::string out(1, t <= Type::Last ? kinds[t] : '?');
         if (IsPageBreak(t)) {
             out = t == Type::PageBreak ? "=" + std::to_string(e->NameSuffix) : std::string(1, kinds[t]);
+            // The page number, where this pagination gave one.
             const LayoutGroup* g = e->Group;
-            out += " p" + std::to_string(g->Number % 500);
             char letter = GroupLetter(*g);
-            if (letter != ' ')
+            if (letter == ' ' || (letter >= 'A' && letter <= 'Z'))
+                out += " p" + std::to_string(g->Number % 500);
+            if (letter >= 'A' && letter <= 'Z')
                 out += letter;
             return out;
         }

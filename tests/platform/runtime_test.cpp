@@ -1,6 +1,7 @@
 // The run time: the keyboard's shift flags, the exit chain, deleting files with error codes.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <sys/stat.h>
@@ -51,6 +52,25 @@ TEST(Runtime, TheExitChainRunsEveryRoutineOnce)
     EXPECT_EQ(order, "12");
     EXPECT_EQ(world.ExitCode(), 7);
     EXPECT_EQ(ErrorAddr, nullptr) << "a normal stop has no error address";
+}
+
+TEST(RuntimeDeathTest, FatalSignalsEndTheProgramAsRunTimeErrors)
+{
+    struct Case {
+        int signal;
+        int code;
+    } cases[] = {{SIGSEGV, 216}, {SIGFPE, 200}, {SIGABRT, 217}};
+    for (const Case& c : cases) {
+        EXPECT_EXIT(
+            {
+                ResetRuntime();
+                ExitProc = [] { std::fputs("exit chain ran\n", stderr); };
+                CatchFatalSignals();
+                std::raise(c.signal);
+            },
+            ::testing::ExitedWithCode(c.code), "exit chain ran\nRuntime error " + std::to_string(c.code) + " at")
+            << c.signal;
+    }
 }
 
 TEST(Runtime, DeletingFilesReportsDosErrorCodes)

@@ -109,7 +109,8 @@ TEST(ScriptedHost, AClickIsPressedUntilTheDriverReportsItThenReleased)
     MouseInterrupt(r);
     ASSERT_EQ(r.AX, 0xFFFF) << "the scripted machine has a mouse driver";
     uint16_t seen = 0;
-    for (int reads = 0; reads < 1000 && !seen; ++reads) {
+    for (int reads = 0; reads < 1000 && !seen; ++reads) {  // the input layer polls between reads
+        WaitForInput(10);
         r = {3, 0, 0, 0};
         MouseInterrupt(r);
         seen = r.BX;
@@ -117,6 +118,7 @@ TEST(ScriptedHost, AClickIsPressedUntilTheDriverReportsItThenReleased)
     EXPECT_EQ(seen, 1);
     EXPECT_EQ(r.CX, 9 * 8);
     EXPECT_EQ(r.DX, 4 * 8);
+    WaitForInput(0);
     r = {3, 0, 0, 0};
     MouseInterrupt(r);
     EXPECT_EQ(r.BX, 0) << "released after it was seen";

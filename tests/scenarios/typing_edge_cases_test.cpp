@@ -124,6 +124,9 @@ TEST_P(Recognition, GivesTheElementItsType)
             test::BuildScript({{c.script[0].first, c.script[0].second}});
         else
             test::BuildScript({{c.script[0].first, c.script[0].second}, {c.script[1].first, c.script[1].second}});
+        // The writer starts at the top of the script.
+        test::GoTo(FirstElement);
+        CursorPos = 0;
     }
     s.Play(c.keys);
     EXPECT_EQ(Trimmed(s.Elements()), c.expected);
@@ -151,6 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
         RecognitionCase{"ThirtyOneCharactersStayAction", {}, Long31, {"Action\t18\t" + Long31}},
         RecognitionCase{"TransitionWord", {}, "fade to black.", {"Transition\t18\tfade to black.", "Scene Heading\t18\t"}},
         RecognitionCase{"ShotOpener", {}, "ANGLE ON the door", {"Shot\t18\tANGLE ON the door"}},
+        RecognitionCase{"AWordBeginningLikeAnOpenerStaysAction", {}, "Povertyville sleeps.",
+                        {"Action\t18\tPovertyville sleeps."}},
         RecognitionCase{"PrologueWord", {}, "prologue", {"Prologue\t18\tprologue"}},
         RecognitionCase{"NewSceneLeftAloneInASceneInfo",
                         {{Type::SceneInfo, "NEWSCEN"}},
@@ -171,6 +176,8 @@ TEST(EnterKey, WithoutSmartFlowAnEmptyHeadingGoesIntoTheActionAfterIt)
     Scenario s;
     gSettings.SmartFlow = false;
     test::BuildScript({{Type::SceneHeading, ""}, {Type::Action, "Rain."}});
+    test::GoTo(FirstElement);
+    CursorPos = 0;
     s.Play("<Enter>x");
     EXPECT_EQ(Trimmed(s.Elements()), (std::vector<std::string>{"Scene Heading\t18\t", "Action\t18\txRain."}));
 }
@@ -315,6 +322,67 @@ INSTANTIATE_TEST_SUITE_P(
         EnterCase{"TabOnAnEmptyActionMakesAName", false, "<Tab>x",
                   {"Character Name\t18\tX"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// ---- '(' in a speech starts a Parenthetical ----
+
+struct SplitCase {
+    const char* name;
+    const char* text;
+    const char* keys;
+    std::vector<std::string> expected;
+};
+
+class ParenthesisStartsAParenthetical : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(ParenthesisStartsAParenthetical, WhereverItIsTyped)
+{
+    const SplitCase& c = GetParam();
+    Scenario s;
+    test::BuildScript({{Type::Dialogue, c.text}});
+    s.Play(c.keys);
+    EXPECT_EQ(Trimmed(s.Elements()), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typing, ParenthesisStartsAParenthetical,
+    ::testing::Values(SplitCase{"InAnEmptySpeech", "", "(aside", {"Parenthetical\t18\taside"}},
+                      SplitCase{"InTheMiddle", "Hello there", "<Right><Right><Right><Right><Right><Right>(aside",
+                                {"Dialogue\t18\tHello", "Parenthetical\t18\taside", "Dialogue\t18\tthere"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- typing while a block is marked moves the block's end ----
+
+struct BlockSearchCase {
+    const char* name;
+    const char* keys;
+    int beeps;
+};
+
+class BlockSearch : public ::testing::TestWithParam<BlockSearchCase> {};
+
+TEST_P(BlockSearch, MovesTheEndInsteadOfTyping)
+{
+    const BlockSearchCase& c = GetParam();
+    Scenario s;
+    test::BuildScript({{Type::Action, "abc, x"}});
+    s.Play(c.keys);
+    EXPECT_EQ(Trimmed(s.Elements()), std::vector<std::string>{"Action\t18\tabc, x"});
+    EXPECT_EQ(s.ErrorBeeps(), c.beeps);
+}
+
+INSTANTIATE_TEST_SUITE_P(Typing, BlockSearch,
+                         ::testing::Values(BlockSearchCase{"ACharacterFurtherOn", "<S-Right>c", 0},
+                                           BlockSearchCase{"InCapitals", "<S-Right>C", 0},
+                                           BlockSearchCase{"LessThanStandsForComma", "<S-Right><lt>", 0},
+                                           BlockSearchCase{"OnlyAsTheLastCharacter", "<S-Right>x", 1},
+                                           BlockSearchCase{"NotInTheText", "<S-Right>q", 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace qm::test

@@ -31,12 +31,16 @@ Outcome RunProgram(const std::string& args, const std::string& input = "")
     std::string stem = dir + "/qm_play_" + std::to_string(::getpid());
     std::string in = stem + ".in", out = stem + ".out", err = stem + ".err";
     std::ofstream(in) << input;
-    std::string command = std::string("cd '") + dir + "' && '" + QM_BINARY + "' " + args + " <'" + in + "' >'" + out +
+    // The run gets a home of its own, so that no settings or state of the machine's user count.
+    std::string home = stem + ".home";
+    std::string command = std::string("mkdir -p '") + home + "' && cd '" + dir + "' && HOME='" + home +
+                          "' XDG_CONFIG_HOME= XDG_STATE_HOME= '" + QM_BINARY + "' " + args + " <'" + in + "' >'" + out +
                           "' 2>'" + err + "'";
     int status = std::system(command.c_str());
     Outcome outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
     for (const std::string& file : {in, out, err})
         std::remove(file.c_str());
+    std::system(("rm -rf '" + home + "'").c_str());
     return outcome;
 }
 
@@ -91,6 +95,48 @@ TEST(PlayMode, CommandLineMistakesAreRefused)
         EXPECT_EQ(o.Code, 2) << c.args;
         EXPECT_NE(o.Err.find(c.says), std::string::npos) << c.args << ": " << o.Err;
     }
+}
+
+TEST(PlayMode, OpensFileAndSavesTheScriptItEndsWith)
+{
+    std::string dir = ::testing::TempDir() + "/qm_files_" + std::to_string(::getpid());
+    ASSERT_EQ(std::system(("mkdir -p '" + dir + "'").c_str()), 0);
+    std::string script = dir + "/night.scr", copy = dir + "/copy.scr";
+    std::ofstream(script) << "Quillmark script 1\nelements\n"
+                             "scene-heading 10 70 21 1 18 | INT. CAF\xC3\x89 - NIGHT\n"
+                             "action 10 70 11 0 18 | Ren\xC3\xA9" "e waits.\n"
+                             "end\n";
+    Outcome opened = RunProgram("--play - --elements --save '" + copy + "' '" + script + "'");
+    EXPECT_EQ(opened.Code, 0) << opened.Err;
+    EXPECT_EQ(opened.Out, "Scene Heading\t18\tINT. CAF\xC3\x89 - NIGHT\nAction\t18\tRen\xC3\xA9" "e waits.\n");
+    Outcome reopened = RunProgram("--play - --elements '" + copy + "'");
+    EXPECT_EQ(reopened.Out, opened.Out) << "what was saved opens as the same script";
+    std::remove(script.c_str());
+    std::remove(copy.c_str());
+    std::system(("rm -rf '" + dir + "'").c_str());
+}
+
+TEST(PlayMode, AFileThatCannotBeOpenedOrSavedGivesExitCodeOne)
+{
+    std::string dir = ::testing::TempDir() + "/qm_bad_" + std::to_string(::getpid());
+    ASSERT_EQ(std::system(("mkdir -p '" + dir + "'").c_str()), 0);
+    std::string foreign = dir + "/foreign.scr";
+    std::ofstream(foreign) << "not a script\n";
+    struct Case {
+        std::string args;
+        const char* says;
+    } cases[] = {
+        {"--play - --screen '" + foreign + "'", "could not be opened"},
+        {"--play - --save '" + dir + "/missing/x.scr'", "could not be saved to"},
+    };
+    for (const Case& c : cases) {
+        Outcome o = RunProgram(c.args);
+        EXPECT_EQ(o.Code, 1) << c.args;
+        EXPECT_NE(o.Err.find(c.says), std::string::npos) << c.args << ": " << o.Err;
+    }
+    Outcome shown = RunProgram(cases[0].args);
+    EXPECT_NE(shown.Out.find("foreign.scr"), std::string::npos) << "the refusal names the file on the screen";
+    std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 TEST(PlayMode, VersionAndHelpAnswerAsAUnixProgramDoes)

@@ -43,23 +43,6 @@ inline ElementFormat FormatOf(ElementType type)
     }
 }
 
-// Replaces the script with `paras` (at least one), built through InsertElementAfter.
-inline void BuildScript(std::initializer_list<ScriptPara> paras)
-{
-    NewScriptList();
-    bool first = true;
-    for (const ScriptPara& p : paras) {
-        if (first) {
-            CurrentElement->Format = FormatOf(p.type);
-            first = false;
-        } else {
-            NewElementFormat = FormatOf(p.type);
-            InsertElementAfter();
-        }
-        TextCopy(EditLine, p.text);
-    }
-}
-
 // Moves the editor to e the way every operation does: commit, change, load.
 inline void GoTo(Element* e)
 {
@@ -75,6 +58,28 @@ inline std::vector<Element*> Elements()
     for (Element* e = FirstElement; e; e = e->Next)
         all.push_back(e);
     return all;
+}
+
+// Replaces the script with `paras` (at least one), built through InsertElementAfter, and makes
+// the element at index `current` current, its text in EditLine and the cursor at its start.
+inline void BuildScript(std::initializer_list<ScriptPara> paras, size_t current = 0)
+{
+    NewScriptList();
+    bool first = true;
+    for (const ScriptPara& p : paras) {
+        if (first) {
+            CurrentElement->Format = FormatOf(p.type);
+            first = false;
+        } else {
+            NewElementFormat = FormatOf(p.type);
+            InsertElementAfter();
+        }
+        TextCopy(EditLine, p.text);
+    }
+    if (current + 1 < paras.size())
+        GoTo(Elements()[current]);
+    CursorPos = 0;
+    CursorLine = 1;
 }
 
 } // namespace qm::test

@@ -1,0 +1,119 @@
+// The menu bar and the File menu driven by keys through the running editor.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "features/document.h"
+#include "features/feature_calls.h"
+#include "features/script_file.h"
+#include "model/script_list.h"
+#include "model/text_strings.h"
+#include "platform/file_store.h"
+#include "support/scenario.h"
+#include "support/script_builder.h"
+
+namespace qm {
+namespace {
+
+namespace fs = std::filesystem;
+
+static std::string Contents(const fs::path& p)
+{
+    std::string text;
+    ReadWholeFile(p.c_str(), text);
+    return text;
+}
+
+class FileMenuScenario : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/qm-menu-XXXXXX";
+        dir = mkdtemp(pattern);
+        file = dir / "night.scr";
+        test::BuildScript({{Type::SceneHeading, "INT. HOUSE - DAY"}, {Type::Action, "Rain."}});
+        ASSERT_TRUE(SaveScriptAs(file.c_str()));
+        TextCopy(EditLine, "Rain falls.");  // a change to the current element, not saved yet
+        changed = WriteScriptText();
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    test::Scenario world;
+    fs::path dir, file;
+    std::string changed;
+};
+
+TEST_F(FileMenuScenario, TheMenuBarShowsItsPlacesAndTheFileCommands)
+{
+    world.Play("<Esc>");
+    for (const char* place : {"File", "Edit", "Goto", "Format", "Print", "Spell", "Help"})
+        EXPECT_NE(world.Row(1).find(place), std::string::npos) << place << " in: " << world.Row(1);
+    std::string rows;
+    for (int r = 2; r <= 10; ++r)
+        rows += world.Row(r) + "\n";
+    for (const char* command : {"New", "Open...", "Save", "Save As...", "Exit"})
+        EXPECT_NE(rows.find(command), std::string::npos) << command << " in:\n" << rows;
+}
+
+TEST_F(FileMenuScenario, SavingFromTheMenus)
+{
+    struct Case {
+        const char* name;
+        const char* keys;
+        const char* savedAs;  // the file that holds the change afterwards
+    } cases[] = {
+        {"Save from the menu bar", "<Esc>s", "night.scr"},
+        {"Save after moving right and back", "<Esc><Right><Right><Left><Left>s", "night.scr"},
+        {"Save from the bar's other end", "<Esc><Left>", nullptr},
+        {"Save from Ctrl-F", "<C-f>s", "night.scr"},
+        {"Save As a new name", "<Esc>a<BS><BS><BS><BS><BS><BS><BS><BS><BS>copy.scr<Enter>", "copy.scr"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        world.Play(c.keys);
+        if (c.savedAs)
+            EXPECT_EQ(Contents(dir / c.savedAs), changed) << c.name;
+        else
+            EXPECT_NE(Contents(file), changed) << c.name;
+        TearDown();
+    }
+}
+
+TEST_F(FileMenuScenario, OpeningAnotherFileReplacesTheScript)
+{
+    fs::path other = dir / "other.scr";
+    WriteFileAtomically(other.c_str(), "Quillmark script 1\nelements\naction 10 70 11 0 18 | Another story.\nend\n");
+    // "Save the changes?" yes, then the path of the other file.
+    world.Play("<Esc>oy" + std::string(other.string()) + "<Enter>");
+    EXPECT_EQ(Contents(file), changed);
+    ASSERT_FALSE(world.Elements().empty());
+    EXPECT_NE(world.Elements()[0].find("Another story."), std::string::npos) << world.Elements()[0];
+}
+
+TEST_F(FileMenuScenario, AFileThatIsNotAScriptIsRefusedAndTheScriptStays)
+{
+    fs::path other = dir / "notes.txt";
+    WriteFileAtomically(other.c_str(), "Just some notes.\n");
+    // "Save the changes?" no, "Leave without saving?" yes, the path; the refusal stays on the screen.
+    world.Play("<Esc>ony" + std::string(other.string()) + "<Enter>");
+    std::string screen;
+    for (int r = 1; r <= 25; ++r)
+        screen += world.Row(r) + "\n";
+    EXPECT_NE(screen.find("not a Quillmark script"), std::string::npos) << screen;
+    std::vector<std::string> elements = world.Elements();
+    ASSERT_EQ(elements.size(), 2u);
+    EXPECT_NE((elements[0] + elements[1]).find("Rain falls."), std::string::npos) << elements[0] << elements[1];
+}
+
+TEST_F(FileMenuScenario, ExitAsksAboutUnsavedChanges)
+{
+    // Exit, "Save the changes?" no, "Leave without saving?" no: the editor goes on (the keys then
+    // run out), and nothing was written.
+    world.Play("<Esc>xnn");
+    EXPECT_NE(Contents(file), changed);
+    // Exit, yes: saved, and the program ends normally.
+    EXPECT_EQ(world.Play("<Esc>xy"), 0);
+    EXPECT_EQ(Contents(file), changed);
+}
+
+} // namespace
+} // namespace qm
