@@ -158,6 +158,27 @@ TEST_F(Terminal, TheTerminalIsGivenBackAfterEveryWayOut)
     }
 }
 
+TEST_F(Terminal, CtrlZSuspendsToTheShellAndFgRedraws)
+{
+    pane.Start("exec env PS1=PROMPT: bash --norc -i");  // a shell with job control
+    ASSERT_TRUE(pane.PaneShows("PROMPT:")) << pane.Pane();
+    pane.Type(QM_BINARY);
+    pane.Bytes("\r");
+    ASSERT_TRUE(pane.PaneShows("Pg:1 of 1")) << pane.Pane();
+    pane.Type("Before the pause.");
+    ASSERT_TRUE(pane.PaneShows("Before the pause."));
+    pane.Bytes("\x1a");  // Ctrl+Z
+    EXPECT_TRUE(pane.PaneShows("Stopped")) << pane.Pane();
+    EXPECT_EQ(pane.Format("#{alternate_on}#{mouse_any_flag}#{cursor_flag}"), "001\n");
+    pane.Type("fg");
+    pane.Bytes("\r");
+    EXPECT_TRUE(pane.PaneShows("Before the pause.")) << pane.Pane();
+    EXPECT_TRUE(pane.PaneShows("Pg:1 of 1")) << pane.Pane();
+    EXPECT_EQ(pane.Format("#{alternate_on}#{mouse_any_flag}"), "11\n");
+    pane.Type(" After.");
+    EXPECT_TRUE(pane.PaneShows("Before the pause. After.")) << pane.Pane();
+}
+
 TEST_F(Terminal, TwoThousandFastKeysLoseNoneAndLeaveTheScriptOfThePlayedKeys)
 {
     std::string text;
