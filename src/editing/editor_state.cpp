@@ -1,6 +1,9 @@
 // The editor's state between commands.
 #include "editing/editor_state.h"
 
+#include "editing/cursor_movement.h"
+#include "editing/dispatcher.h"
+
 namespace qm {
 
 bool ContinuationStale = false;
@@ -42,6 +45,10 @@ void ResetEditorState()
     BlockEndPos = 0;
     ReturnElement = BlockAnchor = BlockMovingEnd = PreviousElement = nullptr;
     ContinuationHome = ResumedSpeechName = JoinSuccessor = SplitSourceElement = nullptr;
+    TargetColumn = 0;
+    ScrolledDown = false;
+    LastLineStart = 0;
+    AfterEachCommand = nullptr;
 }
 
 } // namespace qm

@@ -16,7 +16,8 @@ namespace qm {
 struct Settings {
     // ---- script model and continuation texts ----
     PString<13> ContdText = "CONT'D";
-    PString<13> MoreText = "MORE";
+    // Shown after the repeated name that continues a speech on the next page, as "MARY (CONT'D)".
+    PString<13> MoreText = "CONT'D";
     PString<15> EmptySceneText = "OMITTED";
     char ContdCloser = ')';
     PString<20> NameExtensions[6] = {"V.O.", "O.S.", "O.C.", "CONT'D", "FILTERED", "PRE-LAP"};

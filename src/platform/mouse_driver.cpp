@@ -1,6 +1,7 @@
 // The mouse driver's state and functions 0..8.
 #include "platform/mouse_driver.h"
 
+#include "platform/host.h"
 #include "platform/video.h"
 
 namespace qm {
@@ -62,7 +63,9 @@ void MouseInterrupt(MouseRegisters& r)
     case 2:
         --showCounter;
         break;
-    case 3:
+    case 3:  // the driver reads the hardware: the host brings the latest mouse state in first
+        if (CurrentHost)
+            CurrentHost->Poll(0);
         buttonsReported = true;
         r.BX = buttons;
         r.CX = x;

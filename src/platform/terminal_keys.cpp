@@ -31,6 +31,7 @@ KeyDecoder::KeyDecoder(const char* term)
     termkey_hook_terminfo_getstr(tk, TerminfoStringFilter, nullptr);
     termkey_start(tk);
     termkey_set_canonflags(tk, termkey_get_canonflags(tk) | TERMKEY_CANON_DELBS);
+    termkey_set_buffer_size(tk, 16384);
 }
 
 KeyDecoder::~KeyDecoder()
@@ -59,7 +60,17 @@ void KeyDecoder::Push(const char* bytes, size_t count)
         else
             in += bytes[i];
     }
-    termkey_push_bytes(tk, in.data(), in.size());
+    waiting += in;
+    FeedWaitingBytes();
+}
+
+// libtermkey holds a bounded buffer: bytes it has no room for wait here until keys are taken.
+void KeyDecoder::FeedWaitingBytes()
+{
+    if (waiting.empty())
+        return;
+    size_t taken = termkey_push_bytes(tk, waiting.data(), waiting.size());
+    waiting.erase(0, taken);
 }
 
 static uint8_t ModsOf(int termkeyMods)
@@ -158,6 +169,10 @@ bool KeyDecoder::Next(TerminalEvent& event, bool force)
     for (;;) {
         TermKeyKey key;
         TermKeyResult r = force ? termkey_getkey_force(tk, &key) : termkey_getkey(tk, &key);
+        if ((r == TERMKEY_RES_AGAIN || r == TERMKEY_RES_NONE) && !waiting.empty()) {
+            FeedWaitingBytes();
+            continue;
+        }
         if (r == TERMKEY_RES_AGAIN) {
             incomplete = true;
             return false;

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "platform/keyboard.h"
 
@@ -36,6 +37,8 @@ public:
 
 private:
     TermKey* tk;
+    std::string waiting;       // bytes not yet taken by libtermkey
+    void FeedWaitingBytes();
     bool incomplete = false;
     bool pasting = false;      // inside a bracketed paste: keys are text
     uint8_t mouseButtons = 0;  // buttons down as the reports told

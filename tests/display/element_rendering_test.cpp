@@ -86,6 +86,7 @@ TEST_F(ElementRendering, RevisionMarkStandsAtColumn77OfItsLine)
 
 TEST_F(ElementRendering, CharacterNameDecorations)
 {
+    gSettings.MoreText = "MORE";  // a word of its own, so that the two marks can be told apart
     struct Case {
         uint8_t suffix;
         bool contdAfterName;
@@ -151,6 +152,7 @@ TEST_F(ElementRendering, ActInfoIsCentredWithItsNumber)
 
 TEST_F(ElementRendering, MoreStandsBelowASplitSpeech)
 {
+    gSettings.MoreText = "MORE";  // a word of its own, so that the name's mark can be told apart
     ElementFormat automaticBreak = Fmt(1, 76, 11, 0, Type::PageBreak);
     Build({{gSettings.CharacterNameFormat, "JOHN"},
            {gSettings.DialogueFormat, "Hello there.", false},

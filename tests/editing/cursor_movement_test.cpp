@@ -126,5 +126,34 @@ TEST(CursorMovement, UpFromAWrappedLineKeepsTheColumn)
     EXPECT_EQ(CursorPos, 1) << "from column 0 the cursor lands one after the line's start";
 }
 
+struct StepCase {
+    const char* Name;
+    const char* Text;
+    uint16_t Pos;
+    void (*Step)();
+    uint16_t PosAfter;
+};
+
+TEST(CursorMovement, OneStepOverHiddenCodesAndAtTheEndsOfTheScript)
+{
+    const StepCase cases[] = {
+        {"Left skips a run of codes, then one character", "ab\xF3\xF4" "c", 4, CursorLeft, 1},
+        {"Left at the start of the script stays", "abc", 0, CursorLeft, 0},
+        {"Right at the end of the script stays", "abc", 3, CursorRight, 3},
+        {"Up on the script's first line stays", "abc", 2, CursorUp, 2},
+        {"Up on the first line stays even before a code", "\xF3" "abc", 0, CursorUp, 0},
+        {"the line-start skip passes the codes", "\xF3\xF4" "ab", 0, SkipLineStartMarkers, 2},
+        {"the line-start skip leaves a code inside the line", "a\xF3" "b", 1, SkipLineStartMarkers, 1},
+    };
+    for (const StepCase& c : cases) {
+        Scenario world;
+        test::StartWith({{Type::Action, c.Text}});
+        CursorPos = c.Pos;
+        c.Step();
+        EXPECT_EQ(CursorPos, c.PosAfter) << c.Name;
+        EXPECT_EQ(CurrentElement, FirstElement) << c.Name;
+    }
+}
+
 } // namespace
 } // namespace qm

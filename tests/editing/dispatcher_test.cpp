@@ -4,10 +4,12 @@
 
 #include <string>
 
+#include "editing/dispatcher.h"
 #include "editing/editing_fixture.h"
 #include "editing/editor_state.h"
 #include "input/input_events.h"
 #include "model/settings.h"
+#include "shell/program_state.h"
 #include "shell/shell.h"
 
 namespace qm {
@@ -72,6 +74,50 @@ TEST(Dispatcher, EscapeARightClickAndAClickOnTheTopRowOpenTheMainMenu)
             MainLoop();
         });
         EXPECT_EQ(world.Row(1).find("File") != std::string::npos, c.MenuOpens) << c.Keys << ": " << world.Row(1);
+    }
+}
+
+// The document the run pretends to be in, set after the first command (editing has begun).
+uint8_t PretendDocument = 0, PretendState = 0;
+int Commands = 0;
+int16_t RequestAfterCommand = 0;  // ControlCode as the last command left it
+
+void PretendThenNoteRequest()
+{
+    if (Commands++ == 0) {
+        DocumentNumber = PretendDocument;
+        DocumentState = PretendState;
+    }
+    RequestAfterCommand = ControlCode;
+}
+
+TEST(Dispatcher, CtrlWOnAnEmptySecondDocumentAsksToLeaveIt)
+{
+    struct Case {
+        uint8_t Document, State;
+        const char* Text;
+        bool Leaves;
+    } cases[] = {
+        {1, 0, "", true},        // the second document, empty: leave it
+        {0, 0, "", false},       // the first document: the close command instead
+        {1, 3, "", false},       // a state that keeps the document open
+        {1, 0, "Rain.", false},  // a script with text
+    };
+    for (const Case& c : cases) {
+        Scenario world;
+        test::StartWith({{Type::Action, c.Text}});
+        PretendDocument = c.Document;
+        PretendState = c.State;
+        Commands = 0;
+        RequestAfterCommand = 0;
+        world.Run("<Home><C-w>", [] {
+            StartUp();
+            AfterEachCommand = PretendThenNoteRequest;
+            MainLoop();
+        });
+        EXPECT_EQ(Commands, 2);
+        EXPECT_EQ(RequestAfterCommand == 100, c.Leaves)
+            << "document " << int(c.Document) << ", state " << int(c.State) << ", text '" << c.Text << "'";
     }
 }
 

@@ -144,6 +144,25 @@ TEST(JoinWithNext, RefusesToPassTheLengthLimitAndKeepsBothTexts)
     }
 }
 
+TEST(JoinedLength, CountsTheSpeechBeforeAPageBreakWhenTheNameCarriesMore)
+{
+    struct Case {
+        uint8_t NameSuffix;
+        size_t Expected;
+    } cases[] = {
+        {PlainNameSuffix + 2, 1300 + 1000},  // MORE: the speech goes on from before the break
+        {PlainNameSuffix, 1000},             // a plain name starts a speech of its own
+    };
+    for (const Case& c : cases) {
+        Scenario world;
+        std::string before = test::Words(1300, 'a'), after = test::Words(1000, 'b');
+        test::StartWith({{D, before.c_str()}, {Type::PageBreak, ""}, {N, "BOB"}, {D, after.c_str()}});
+        NthElement(2)->NameSuffix = c.NameSuffix;
+        PlaceCursor(3, 0);
+        EXPECT_EQ(JoinedLength(), c.Expected) << int(c.NameSuffix);
+    }
+}
+
 TEST(DeleteCurrentElement, LeavesTheCursorWhereTheWriterExpects)
 {
     struct Case {

@@ -142,5 +142,18 @@ TEST_F(RepaginationTest, SpeechLongerThanAPageAtTheEndGivesTheWarning)
     EXPECT_EQ(world.ErrorBeeps(), 1);
 }
 
+// The same holds for a group too long for the script's first page.
+TEST_F(RepaginationTest, FirstGroupLongerThanAPageGivesTheWarning)
+{
+    Scenario world;
+    SetUp();
+    Build({{N, "ANNA"}, {D, LinesOfText(12)}, {A, LinesOfText(1)}});
+    gSettings.SpeechSplitMode = 0;
+    world.Run("<Enter>", [] { Paginate(); });
+    EXPECT_EQ(Layout(), (std::vector<std::string>{"N1", "D12", "A1"}));
+    EXPECT_EQ(PageCount, 1);
+    EXPECT_EQ(world.ErrorBeeps(), 1);
+}
+
 } // namespace
 } // namespace qm::test

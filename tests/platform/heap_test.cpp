@@ -55,12 +55,13 @@ TEST(Heap, LargestFreeBlockAndTotalFreeDifferOnceFragmented)
 int hookAnswer = 0;
 int hookCalls = 0;
 uint16_t hookSize = 0;
+void* reserve = nullptr;
 int Hook(uint16_t size)
 {
     ++hookCalls;
     hookSize = size;
     if (hookAnswer == 2 && hookCalls == 1)
-        InitHeap(4096);  // room made: the retry succeeds
+        HeapFree(reserve, 136);  // room made: the retry succeeds
     return hookAnswer;
 }
 
@@ -73,7 +74,8 @@ TEST(Heap, TheFailureHookDecidesWhatATooLargeRequestGets)
     } cases[] = {{1, false, -1}, {2, true, -1}, {0, false, 203}};
     for (const Case& c : cases) {
         Scenario world;
-        InitHeap(64);
+        world.LeaveFreeHeap(200);
+        reserve = HeapAlloc(136);  // 64 bytes stay free
         HeapError = Hook;
         hookAnswer = c.answer;
         hookCalls = 0;

@@ -175,3 +175,22 @@ TEST(TerminalKeys, AnEscapeWaitsForWhatMayFollow)
 
 } // namespace
 } // namespace qm
+
+namespace qm {
+namespace {
+
+TEST(TerminalKeys, ALongBurstOfInputLosesNothing)
+{
+    std::string burst;
+    for (int i = 0; i < 3000; ++i)
+        burst += static_cast<char>('a' + i % 26);
+    burst += "\x1b[13;2u";  // and a sequence at the very end
+    std::vector<TerminalEvent> events = Decode(burst);
+    ASSERT_EQ(events.size(), 3001u);
+    for (int i = 0; i < 3000; ++i)
+        ASSERT_EQ(events[i].Entry.Char, 'a' + i % 26) << i;
+    EXPECT_EQ(events[3000].Entry.Shift, Named(NamedKey::Enter, ModShift).Shift);
+}
+
+} // namespace
+} // namespace qm

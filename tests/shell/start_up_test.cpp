@@ -135,7 +135,7 @@ TEST(HeapErrorHandler, AnswersByTheSizeAsked)
     };
     for (const Case& c : cases) {
         Scenario world;
-        InitHeap(c.budget);
+        world.LeaveFreeHeap(c.budget);
         int answer = -1;
         world.Run("x", [&] { answer = HeapErrorHandler(c.size); });
         EXPECT_EQ(answer, c.answer) << c.size;
@@ -146,25 +146,26 @@ TEST(HeapErrorHandler, AnswersByTheSizeAsked)
 TEST(HeapErrorHandler, EmptiesTheKeyboardAndShowsTheWarning)
 {
     Scenario world;
-    InitHeap(4096);
+    world.LeaveFreeHeap(4096);
+    std::string firstLine = "Heap Error: 100 MemAvail:" + std::to_string(MemAvail());
     world.Run("<Pace:0>abc", [] {
         while (KeysWaiting() < 3)
             WaitForInput(10);
         HeapErrorHandler(100);  // no key comes after the typed-ahead ones: the run ends in the box
     });
     EXPECT_EQ(KeysWaiting(), 0);
-    EXPECT_EQ(MessageLines[1].View(), "Heap Error: 100 MemAvail:4096");
+    EXPECT_EQ(MessageLines[1].View(), firstLine);
     std::string screen;
     for (int row = 1; row <= 25; ++row)
         screen += world.Row(row) + "\n";
-    for (const char* line : {"Heap Error: 100 MemAvail:4096", "You are EXTREMELY low on memory", "and are in danger of problems!"})
+    for (std::string line : {firstLine, std::string("You are EXTREMELY low on memory"), std::string("and are in danger of problems!")})
         EXPECT_NE(screen.find(line), std::string::npos) << line << "\n" << screen;
 }
 
 TEST(HeapErrorHandler, AnAllocationLargerThanTheHeapEndsWithRunTimeError203)
 {
     Scenario world;
-    InitHeap(1024);  // the script made by the reset is gone with the old heap: no start-up here
+    world.LeaveFreeHeap(1024);
     HeapError = HeapErrorHandler;
     world.Run("", [] { HeapAlloc(2000); });
     EXPECT_EQ(world.ExitCode(), 203);

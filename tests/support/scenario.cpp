@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "features/feature_calls.h"
+#include "platform/heap.h"
 #include "platform/runtime.h"
 #include "platform/video.h"
 #include "shell/play_report.h"
@@ -33,6 +34,16 @@ Scenario::~Scenario()
     host.reset();
 }
 
+void Scenario::LeaveFreeHeap(uint32_t bytes)
+{
+    constexpr uint16_t LargestRequest = 65528;
+    while (MemAvail() > bytes) {
+        uint32_t excess = MemAvail() - bytes;
+        ASSERT_NE(HeapAlloc(static_cast<uint16_t>(excess < LargestRequest ? excess : LargestRequest)), nullptr);
+    }
+    EXPECT_EQ(MaxAvail(), bytes) << "the free memory is one block";
+}
+
 bool Scenario::LoadScript(const char* path) { return OpenScriptFile(path); }
 
 void Scenario::TakeEnd()
@@ -43,6 +54,7 @@ void Scenario::TakeEnd()
     rows.clear();
     for (int r = 1; r <= ScreenRows; ++r)
         rows.push_back(ScreenRowText(r));
+    listing = ElementListing();
 }
 
 bool Scenario::Run(std::string_view keys, const std::function<void()>& body)
@@ -87,7 +99,7 @@ std::string Scenario::Row(int row) const
 std::vector<std::string> Scenario::Elements() const
 {
     std::vector<std::string> lines;
-    std::istringstream in(ElementListing());
+    std::istringstream in(taken ? listing : ElementListing());
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
     return lines;

@@ -23,6 +23,9 @@ public:
     Scenario();
     ~Scenario();
 
+    // Takes heap memory until only `bytes` (a multiple of 8) are free, in one block, the way a
+    // long script would; the script in memory stays as it is.
+    void LeaveFreeHeap(uint32_t bytes);
     // Opens a script file, as the command line's FILE does. (A script made in memory comes from
     // BuildScript of support/script_builder.h, before Play.)
     bool LoadScript(const char* path);
@@ -38,7 +41,8 @@ public:
     // The screen row (from 1) as UTF-8, trailing blanks trimmed: live during Run's body, else
     // as taken at the end of the run.
     std::string Row(int row) const;
-    // The elements as `--elements` prints them, one string per element.
+    // The elements as `--elements` prints them, one string per element: live during Run's body,
+    // else as taken at the end of the run.
     std::vector<std::string> Elements() const;
     // What the speaker and the printer did in the last run.
     const std::vector<Tone>& Tones() const { return tones; }
@@ -54,6 +58,7 @@ public:
 private:
     std::unique_ptr<ScriptedHost> host;
     std::vector<std::string> rows;
+    std::string listing;
     bool taken = false;
     std::vector<Tone> tones;
     int errorBeeps = 0;
