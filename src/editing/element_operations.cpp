@@ -165,14 +165,15 @@ static void NewElementAfter()
     CursorRight();
 }
 
-// The group that holds the speaker of the speech being resumed: walk back from `start` to the
-// nearest group that opens with a Character Name.
-static LayoutGroup* SpeakerGroup(LayoutGroup* start)
+// The speaker of the speech being resumed: the nearest Character Name before `start`. The
+// elements are walked rather than the groups, because a name that follows a scene heading shares
+// the heading's group and would not be found at the head of a group.
+static Element* SpeakerBefore(Element* start)
 {
-    LayoutGroup* g = start;
-    while (g && g->Prev && !(g->FirstElement && g->FirstElement->Format.Type == Type::CharacterName))
-        g = g->Prev;
-    return g;
+    Element* e = start;
+    while (e && e->Format.Type != Type::CharacterName)
+        e = e->Prev;
+    return e;
 }
 
 // On while the repeated name of a resumed speech is being created.
@@ -182,6 +183,9 @@ static void ResumeSpeech(bool redraw)
 {
     TextLength = 1;
     NewElementFormat = gSettings.CharacterNameFormat;
+    // The name goes after the element that interrupts the speech, whatever its buffer holds by
+    // now (a page break shows its rule line there once the window has been redrawn).
+    CursorPos = LengthOfText(EditLine);
     Element* asked = CurrentElement;
     ResumingSpeech = true;
     StartNewElement(redraw);
@@ -191,10 +195,8 @@ static void ResumeSpeech(bool redraw)
         return;  // no memory for the name: the speech stays as it is
     ClearEditLine();
 
-    LayoutGroup* start = name->Prev ? name->Prev->Group : name->Group;
-    LayoutGroup* g = SpeakerGroup(start);
-    Element* speaker = g ? g->FirstElement : nullptr;
-    if (speaker && speaker->Format.Type == Type::CharacterName && speaker != name && speaker->Text &&
+    Element* speaker = SpeakerBefore(name->Prev);
+    if (speaker && speaker->Text &&
         TrimmedLength(speaker->Text) > 0) {
         TextCopy(EditLine, speaker->Text);
         name->NameSuffix = speaker->NameSuffix;

@@ -6,6 +6,7 @@
 #include "features/menus.h"
 #include "features/script_file.h"
 #include "features/settings_file.h"
+#include "input/input_events.h"
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "shell/program_state.h"
@@ -21,6 +22,7 @@ void OverlayStartUp()
     RescueExitSave();
     LoadWriterSettings();
     KeepScriptSettingsAsDefaults();
+    MousePresent = ResetMouse();  // the mouse works where a driver (or the terminal) answers
     if (ScriptPath[0] == '\0') {
         DocumentName = "Untitled";
         MarkScriptSaved();

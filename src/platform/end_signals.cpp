@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <unistd.h>
 
 #include "platform/runtime.h"
 
@@ -15,9 +16,14 @@ static volatile std::sig_atomic_t pendingEnd = 0;
 static void OnHangUpOrTerminate(int signalNumber) { pendingEnd = signalNumber; }
 
 // A fault is fatal where it happens: the run-time error path saves what can be saved. The
-// handler is reset first, so that a second fault during the crash save ends the process.
+// handler is reset first, so that a second fault during the crash save ends the process, and an
+// alarm ends it should the save hang on a lock the fault left held (a fault inside malloc).
+static constexpr unsigned CrashSaveSeconds = 10;
+
 static void OnFault(int signalNumber)
 {
+    std::signal(SIGALRM, SIG_DFL);
+    ::alarm(CrashSaveSeconds);
     int code = signalNumber == SIGFPE ? ArithmeticErrorCode : signalNumber == SIGABRT ? AbortErrorCode : FaultErrorCode;
     RunError(static_cast<uint8_t>(code));
 }

@@ -178,8 +178,13 @@ void TerminalHost::DeliverEvents(bool force)
                 PushKey(event.Entry);
             break;
         case TerminalEvent::Mouse:
-            if (MouseDriverInstalled)
-                MouseHardwareEvent(event.Column, event.Row, event.Buttons);
+            // Motion with the same buttons as the report before it only moves the pointer on.
+            if (!MouseDriverInstalled)
+                break;
+            if (!mouseReports.empty() && mouseReports.back().Buttons == event.Buttons)
+                mouseReports.back() = event;
+            else
+                mouseReports.push_back(event);
             break;
         case TerminalEvent::Refused:
             SoundOn(1000);  // a character the PC's code page does not have
@@ -190,16 +195,40 @@ void TerminalHost::DeliverEvents(bool force)
     }
 }
 
-void TerminalHost::ReadInput(uint32_t waitMs)
+// A press and its release often arrive together; the program polls the buttons, so a change of
+// the buttons reaches the driver only once the program has read the one before.
+void TerminalHost::DeliverMouseReports()
+{
+    while (!mouseReports.empty()) {
+        const TerminalEvent& report = mouseReports.front();
+        if (report.Buttons != driverButtons && !MouseButtonsReported())
+            return;
+        MouseHardwareEvent(report.Column, report.Row, report.Buttons);
+        driverButtons = report.Buttons;
+        mouseReports.pop_front();
+    }
+}
+
+static uint64_t MonotonicMs()
+{
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<uint64_t>(now.tv_sec) * 1000 + static_cast<uint64_t>(now.tv_nsec / 1000000);
+}
+
+// Reads what the terminal sent, waiting up to waitMs for it; true when bytes came.
+bool TerminalHost::ReadInput(uint32_t waitMs)
 {
     pollfd fd = {in, POLLIN, 0};
     int ready = ::poll(&fd, 1, static_cast<int>(waitMs));
     if (ready <= 0)
-        return;
+        return false;
     char bytes[4096];
     ssize_t n = ::read(in, bytes, sizeof bytes);
     if (n > 0) {
         decoder->Push(bytes, static_cast<size_t>(n));
+        lastInputMs = MonotonicMs();
+        return true;
     } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
         // The terminal is gone: end as on a hang-up (the script is saved). Any question asked
         // on the way out is answered with Escape.
@@ -210,14 +239,27 @@ void TerminalHost::ReadInput(uint32_t waitMs)
             PushKey({0x01, 0x1B, 0});
         }
     }
+    return false;
+}
+
+// The program asks "is anything there?" in a loop while it waits. Once the writer has paused,
+// such a question waits a little on the terminal, so that an idle editor uses no processor time;
+// while keys come, or a mouse button is held, it answers at once.
+uint32_t TerminalHost::WaitForQuestion(uint32_t waitMs) const
+{
+    static constexpr uint64_t PauseAfterMs = 100;
+    static constexpr uint32_t IdleWaitMs = 20;
+    if (waitMs > 0 || KeysWaiting() > 0 || driverButtons != 0 || !mouseReports.empty() || hungUp)
+        return waitMs;
+    return MonotonicMs() - lastInputMs > PauseAfterMs ? IdleWaitMs : 0;
 }
 
 void TerminalHost::Poll(uint32_t waitMs)
 {
     HandleSignals();
     DrawFrame();
-    bool hadKeys = KeysWaiting() > 0;
-    ReadInput(hadKeys ? 0 : waitMs);
+    DeliverMouseReports();
+    ReadInput(KeysWaiting() > 0 ? 0 : WaitForQuestion(waitMs));
     DeliverEvents(false);
     // An Escape with nothing after it within a short time is the Escape key, not Alt.
     if (decoder->MoreMayFollow()) {
@@ -226,6 +268,7 @@ void TerminalHost::Poll(uint32_t waitMs)
         if (decoder->MoreMayFollow())
             DeliverEvents(true);
     }
+    DeliverMouseReports();
     HandleSignals();
 }
 

@@ -3,6 +3,7 @@
 // that end the program, with the terminal given back as it was found on every way out.
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <termios.h>
 
@@ -30,15 +31,20 @@ private:
     bool tooSmall = false;
     bool hungUp = false;
     uint32_t lastBellMs = 0;
+    uint64_t lastInputMs = 0;  // monotonic time of the last bytes from the terminal
     KeyDecoder* decoder = nullptr;
     ScreenRenderer screen;
+    std::deque<TerminalEvent> mouseReports;  // reports the driver has not taken in yet
+    uint8_t driverButtons = 0;               // the buttons of the last report handed to the driver
 
     void TakeTerminal();
     void HandleSignals();
     void CheckSize();
     void DrawFrame();
-    void ReadInput(uint32_t waitMs);
+    bool ReadInput(uint32_t waitMs);
     void DeliverEvents(bool force);
+    void DeliverMouseReports();
+    uint32_t WaitForQuestion(uint32_t waitMs) const;
     void Suspend();
     void Write(const std::string& bytes);
 };

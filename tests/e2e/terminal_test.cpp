@@ -69,6 +69,21 @@ TEST_F(Terminal, CtrlBackspaceDeletesTheWordInEveryForm)
     }
 }
 
+TEST_F(Terminal, AClickMovesTheCursorAndADragMarksABlock)
+{
+    StartEditor();
+    pane.Type("The lamp turns.");
+    ASSERT_TRUE(pane.PaneShows("         The lamp turns."));
+    // A click on the "l" of "lamp" (screen column 14, row 2), released where it was pressed.
+    pane.Bytes("\x1b[<0;14;2M\x1b[<0;14;2m");
+    pane.Type("old ");
+    EXPECT_TRUE(pane.PaneShows("The old lamp turns.")) << pane.Pane();
+    // Pressing on "The" and dragging to "old" marks a block.
+    pane.Bytes("\x1b[<0;10;2M\x1b[<32;13;2M\x1b[<32;16;2M");
+    EXPECT_TRUE(pane.PaneShows("Block On")) << pane.Pane();
+    pane.Bytes("\x1b[<0;16;2m");
+}
+
 TEST_F(Terminal, ASceneTypedScreenIsTheScreenOfTheSameKeysPlayed)
 {
     StartEditor();
@@ -79,7 +94,6 @@ TEST_F(Terminal, ASceneTypedScreenIsTheScreenOfTheSameKeysPlayed)
     std::string keys = (pane.Dir / "scene.keys").string();
     std::ofstream(keys) << "INT. HOUSE - DAY<Enter>John waits by the window.";
     std::string played = Shell(pane.Env() + QM_BINARY + " --play " + keys + " --screen 2>&1");
-    std::string shown = pane.Pane();
     // The script window (rows 2 to 24) is the same; the status rows hold the clock.
     auto rows = [](const std::string& screen) {
         std::vector<std::string> out;
@@ -95,7 +109,9 @@ TEST_F(Terminal, ASceneTypedScreenIsTheScreenOfTheSameKeysPlayed)
         out.resize(25);
         return std::vector<std::string>(out.begin() + 1, out.begin() + 24);
     };
-    EXPECT_EQ(rows(shown), rows(played)) << shown << "\n----\n" << played;
+    // The terminal settles once the editor has had its pause (recognition, pagination).
+    EXPECT_TRUE(Eventually([&] { return rows(pane.Pane()) == rows(played); }))
+        << pane.Pane() << "\n----\n" << played;
 }
 
 TEST_F(Terminal, ATooSmallTerminalAsksToBeLargerAndResizeRedraws)

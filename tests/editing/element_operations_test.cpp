@@ -87,6 +87,20 @@ TEST(StartNewElement, AnInterruptedSpeechResumesUnderTheSpeakersNameAndExtension
     EXPECT_EQ(test::ModelCheck(), "");
 }
 
+TEST(StartNewElement, ASpeechUnderASceneHeadingResumesUnderItsSpeakerAfterAPageBreak)
+{
+    // The name shares the heading's group, so the speaker is found by the elements before the
+    // break, not by the head of a group; and the break's rule line is never split.
+    Scenario world;
+    world.Play("INT. HOUSE - DAY<Enter><Tab>JOHN<Enter>I never said that. Not once."
+               "<Left><Left><Left><Left><Left><Left><Left><Left><Left><S-Enter>");
+    EXPECT_EQ(Listing(world), "Scene Heading:INT. HOUSE - DAY / Character Name:JOHN / Dialogue:I never said that. / "
+                              "Forced Page Break:  / Character Name:JOHN / Dialogue:Not once.");
+    Element* resumed = NthElement(4);
+    ASSERT_NE(resumed, nullptr);
+    EXPECT_EQ(SuffixMark(resumed->NameSuffix), 1) << "the resumed cue carries the CONT'D mark";
+}
+
 TEST(StartNewElement, ASpeechWithNoEarlierSpeakerResumesUnderAQuestionMark)
 {
     Scenario world;
