@@ -386,3 +386,50 @@ INSTANTIATE_TEST_SUITE_P(Typing, BlockSearch,
 
 } // namespace
 } // namespace qm::test
+
+#include "editing/enter_keys.h"
+#include "model/script_list.h"
+#include "model/text_strings.h"
+
+namespace qm::test {
+namespace {
+
+// ---- the "Names" list inserts the names of its first 99 rows ----
+
+struct RowCase {
+    const char* name;
+    const char* keys;
+    const char* expected;
+};
+
+class NamesListRows : public ::testing::TestWithParam<RowCase> {};
+
+TEST_P(NamesListRows, FromTheHundredthOnAreNotInserted)
+{
+    const RowCase& c = GetParam();
+    Scenario s;
+    gSettings.KeepNameCase = true;
+    // A script of 120 speakers A000..A119, then the empty Action the writer is in.
+    test::BuildScript({{Type::CharacterName, "A000"}});
+    char name[8];
+    for (int i = 1; i < 120; ++i) {
+        std::snprintf(name, sizeof name, "A%03d", i);
+        NewElementFormat = gSettings.CharacterNameFormat;
+        InsertElementAfter();
+        TextCopy(EditLine, name);
+    }
+    NewElementFormat = gSettings.ActionFormat;
+    InsertElementAfter();
+    ASSERT_TRUE(s.Run(c.keys, [] { NamesList(); }));
+    EXPECT_STREQ(EditLine, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Typing, NamesListRows,
+                         ::testing::Values(RowCase{"FirstRow", "<Enter>", "A000"},
+                                           RowCase{"NinetyNinthRow", "a098<Enter>", "A098"},
+                                           RowCase{"HundredthRow", "a099<Enter>", ""},
+                                           RowCase{"LaterRow", "a110<Enter>", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace qm::test

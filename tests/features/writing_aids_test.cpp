@@ -1,4 +1,4 @@
-// The screenplay helpers that Enter, Tab and typing hand on to: the time of day offered for an
+// The writing aids that Enter, Tab and typing hand on to: the time of day offered for an
 // unfinished heading, the openers for an empty one, a bare opener, the name extensions, the
 // transitions of Ctrl-T, the shot openers, the end of an act, the names list and the '*' mark.
 #include <gtest/gtest.h>
@@ -20,18 +20,18 @@ std::vector<std::string> Trimmed(std::vector<std::string> lines)
     return lines;
 }
 
-struct HelperCase {
+struct AidCase {
     const char* name;
     const char* keys;
     std::vector<std::string> expected;
     bool keepNameCase = false;
 };
 
-class ScreenplayHelpers : public ::testing::TestWithParam<HelperCase> {};
+class WritingAids : public ::testing::TestWithParam<AidCase> {};
 
-TEST_P(ScreenplayHelpers, DoWhatTheWriterMeant)
+TEST_P(WritingAids, DoWhatTheWriterMeant)
 {
-    const HelperCase& c = GetParam();
+    const AidCase& c = GetParam();
     Scenario s;
     gSettings.KeepNameCase = c.keepNameCase;
     s.Play(c.keys);
@@ -41,39 +41,39 @@ TEST_P(ScreenplayHelpers, DoWhatTheWriterMeant)
 // <Pause:2> is the writer hesitating; keys typed without it go straight on into the text. The
 // offers end in "<Ne~vermind...>", whose hot key V leaves them at once.
 INSTANTIATE_TEST_SUITE_P(
-    Features, ScreenplayHelpers,
+    Features, WritingAids,
     ::testing::Values(
-        HelperCase{"TimeOfDayOfferedWhenTheWriterHesitates", "INT. KITCHEN<Enter><Pause:2><Down><Enter>x",
+        AidCase{"TimeOfDayOfferedWhenTheWriterHesitates", "INT. KITCHEN<Enter><Pause:2><Down><Enter>x",
                    {"Scene Heading\t18\tINT. KITCHEN - NIGHT", "Action\t18\tx"}},
-        HelperCase{"TimeOfDayAfterADash", "INT. KITCHEN -<Enter><Pause:2><Enter>x",
+        AidCase{"TimeOfDayAfterADash", "INT. KITCHEN -<Enter><Pause:2><Enter>x",
                    {"Scene Heading\t18\tINT. KITCHEN - DAY", "Action\t18\tx"}},
-        HelperCase{"NevermindLeavesTheHeading", "INT. KITCHEN<Enter><Pause:2>vx",
+        AidCase{"NevermindLeavesTheHeading", "INT. KITCHEN<Enter><Pause:2>vx",
                    {"Scene Heading\t18\tINT. KITCHEN", "Action\t18\tx"}},
-        HelperCase{"EscapeLeavesTheHeading", "INT. KITCHEN<Enter><Pause:2><Esc>x",
+        AidCase{"EscapeLeavesTheHeading", "INT. KITCHEN<Enter><Pause:2><Esc>x",
                    {"Scene Heading\t18\tINT. KITCHEN", "Action\t18\tx"}},
-        HelperCase{"ACompleteHeadingOffersNothing", "INT. KITCHEN - DAY<Enter><Pause:2>x",
+        AidCase{"ACompleteHeadingOffersNothing", "INT. KITCHEN - DAY<Enter><Pause:2>x",
                    {"Scene Heading\t18\tINT. KITCHEN - DAY", "Action\t18\tx"}},
-        HelperCase{"NoHesitationNoOffer", "INT. KITCHEN<Enter>x",
+        AidCase{"NoHesitationNoOffer", "INT. KITCHEN<Enter>x",
                    {"Scene Heading\t18\tINT. KITCHEN", "Action\t18\tx"}},
-        HelperCase{"OpenersOfferedForAnEmptyHeading", "CUT TO:<Pause:2><Down><Enter>PARK",
+        AidCase{"OpenersOfferedForAnEmptyHeading", "CUT TO:<Pause:2><Down><Enter>PARK",
                    {"Transition\t18\tCUT TO:", "Scene Heading\t18\tEXT. PARK"}},
-        HelperCase{"BareOpenerWaitsForThePlace", "int.<Enter>HALL", {"Scene Heading\t18\tINT. HALL"}},
-        HelperCase{"NameExtension", "<Tab>mary(<Down><Enter><Enter>Hi.",
+        AidCase{"BareOpenerWaitsForThePlace", "int.<Enter>HALL", {"Scene Heading\t18\tINT. HALL"}},
+        AidCase{"NameExtension", "<Tab>mary(<Down><Enter><Enter>Hi.",
                    {"Character Name\t3\tMARY", "Dialogue\t18\tHi."}},
-        HelperCase{"NameExtensionTakenAway", "<Tab>mary(<Enter>(<Up><Up><Enter><Enter>Hi.",
+        AidCase{"NameExtensionTakenAway", "<Tab>mary(<Enter>(<Up><Up><Enter><Enter>Hi.",
                    {"Character Name\t18\tMARY", "Dialogue\t18\tHi."}},
-        HelperCase{"TransitionFromCtrlT", "He waits.<C-t><Down><Enter>EXT. PARK",
+        AidCase{"TransitionFromCtrlT", "He waits.<C-t><Down><Enter>EXT. PARK",
                    {"Action\t18\tHe waits.", "Transition\t18\tDISSOLVE TO:", "Scene Heading\t18\tEXT. PARK"}},
-        HelperCase{"ShotOpenerFromCtrlO", "He waits.<C-o><Enter>the door",
+        AidCase{"ShotOpenerFromCtrlO", "He waits.<C-o><Enter>the door",
                    {"Action\t18\tHe waits.", "Shot\t18\tANGLE ON the door"}},
-        HelperCase{"EndOfActOpensTheNextAct", "end of act<Enter>INT. HALL",
+        AidCase{"EndOfActOpensTheNextAct", "end of act<Enter>INT. HALL",
                    {"End of Act\t18\tend of act", "New Act\t18\tACT", "Scene Heading\t18\tINT. HALL"}},
-        HelperCase{"NamesListWritesTheNameAsWritten", "<Tab>o'brien<Enter>Hi.<Enter>Then <C-c><Enter>",
+        AidCase{"NamesListWritesTheNameAsWritten", "<Tab>o'brien<Enter>Hi.<Enter>Then <C-c><Enter>",
                    {"Character Name\t18\tO'BRIEN", "Dialogue\t18\tHi.", "Action\t18\tThen O'Brien"}},
-        HelperCase{"NamesListKeepsTheCase", "<Tab>o'brien<Enter>Hi.<Enter>Then <C-c><Enter>",
+        AidCase{"NamesListKeepsTheCase", "<Tab>o'brien<Enter>Hi.<Enter>Then <C-c><Enter>",
                    {"Character Name\t18\tO'BRIEN", "Dialogue\t18\tHi.", "Action\t18\tThen O'BRIEN"}, true},
-        HelperCase{"StarMarksTheElement", "He waits.*", {"Action\t18\t*He waits."}},
-        HelperCase{"SecondStarTakesTheMarkAway", "He waits.**", {"Action\t18\tHe waits."}}),
+        AidCase{"StarMarksTheElement", "He waits.*", {"Action\t18\t*He waits."}},
+        AidCase{"SecondStarTakesTheMarkAway", "He waits.**", {"Action\t18\tHe waits."}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
