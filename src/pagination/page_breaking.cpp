@@ -306,6 +306,21 @@ static Element* NewAutomaticBreak(uint8_t code)
     return p;
 }
 
+static bool IsSpeechText(const Element* e)
+{
+    return e && (TypeOf(e) == Type::Dialogue || TypeOf(e) == Type::Parenthetical);
+}
+
+// A break between the halves of a divided speech keeps a blank row above its rule: the display
+// writes "(MORE)" there, under the first half's last line.
+static void MakeRoomForMore(Element& brk)
+{
+    const Element* next = brk.Next;
+    bool continued = next && TypeOf(next) == Type::CharacterName && SuffixMark(next->NameSuffix) == 2;
+    if (continued && IsSpeechText(brk.Prev))
+        SetSpacingTens(brk.Format, 1);
+}
+
 static uint8_t CodeOfDivision()
 {
     if (SplitMade && SpacingRemoved)
@@ -363,6 +378,7 @@ static PageStep PlaceTheBreak()
     p->Prev = ElementCursor;
     ElementCursor->Next->Prev = p;
     ElementCursor->Next = p;
+    MakeRoomForMore(*p);
 
     ElementCursor = p;
     NewGroupBefore();
