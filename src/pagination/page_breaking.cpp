@@ -434,7 +434,8 @@ static bool OpensItsPage(const LayoutGroup* g)
     return !before || IsPageBreak(TypeOf(before));
 }
 
-// Steps 2.6 to 2.10: the group g does not fit on the page.
+// The group g does not fit on the page: a Transition takes the group before it along, then g is
+// split where the rules allow or moved whole.
 static PageStep BreakBefore(LayoutGroup* g)
 {
     LayoutGroup* transition = nullptr;
@@ -466,7 +467,7 @@ static PageStep BreakBefore(LayoutGroup* g)
     return PlaceTheBreak();
 }
 
-// One page: steps 2.1 to 2.10 of the page loop.
+// Fills one page of the page loop.
 static PageStep FillPage()
 {
     Used = 2;
