@@ -119,13 +119,15 @@ bool FullCycle()
     return true;
 }
 
-// The short cycle that the cursor keys come back to: only the cursor and the status lines.
+// The short cycle that the cursor keys come back to: only the cursor and the status lines. The
+// cursor's line is found before the status line shows it: a repagination just before may have
+// carried the cursor into another element.
 void ShortCycle()
 {
     SkipLineStartMarkers();
+    FollowCursor();
     if (CurrentIsName() || !KeyWaiting())
         DrawStatusLines();
-    FollowCursor();
     PutTextCursor();
     ShowTextCursor(true);
 }

@@ -87,5 +87,31 @@ TEST(SpeechAcrossPages, MoreStandsOnItsOwnRowUnderTheFirstHalf)
     }
 }
 
+// Words typed at the end of the first half that repagination carries over to the next page take
+// the cursor with them; the status line must tell where it now stands, not where it stood.
+TEST(SpeechAcrossPages, TheStatusLineFollowsTheCursorOntoTheNextPage)
+{
+    // From the action after the speech up through the continuation's five lines to the repeated
+    // name, then Left from its start to the end of the first half.
+    const std::string keys = SceneKeys(14, LongSpeech) + Repeat("<Up>", 6) + "<Home><Left> And then I waited again.<Pause:3>";
+    Scenario typed;
+    typed.Play(keys);
+    std::vector<std::string> elements = typed.Elements();
+    size_t name = 0;
+    while (name < elements.size() && Field(elements[name], 1) != "20")
+        ++name;
+    ASSERT_LT(name + 1, elements.size());
+    ASSERT_EQ(Field(elements[name + 1], 2).rfind("And then I waited again.", 0), 0u)
+        << "the typed words did not move to the next page: " << elements[name + 1];
+
+    // A key that changes nothing (typeover on and off again) has the status line drawn afresh.
+    Scenario settled;
+    settled.Play(keys + "<Ins><Ins><Pause:1>");
+    EXPECT_EQ(typed.Row(24), settled.Row(24));
+    std::string status = typed.Row(24);
+    int pos = std::stoi(status.substr(status.find("Pos:") + 4));
+    EXPECT_GE(pos, gSettings.DialogueFormat.LeftMargin + 5) << status;
+}
+
 } // namespace
 } // namespace qm::test
