@@ -356,6 +356,46 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"Dialogue\t18\tHello", "Parenthetical\t18\taside", "Dialogue\t18\tthere"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// ---- ')' closes a Parenthetical whose parentheses the display draws ----
+
+struct CloseCase {
+    const char* name;
+    const char* keys;
+    std::vector<std::string> expected;
+    const char* shown;  // the parenthetical as the screen shows it
+};
+
+void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
+
+class ClosingParenthesis : public ::testing::TestWithParam<CloseCase> {};
+
+TEST_P(ClosingParenthesis, IsStoredOnlyInsideTheText)
+{
+    const CloseCase& c = GetParam();
+    Scenario s;
+    s.Play(c.keys);
+    EXPECT_EQ(Trimmed(s.Elements()), c.expected);
+    EXPECT_TRUE(ScreenShows(s, c.shown)) << c.shown;
+    EXPECT_FALSE(ScreenShows(s, std::string(c.shown) + ")")) << c.shown;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typing, ClosingParenthesis,
+    ::testing::Values(
+        CloseCase{"AtTheEndItIsTakenAsDone", "<Tab>ann<Enter>(quietly)<Enter>Hello.",
+                  {"Character Name\t18\tANN", "Parenthetical\t18\tquietly", "Dialogue\t18\tHello."},
+                  "(quietly)"},
+        CloseCase{"TheCursorStaysAtTheEnd", "<Tab>ann<Enter>(quietly)!",
+                  {"Character Name\t18\tANN", "Parenthetical\t18\tquietly!"}, "(quietly!)"},
+        CloseCase{"BlanksBeforeItGo", "<Tab>ann<Enter>(quietly  )<Enter>Hello.",
+                  {"Character Name\t18\tANN", "Parenthetical\t18\tquietly", "Dialogue\t18\tHello."},
+                  "(quietly)"},
+        CloseCase{"TypedTwiceItIsStillOne", "<Tab>ann<Enter>(quietly))",
+                  {"Character Name\t18\tANN", "Parenthetical\t18\tquietly"}, "(quietly)"},
+        CloseCase{"InsideTheTextItIsKept", "<Tab>ann<Enter>(to Bob softly<Home><Right><Right><Right><Right><Right><Right>)",
+                  {"Character Name\t18\tANN", "Parenthetical\t18\tto Bob) softly"}, "(to Bob) softly"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- typing while a block is marked moves the block's end ----
 
 struct BlockSearchCase {
