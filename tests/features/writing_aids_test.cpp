@@ -3,6 +3,8 @@
 // transitions of Ctrl-T, the shot openers, the end of an act, the names list and the '*' mark.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -26,6 +28,8 @@ struct AidCase {
     std::vector<std::string> expected;
     bool keepNameCase = false;
 };
+
+void PrintTo(const AidCase& c, std::ostream* os) { *os << c.name; }
 
 class WritingAids : public ::testing::TestWithParam<AidCase> {};
 

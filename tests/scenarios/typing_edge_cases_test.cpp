@@ -3,6 +3,8 @@
 // parenthetical, and the name list opened by a name's first letter.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -41,6 +43,8 @@ struct LengthCase {
     bool warned;
 };
 
+void PrintTo(const LengthCase& c, std::ostream* os) { *os << ElementTypeName(c.type) << " of " << c.length << " characters, keys " << c.keys; }
+
 class LengthLimit : public ::testing::TestWithParam<LengthCase> {};
 
 TEST_P(LengthLimit, AcceptsTheCharacterThatMakes2401AndRefusesTheNext)
@@ -77,6 +81,8 @@ struct ParenCase {
     const char* expected;
 };
 
+void PrintTo(const ParenCase& c, std::ostream* os) { *os << c.name; }
+
 class InlineParentheses : public ::testing::TestWithParam<ParenCase> {};
 
 TEST_P(InlineParentheses, KeepOneBlankOnEachSide)
@@ -111,6 +117,8 @@ struct RecognitionCase {
     std::string keys;
     std::vector<std::string> expected;
 };
+
+void PrintTo(const RecognitionCase& c, std::ostream* os) { *os << c.name; }
 
 class Recognition : public ::testing::TestWithParam<RecognitionCase> {};
 
@@ -198,6 +206,8 @@ struct ContinuationCase {
     std::vector<std::string> expected;
 };
 
+void PrintTo(const ContinuationCase& c, std::ostream* os) { *os << c.name; }
+
 class ContinuationParenthetical : public ::testing::TestWithParam<ContinuationCase> {};
 
 TEST_P(ContinuationParenthetical, FollowsTheNamesMark)
@@ -236,6 +246,8 @@ struct InitialCase {
     bool capitals;  // the Character Name format writes names in capitals
     bool opens;
 };
+
+void PrintTo(const InitialCase& c, std::ostream* os) { *os << c.name; }
 
 class CharNamesInitial : public ::testing::TestWithParam<InitialCase> {};
 
@@ -297,6 +309,8 @@ struct EnterCase {
     std::vector<std::string> expected;
 };
 
+void PrintTo(const EnterCase& c, std::ostream* os) { *os << c.name; }
+
 class EnterInASpeech : public ::testing::TestWithParam<EnterCase> {};
 
 TEST_P(EnterInASpeech, ChoosesWhatComesNext)
@@ -337,6 +351,8 @@ struct SplitCase {
     const char* keys;
     std::vector<std::string> expected;
 };
+
+void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.name; }
 
 class ParenthesisStartsAParenthetical : public ::testing::TestWithParam<SplitCase> {};
 
@@ -404,6 +420,8 @@ struct BlockSearchCase {
     int beeps;
 };
 
+void PrintTo(const BlockSearchCase& c, std::ostream* os) { *os << c.name; }
+
 class BlockSearch : public ::testing::TestWithParam<BlockSearchCase> {};
 
 TEST_P(BlockSearch, MovesTheEndInsteadOfTyping)
@@ -441,6 +459,8 @@ struct RowCase {
     const char* keys;
     const char* expected;
 };
+
+void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
 
 class NamesListRows : public ::testing::TestWithParam<RowCase> {};
 
