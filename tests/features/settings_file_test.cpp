@@ -16,7 +16,6 @@
 namespace qm {
 namespace {
 
-
 class SettingsFile : public ::testing::Test {
 protected:
     void SetUp() override { ResetAllState(); }
