@@ -143,8 +143,9 @@ TEST_F(Terminal, TheTerminalIsGivenBackAfterEveryWayOut)
         EXPECT_EQ(pane.Format("#{alternate_on}#{mouse_any_flag}#{mouse_sgr_flag}"), "111\n") << c.name;
         pane.Type("Saved words.");
         ASSERT_TRUE(pane.PaneShows("Saved words."));
-        std::string pids = Shell("pgrep -P " + std::to_string(pane.Pid()));
-        int editor = std::atoi(pids.c_str());
+        // The editor is the child of the pane's shell.
+        std::string pid = std::to_string(pane.Pid());
+        int editor = std::atoi(ReadFile("/proc/" + pid + "/task/" + pid + "/children").c_str());
         ASSERT_GT(editor, 0) << c.name;
         ::kill(editor, c.signal);
         ASSERT_TRUE(Eventually([&] { return pane.History().find("ENDED") != std::string::npos; }))
@@ -158,18 +159,41 @@ TEST_F(Terminal, TheTerminalIsGivenBackAfterEveryWayOut)
     }
 }
 
+TEST_F(Terminal, CtrlZSuspendsToTheShellAndFgRedraws)
+{
+    pane.Start("exec env PS1=PROMPT: bash --norc -i");  // a shell with job control
+    ASSERT_TRUE(pane.PaneShows("PROMPT:")) << pane.Pane();
+    pane.Type(QM_BINARY);
+    pane.Bytes("\r");
+    ASSERT_TRUE(pane.PaneShows("Pg:1 of 1")) << pane.Pane();
+    pane.Type("Before the pause.");
+    ASSERT_TRUE(pane.PaneShows("Before the pause."));
+    pane.Bytes("\x1a");  // Ctrl+Z
+    EXPECT_TRUE(pane.PaneShows("Stopped")) << pane.Pane();
+    EXPECT_EQ(pane.Format("#{alternate_on}#{mouse_any_flag}#{cursor_flag}"), "001\n");
+    pane.Type("fg");
+    pane.Bytes("\r");
+    EXPECT_TRUE(pane.PaneShows("Before the pause.")) << pane.Pane();
+    EXPECT_TRUE(pane.PaneShows("Pg:1 of 1")) << pane.Pane();
+    EXPECT_EQ(pane.Format("#{alternate_on}#{mouse_any_flag}"), "11\n");
+    pane.Type(" After.");
+    EXPECT_TRUE(pane.PaneShows("Before the pause. After.")) << pane.Pane();
+}
+
 TEST_F(Terminal, TwoThousandFastKeysLoseNoneAndLeaveTheScriptOfThePlayedKeys)
 {
+    // Every word differs and the last one occurs nowhere else, so that seeing it on the screen
+    // means that every key before it has been taken.
+    const std::string last = " ZZZ";
     std::string text;
     for (int i = 0; text.size() < 2000; ++i)
-        text += "word" + std::to_string(i % 10) + " ";
-    text.resize(2000);
+        text += "w" + std::to_string(i) + " ";
+    text.resize(2000 - last.size());
+    text += last;
     StartEditor();
     for (size_t i = 0; i < text.size(); i += 500)
         pane.Type(text.substr(i, 500));
-    ASSERT_TRUE(pane.PaneShows("Pos:")) << pane.Pane();
-    std::string tail = text.substr(text.size() - 20);
-    ASSERT_TRUE(pane.PaneShows(tail)) << pane.Pane();
+    ASSERT_TRUE(pane.PaneShows("ZZZ")) << pane.Pane();
     ::kill(pane.Pid(), SIGTERM);  // saves the open script as ExitSave
     std::filesystem::path saved = pane.StateDir() / "EXITSAVE.SCR";
     ASSERT_TRUE(Eventually([&] { return ReadFile(saved).find("\nend\n") != std::string::npos; }));

@@ -1,0 +1,90 @@
+// The writing aids that Enter, Tab and typing hand on to: the time of day offered for an
+// unfinished heading, the openers for an empty one, a bare opener, the name extensions, the
+// transitions of Ctrl-T, the shot openers, the end of an act, the names list and the '*' mark.
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <string>
+#include <vector>
+
+#include "model/settings.h"
+#include "support/scenario.h"
+
+namespace qm::test {
+namespace {
+
+std::vector<std::string> Trimmed(std::vector<std::string> lines)
+{
+    for (auto& line : lines)
+        while (!line.empty() && line.back() == ' ')
+            line.pop_back();
+    return lines;
+}
+
+struct AidCase {
+    const char* name;
+    const char* keys;
+    std::vector<std::string> expected;
+    bool keepNameCase = false;
+};
+
+void PrintTo(const AidCase& c, std::ostream* os) { *os << c.name; }
+
+class WritingAids : public ::testing::TestWithParam<AidCase> {};
+
+TEST_P(WritingAids, DoWhatTheWriterMeant)
+{
+    const AidCase& c = GetParam();
+    Scenario s;
+    gSettings.KeepNameCase = c.keepNameCase;
+    s.Play(c.keys);
+    EXPECT_EQ(Trimmed(s.Elements()), c.expected);
+}
+
+// <Pause:2> is the writer hesitating; keys typed without it go straight on into the text. The
+// offers end in "<Ne~vermind...>"; typing while one is shown goes on into the text.
+INSTANTIATE_TEST_SUITE_P(
+    Features, WritingAids,
+    ::testing::Values(
+        AidCase{"TimeOfDayOfferedWhenTheWriterHesitates", "INT. KITCHEN<Enter><Pause:2><Down><Enter>x",
+                   {"Scene Heading\t18\tINT. KITCHEN - NIGHT", "Action\t18\tx"}},
+        AidCase{"TimeOfDayAfterADash", "INT. KITCHEN -<Enter><Pause:2><Enter>x",
+                   {"Scene Heading\t18\tINT. KITCHEN - DAY", "Action\t18\tx"}},
+        AidCase{"NevermindLeavesTheHeading", "INT. KITCHEN<Enter><Pause:2><Up><Enter>x",
+                   {"Scene Heading\t18\tINT. KITCHEN", "Action\t18\tx"}},
+        // The writer who goes on typing while an offer is shown loses no key: the offer goes and
+        // the keys go into the script.
+        AidCase{"TypingPastTheTimeOfDayStartsTheAction", "INT. KITCHEN<Enter><Pause:2>Vera waits.",
+                   {"Scene Heading\t18\tINT. KITCHEN", "Action\t18\tVera waits."}},
+        AidCase{"TypingPastTheOpenersWritesTheHeading", "CUT TO:<Pause:2>INT. DINER - NIGHT<Enter>Rain.",
+                   {"Transition\t18\tCUT TO:", "Scene Heading\t18\tINT. DINER - NIGHT", "Action\t18\tRain."}},
+        AidCase{"EscapeLeavesTheHeading", "INT. KITCHEN<Enter><Pause:2><Esc>x",
+                   {"Scene Heading\t18\tINT. KITCHEN", "Action\t18\tx"}},
+        AidCase{"ACompleteHeadingOffersNothing", "INT. KITCHEN - DAY<Enter><Pause:2>x",
+                   {"Scene Heading\t18\tINT. KITCHEN - DAY", "Action\t18\tx"}},
+        AidCase{"NoHesitationNoOffer", "INT. KITCHEN<Enter>x",
+                   {"Scene Heading\t18\tINT. KITCHEN", "Action\t18\tx"}},
+        AidCase{"OpenersOfferedForAnEmptyHeading", "CUT TO:<Pause:2><Down><Enter>PARK",
+                   {"Transition\t18\tCUT TO:", "Scene Heading\t18\tEXT. PARK"}},
+        AidCase{"BareOpenerWaitsForThePlace", "int.<Enter>HALL", {"Scene Heading\t18\tINT. HALL"}},
+        AidCase{"NameExtension", "<Tab>mary(<Down><Enter><Enter>Hi.",
+                   {"Character Name\t3\tMARY", "Dialogue\t18\tHi."}},
+        AidCase{"NameExtensionTakenAway", "<Tab>mary(<Enter>(<Up><Up><Enter><Enter>Hi.",
+                   {"Character Name\t18\tMARY", "Dialogue\t18\tHi."}},
+        AidCase{"TransitionFromCtrlT", "He waits.<C-t><Down><Enter>EXT. PARK",
+                   {"Action\t18\tHe waits.", "Transition\t18\tDISSOLVE TO:", "Scene Heading\t18\tEXT. PARK"}},
+        AidCase{"ShotOpenerFromCtrlO", "He waits.<C-o><Enter>the door",
+                   {"Action\t18\tHe waits.", "Shot\t18\tANGLE ON the door"}},
+        AidCase{"EndOfActOpensTheNextAct", "end of act<Enter>INT. HALL",
+                   {"End of Act\t18\tend of act", "New Act\t18\tACT", "Scene Heading\t18\tINT. HALL"}},
+        AidCase{"NamesListWritesTheNameAsWritten", "<Tab>o'brien<Enter>Hi.<Enter>Then <C-c><Enter>",
+                   {"Character Name\t18\tO'BRIEN", "Dialogue\t18\tHi.", "Action\t18\tThen O'Brien"}},
+        AidCase{"NamesListKeepsTheCase", "<Tab>o'brien<Enter>Hi.<Enter>Then <C-c><Enter>",
+                   {"Character Name\t18\tO'BRIEN", "Dialogue\t18\tHi.", "Action\t18\tThen O'BRIEN"}, true},
+        AidCase{"StarMarksTheElement", "He waits.*", {"Action\t18\t*He waits."}},
+        AidCase{"SecondStarTakesTheMarkAway", "He waits.**", {"Action\t18\tHe waits."}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace qm::test
