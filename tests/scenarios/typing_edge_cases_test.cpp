@@ -190,6 +190,18 @@ TEST(EnterKey, WithoutSmartFlowAnEmptyHeadingGoesIntoTheActionAfterIt)
     EXPECT_EQ(Trimmed(s.Elements()), (std::vector<std::string>{"Scene Heading\t18\t", "Action\t18\txRain."}));
 }
 
+// The act words of an End of Act are its decoration: the act it ends is named once.
+TEST(Recognition, EndOfActNamesTheActItEnds)
+{
+    Scenario s;
+    s.Play("NEWACT<Enter>INT. HALL - DAY<Enter>Rain.<Enter>end of act<Enter>INT. ROOF - NIGHT");
+    auto elements = Trimmed(s.Elements());
+    ASSERT_EQ(elements.size(), 6u);
+    EXPECT_EQ(elements[3], "End of Act\t18\tEND OF");
+    EXPECT_TRUE(ScreenShows(s, "END OF ACT ONE"));
+    EXPECT_FALSE(ScreenShows(s, "ACT ACT"));
+}
+
 TEST(Recognition, LockedScenesMakeALockedScene2)
 {
     Scenario s;
