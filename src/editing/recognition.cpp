@@ -218,7 +218,10 @@ bool KeepContinuation(bool full)
         AddContinuationParenthetical(full);
         return true;
     }
-    if (CurrentType() == Type::Parenthetical && IsContdName(e->Prev) && !CarriesContd(e))
+    // Only a speech continued by a parenthetical owns the one under its name; with CONT'D after
+    // the name, a parenthetical there is the writer's own and keeps its text.
+    if (!gSettings.ContinuedAfterName && CurrentType() == Type::Parenthetical && IsContdName(e->Prev) &&
+        !CarriesContd(e))
         SetContinuedMark(true, *e);
     if (CurrentType() == Type::Parenthetical && CarriesContd(CurrentElement))
         KeepContinuationParenthetical(full);

@@ -216,6 +216,7 @@ struct ContinuationCase {
     const char* name;
     const char* keys;
     std::vector<std::string> expected;
+    bool continuedAfterName = false;  // CONT'D after the name instead of a parenthetical
 };
 
 void PrintTo(const ContinuationCase& c, std::ostream* os) { *os << c.name; }
@@ -226,7 +227,7 @@ TEST_P(ContinuationParenthetical, FollowsTheNamesMark)
 {
     const ContinuationCase& c = GetParam();
     Scenario s;
-    gSettings.ContinuedAfterName = false;
+    gSettings.ContinuedAfterName = c.continuedAfterName;
     s.Play(c.keys);
     EXPECT_EQ(Trimmed(s.Elements()), c.expected);
 }
@@ -245,7 +246,18 @@ INSTANTIATE_TEST_SUITE_P(
                          RESUMED "<Up><Up><Up><End><Tab>john<Enter>Yes.",
                          {"Character Name\t18\tMARY", "Dialogue\t18\tHi.", "Action\t18\tShe turns.",
                           "Character Name\t18\tJOHN", "Dialogue\t18\tYes.", "Character Name\t18\tMARY",
-                          "Dialogue\t18\tAgain."}}),
+                          "Dialogue\t18\tAgain."}},
+        // With CONT'D after the name, the writer's own parenthetical under it is left alone.
+        ContinuationCase{"AWritersParentheticalIsKeptUnderACueMarkedContd",
+                         "<Tab>mary<Enter>Hi.<Enter>She turns.<Enter><Tab>mary<Enter>(softly)<Enter>Again.",
+                         {"Character Name\t18\tMARY", "Dialogue\t18\tHi.", "Action\t18\tShe turns.",
+                          "Character Name\t19\tMARY", "Parenthetical\t18\tsoftly", "Dialogue\t18\tAgain."},
+                         true},
+        ContinuationCase{"AWritersLongParentheticalKeepsAllItsText",
+                         "<Tab>mary<Enter>Hi.<Enter>She turns.<Enter><Tab>mary<Enter>(to the window)<Enter>Again.",
+                         {"Character Name\t18\tMARY", "Dialogue\t18\tHi.", "Action\t18\tShe turns.",
+                          "Character Name\t19\tMARY", "Parenthetical\t18\tto the window", "Dialogue\t18\tAgain."},
+                         true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 #undef RESUMED
