@@ -96,9 +96,19 @@ void OpenInlineParenthetical()
     --CursorPos;
 }
 
+uint16_t TrimmedLengthOf(const char* s)
+{
+    uint16_t n = LengthOfText(s);
+    while (n > 0 && s[n - 1] == ' ')
+        --n;
+    return n;
+}
+
 void StartParenthetical()
 {
-    if (TextLength == 1 && EditLine[0] == '*') {
+    // An empty speech (or one holding only the revision mark or the blank of a new element)
+    // becomes the Parenthetical with nothing in it.
+    if (TrimmedLengthOf(EditLine) == 0 || (TextLength == 1 && EditLine[0] == '*')) {
         ClearEditLine();
         TextLength = 0;
         CursorPos = 0;
@@ -135,14 +145,6 @@ void TypeOverChar(char c)
     if (atEnd && CursorPos + 1 < EditLineSize)
         EditLine[CursorPos + 1] = '\0';
     ++CursorPos;
-}
-
-uint16_t TrimmedLengthOf(const char* s)
-{
-    uint16_t n = LengthOfText(s);
-    while (n > 0 && s[n - 1] == ' ')
-        --n;
-    return n;
 }
 
 char NameListKey()

@@ -430,10 +430,17 @@ INSTANTIATE_TEST_SUITE_P(
         CloseCase{"BlanksBeforeItGo", "<Tab>ann<Enter>(quietly  )<Enter>Hello.",
                   {"Character Name\t18\tANN", "Parenthetical\t18\tquietly", "Dialogue\t18\tHello."},
                   "(quietly)"},
+        // The empty speech that Enter starts under a cue becomes the Parenthetical.
+        CloseCase{"UnderATypedCue", "<Tab>ann<Enter>(aside",
+                  {"Character Name\t18\tANN", "Parenthetical\t18\taside"}, "(aside)"},
+        CloseCase{"UnderACueFromTheList", "<Tab>ann<Enter>Hi.<Enter><Tab>a<Enter>(aside",
+                  {"Character Name\t18\tANN", "Dialogue\t18\tHi.", "Character Name\t19\tANN",
+                   "Parenthetical\t18\taside"},
+                  "(aside)"},
         CloseCase{"TypedTwiceItIsStillOne", "<Tab>ann<Enter>(quietly))",
                   {"Character Name\t18\tANN", "Parenthetical\t18\tquietly"}, "(quietly)"},
         CloseCase{"InsideTheTextItIsKept", "<Tab>ann<Enter>(to Bob softly<Home><Right><Right><Right><Right><Right><Right>)",
-                  {"Character Name\t18\tANN", "Parenthetical\t18\tto Bob) softly"}, "(to Bob) softly"}),
+                  {"Character Name\t18\tANN", "Parenthetical\t18\tto Bob) softly"}, "(to Bob) softly)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- typing while a block is marked moves the block's end ----
