@@ -218,8 +218,8 @@ bool KeepContinuation(bool full)
         AddContinuationParenthetical(full);
         return true;
     }
-    // Only a speech continued by a parenthetical owns the one under its name; with CONT'D after
-    // the name, a parenthetical there is the writer's own and keeps its text.
+    // Only a speech whose continuation is carried by a parenthetical marks the parenthetical
+    // under its name; with the mark shown after the name, a parenthetical there is the writer's.
     if (!gSettings.ContinuedAfterName && CurrentType() == Type::Parenthetical && IsContdName(e->Prev) &&
         !CarriesContd(e))
         SetContinuedMark(true, *e);
@@ -349,10 +349,6 @@ void RecognizeActKeyword()
         e->Format = gSettings.ActInfoFormat;
         e->Format.Type = Type::EndOfAct;
         SetSpacingTens(e->Format, 1);
-        // The display adds the act ("END OF" + " ACT ONE"): the typed act words would repeat it.
-        ClearEditLine();
-        TextCopy(EditLine, "END OF");
-        CursorPos = LengthOfText(EditLine);
     }
     FitIfNotHead();
     NumberOrMarkStructure();

@@ -182,16 +182,18 @@ TEST_F(Terminal, CtrlZSuspendsToTheShellAndFgRedraws)
 
 TEST_F(Terminal, TwoThousandFastKeysLoseNoneAndLeaveTheScriptOfThePlayedKeys)
 {
+    // Every word differs and the last one occurs nowhere else, so that seeing it on the screen
+    // means that every key before it has been taken.
+    const std::string last = " ZZZ";
     std::string text;
     for (int i = 0; text.size() < 2000; ++i)
-        text += "word" + std::to_string(i % 10) + " ";
-    text.resize(2000);
+        text += "w" + std::to_string(i) + " ";
+    text.resize(2000 - last.size());
+    text += last;
     StartEditor();
     for (size_t i = 0; i < text.size(); i += 500)
         pane.Type(text.substr(i, 500));
-    ASSERT_TRUE(pane.PaneShows("Pos:")) << pane.Pane();
-    std::string tail = text.substr(text.size() - 20);
-    ASSERT_TRUE(pane.PaneShows(tail)) << pane.Pane();
+    ASSERT_TRUE(pane.PaneShows("ZZZ")) << pane.Pane();
     ::kill(pane.Pid(), SIGTERM);  // saves the open script as ExitSave
     std::filesystem::path saved = pane.StateDir() / "EXITSAVE.SCR";
     ASSERT_TRUE(Eventually([&] { return ReadFile(saved).find("\nend\n") != std::string::npos; }));

@@ -31,11 +31,12 @@ inline std::string ReadFile(const std::filesystem::path& p)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Waits up to five seconds for done() to hold.
+// Waits for done() to hold: up to half a minute, as a loaded machine running a sanitizer build
+// may take its time to start a terminal and the editor in it.
 template <typename F>
 bool Eventually(F done)
 {
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < 600; ++i) {
         if (done())
             return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -51,14 +52,17 @@ public:
     {
         char pattern[] = "/tmp/qm-term-XXXXXX";
         Dir = mkdtemp(pattern);
-        socket = "qm-term-" + std::to_string(getpid());
         NewRun();
     }
     // Each run has work files of its own, so that what one run leaves behind (a crash save)
-    // does not greet the next.
+    // does not greet the next, and a tmux server of its own: the last run's server is ended and
+    // never asked again, however long it takes to go.
     void NewRun()
     {
+        if (runs > 0)
+            Tmux("kill-server");
         ++runs;
+        socket = (Dir / ("tmux" + std::to_string(runs))).string();
         std::filesystem::path home = Dir / ("run" + std::to_string(runs));
         state = home / "state";
         env = "env XDG_STATE_HOME=" + state.string() + " XDG_CONFIG_HOME=" + (home / "config").string() +
@@ -67,17 +71,15 @@ public:
     std::filesystem::path StateDir() const { return state / "quillmark"; }
     ~TmuxPane()
     {
-        Shell("tmux -L " + socket + " kill-server 2>/dev/null");
+        Tmux("kill-server");
         std::filesystem::remove_all(Dir);
     }
     static bool Available() { return !Shell("command -v tmux").empty(); }
 
-    std::string Tmux(const std::string& args) { return Shell("tmux -L " + socket + " -f /dev/null " + args + " 2>&1"); }
+    std::string Tmux(const std::string& args) { return Shell("tmux -S '" + socket + "' -f /dev/null " + args + " 2>&1"); }
     // Starts command (run by sh, with the test's environment) in a fresh 80 x 25 pane.
     void Start(const std::string& command, int columns = 80, int rows = 25)
     {
-        Tmux("kill-server");
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the old server goes first
         NewRun();
         Tmux("new-session -d -s qm -x " + std::to_string(columns) + " -y " + std::to_string(rows) + " 'sleep 600'");
         Tmux("set-option -t qm remain-on-exit on");

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <sys/stat.h>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "model/text_strings.h"
 #include "shell/program_state.h"
 #include "shell/reset_state.h"
+#include "support/private_dir.h"
 
 namespace qm {
 namespace {
@@ -21,18 +21,14 @@ namespace {
 class Blocks : public ::testing::Test {
 protected:
     std::vector<Element*> elements;
-    std::string dir;
+    test::PrivateDir work{"qm-blocks"};
+    std::string dir = work.Path().string();
     void SetUp() override
     {
         ResetAllState();
-        // A directory of its own: the test cases may run side by side.
-        dir = ::testing::TempDir() + "qm_blocks_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        ::mkdir(dir.c_str(), 0700);
         WorkDirectory = PString<255>(dir);
         BlockFileName = "BLKTEST.TXT";
-        std::remove(Path().c_str());
     }
-    void TearDown() override { std::remove(Path().c_str()); }
     std::string Path() const { return dir + "/BLKTEST.TXT"; }
     // A script of the given texts, the cursor in the first element.
     void Script(std::initializer_list<const char*> texts)
@@ -117,6 +113,7 @@ TEST_F(Blocks, WritesThePlainTextOfTheBlockInEitherDirection)
     for (const Case& c : cases) {
         ResetAllState();
         elements.clear();
+        std::remove(Path().c_str());  // what a case reads is what it wrote
         WorkDirectory = PString<255>(dir);
         BlockFileName = "BLKTEST.TXT";
         Script({"INT. HOUSE - DAY", "*John \xF2waits\xF3.", "Caf\x82 au lait"});

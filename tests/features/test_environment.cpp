@@ -1,5 +1,6 @@
-// Every test process keeps its work files and settings in a directory of its own, so that no
-// test reads the writer's settings or removes a real crash save.
+// Every test process keeps its work files and settings in a directory of its own, and works in
+// it, so that no test reads the writer's settings or removes a real crash save, and a script
+// saved under a relative name lands there instead of beside the build or the sources.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,8 +17,13 @@ public:
         dir = mkdtemp(pattern);
         setenv("XDG_STATE_HOME", (dir + "/state").c_str(), 1);
         setenv("XDG_CONFIG_HOME", (dir + "/config").c_str(), 1);
+        std::filesystem::current_path(dir);
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    void TearDown() override
+    {
+        std::filesystem::current_path("/");
+        std::filesystem::remove_all(dir);
+    }
 
 private:
     std::string dir;

@@ -1,6 +1,5 @@
 // Reading input events: the keyboard rules, the replay queue, block marking from keys, the mouse.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include "editing/editor_state.h"
 #include "features/feature_calls.h"
@@ -10,6 +9,7 @@
 #include "model/text_strings.h"
 #include "shell/program_state.h"
 #include "shell/reset_state.h"
+#include "support/private_dir.h"
 
 namespace qm {
 namespace {
@@ -161,11 +161,9 @@ TEST_F(InputEvents, ShiftInsertFlipsTypeoverOnlyWithoutABlock)
 
 TEST_F(InputEvents, ShiftDeleteWritesTheBlockOnlyWhenOneIsMarked)
 {
-    std::string dir = ::testing::TempDir() + "qm_input_shift_delete";
-    ::mkdir(dir.c_str(), 0700);
-    WorkDirectory = PString<255>(dir);
-    std::string path = dir + "/BLOCK.TXT";
-    std::remove(path.c_str());
+    test::PrivateDir dir("qm-input");
+    WorkDirectory = PString<255>(dir.Path().string());
+    std::string path = dir / "BLOCK.TXT";
     TextCopy(EditLine, "Hello world");
 
     EXPECT_EQ(Read(Extended(0x53, Shift)), Event::Delete);  // no block: the key stays, nothing written
@@ -184,7 +182,6 @@ TEST_F(InputEvents, ShiftDeleteWritesTheBlockOnlyWhenOneIsMarked)
     std::fclose(f);
     EXPECT_STREQ(text, "Hello\n");
     EXPECT_STREQ(EditLine, "Hello world");  // writing the block leaves the script alone
-    std::remove(path.c_str());
 }
 
 TEST_F(InputEvents, EscapePressedReadsOneKey)

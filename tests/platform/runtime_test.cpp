@@ -4,11 +4,10 @@
 #include <csignal>
 #include <cstdio>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/keyboard.h"
 #include "platform/runtime.h"
+#include "support/private_dir.h"
 #include "support/scenario.h"
 
 namespace qm {
@@ -75,8 +74,8 @@ TEST(RuntimeDeathTest, FatalSignalsEndTheProgramAsRunTimeErrors)
 
 TEST(Runtime, DeletingFilesReportsDosErrorCodes)
 {
-    std::string dir = ::testing::TempDir() + "/qm_delete_" + std::to_string(::getpid());
-    ::mkdir(dir.c_str(), 0755);
+    test::PrivateDir work("qm-delete");
+    std::string dir = work.Path().string();
     std::string file = dir + "/DOC1";
     std::fclose(std::fopen(file.c_str(), "w"));
     struct Case {
@@ -90,7 +89,6 @@ TEST(Runtime, DeletingFilesReportsDosErrorCodes)
     };
     for (const Case& c : cases)
         EXPECT_EQ(DeleteFileAt(c.path.c_str()), c.code) << c.path;
-    ::rmdir(dir.c_str());
 }
 
 } // namespace

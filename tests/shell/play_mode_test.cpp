@@ -1,12 +1,13 @@
 // The command line of the built program: --play with its reports and refusals, --version, --help.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "support/private_dir.h"
 
 namespace {
 
@@ -23,25 +24,19 @@ std::string Slurp(const std::string& path)
     return s.str();
 }
 
-// Runs the program with arguments (already quoted for the shell) and the given standard input.
+// Runs the program with arguments (already quoted for the shell) and the given standard input,
+// in a directory of its own that is also its home, so that no settings or state of the machine's
+// user count and no other run sees its files.
 Outcome RunProgram(const std::string& args, const std::string& input = "")
 {
-    // Tests run in parallel processes: each keeps its files apart by its process number.
-    std::string dir = ::testing::TempDir();
-    std::string stem = dir + "/qm_play_" + std::to_string(::getpid());
-    std::string in = stem + ".in", out = stem + ".out", err = stem + ".err";
+    qm::test::PrivateDir dir("qm-play");
+    std::string home = dir / "home", in = dir / "in", out = dir / "out", err = dir / "err";
+    std::filesystem::create_directory(home);
     std::ofstream(in) << input;
-    // The run gets a home of its own, so that no settings or state of the machine's user count.
-    std::string home = stem + ".home";
-    std::string command = std::string("mkdir -p '") + home + "' && cd '" + dir + "' && HOME='" + home +
-                          "' XDG_CONFIG_HOME= XDG_STATE_HOME= '" + QM_BINARY + "' " + args + " <'" + in + "' >'" + out +
-                          "' 2>'" + err + "'";
+    std::string command = "cd '" + home + "' && HOME='" + home + "' XDG_CONFIG_HOME= XDG_STATE_HOME= '" + QM_BINARY +
+                          "' " + args + " <'" + in + "' >'" + out + "' 2>'" + err + "'";
     int status = std::system(command.c_str());
-    Outcome outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
-    for (const std::string& file : {in, out, err})
-        std::remove(file.c_str());
-    std::system(("rm -rf '" + home + "'").c_str());
-    return outcome;
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
 }
 
 TEST(PlayMode, ReportsTheScreenAndTheElements)
@@ -99,9 +94,8 @@ TEST(PlayMode, CommandLineMistakesAreRefused)
 
 TEST(PlayMode, OpensFileAndSavesTheScriptItEndsWith)
 {
-    std::string dir = ::testing::TempDir() + "/qm_files_" + std::to_string(::getpid());
-    ASSERT_EQ(std::system(("mkdir -p '" + dir + "'").c_str()), 0);
-    std::string script = dir + "/night.scr", copy = dir + "/copy.scr";
+    qm::test::PrivateDir dir("qm-files");
+    std::string script = dir / "night.scr", copy = dir / "copy.scr";
     std::ofstream(script) << "Quillmark script 1\nelements\n"
                              "scene-heading 10 70 21 1 18 | INT. CAF\xC3\x89 - NIGHT\n"
                              "action 10 70 11 0 18 | Ren\xC3\xA9" "e waits.\n"
@@ -111,23 +105,19 @@ TEST(PlayMode, OpensFileAndSavesTheScriptItEndsWith)
     EXPECT_EQ(opened.Out, "Scene Heading\t18\tINT. CAF\xC3\x89 - NIGHT\nAction\t18\tRen\xC3\xA9" "e waits.\n");
     Outcome reopened = RunProgram("--play - --elements '" + copy + "'");
     EXPECT_EQ(reopened.Out, opened.Out) << "what was saved opens as the same script";
-    std::remove(script.c_str());
-    std::remove(copy.c_str());
-    std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 TEST(PlayMode, AFileThatCannotBeOpenedOrSavedGivesExitCodeOne)
 {
-    std::string dir = ::testing::TempDir() + "/qm_bad_" + std::to_string(::getpid());
-    ASSERT_EQ(std::system(("mkdir -p '" + dir + "'").c_str()), 0);
-    std::string foreign = dir + "/foreign.scr";
+    qm::test::PrivateDir dir("qm-bad");
+    std::string foreign = dir / "foreign.scr";
     std::ofstream(foreign) << "not a script\n";
     struct Case {
         std::string args;
         const char* says;
     } cases[] = {
         {"--play - --screen '" + foreign + "'", "could not be opened"},
-        {"--play - --save '" + dir + "/missing/x.scr'", "could not be saved to"},
+        {"--play - --save '" + dir / "missing/x.scr" + "'", "could not be saved to"},
     };
     for (const Case& c : cases) {
         Outcome o = RunProgram(c.args);
@@ -136,7 +126,6 @@ TEST(PlayMode, AFileThatCannotBeOpenedOrSavedGivesExitCodeOne)
     }
     Outcome shown = RunProgram(cases[0].args);
     EXPECT_NE(shown.Out.find("foreign.scr"), std::string::npos) << "the refusal names the file on the screen";
-    std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 TEST(PlayMode, VersionAndHelpAnswerAsAUnixProgramDoes)
