@@ -105,6 +105,12 @@ INSTANTIATE_TEST_SUITE_P(
         ParenCase{"OpenAtTheStart", "Go.", "(x", "(x) Go."},
         ParenCase{"OpenAtTheEnd", "Go.", "<End>(x", "Go. (x)"},
         ParenCase{"CloseAfterThreeBlanks", "(softly   ", "<End>)Go", "(softly) Go"},
+        // A writer types the parenthetical through: the ')' that '(' put in is stepped over, and
+        // the blank typed after it is not doubled.
+        ParenCase{"TypedThroughAtTheEnd", "Where is it", "<End> (angrily) now?", "Where is it (angrily) now?"},
+        ParenCase{"TypedThroughInTheMiddle", "Fine there", "<Right><Right><Right><Right><Right>(beat) ",
+                  "Fine (beat) there"},
+        ParenCase{"ClosedTwiceClosesOnce", "Go", "<End> (beat<Right>)x", "Go (beat) x"},
         ParenCase{"EnterStepsOverTheClose", "(softly)Go",
                   "<Right><Right><Right><Right><Right><Right><Right><Enter>", "(softly) Go"}),
     [](const auto& info) { return std::string(info.param.name); });
