@@ -101,7 +101,7 @@ void TerminalHost::TakeTerminal()
     CheckSize();
 }
 
-void TerminalHost::Restore()
+void TerminalHost::GiveTerminalBack()
 {
     if (!taken)
         return;
@@ -110,9 +110,31 @@ void TerminalHost::Restore()
     taken = false;
 }
 
+// Leaving the alternate screen takes the editor's last screen away. After a fatal run-time error
+// that screen holds the crash report, which tells the writer that the script was saved as
+// ExitSave: its rows, from the first to the last that is not blank, are written again on the
+// normal screen, above the run time's own line.
+void TerminalHost::Restore()
+{
+    if (!taken)
+        return;
+    GiveTerminalBack();
+    if (ErrorAddr == nullptr)
+        return;
+    int first = 1, last = ScreenRows;
+    while (first <= last && ScreenRowText(first).empty())
+        ++first;
+    while (last >= first && ScreenRowText(last).empty())
+        --last;
+    std::string report;
+    for (int row = first; row <= last; ++row)
+        report += ScreenRowText(row) + "\r\n";
+    Write(report);
+}
+
 void TerminalHost::Suspend()
 {
-    Restore();
+    GiveTerminalBack();
     Catch(SIGTSTP, SIG_DFL);
     ::kill(0, SIGTSTP);  // stops here until the shell continues the program
     Catch(SIGTSTP, OnSuspend);

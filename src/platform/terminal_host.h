@@ -40,6 +40,7 @@ private:
     uint64_t changeMs = 0;              // monotonic time at which that change went to the driver
 
     void TakeTerminal();
+    void GiveTerminalBack();
     void HandleSignals();
     void CheckSize();
     void DrawFrame();

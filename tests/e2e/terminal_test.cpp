@@ -144,9 +144,7 @@ TEST_F(Terminal, TheTerminalIsGivenBackAfterEveryWayOut)
         EXPECT_EQ(pane.Format("#{alternate_on}#{mouse_any_flag}#{mouse_sgr_flag}"), "111\n") << c.name;
         pane.Type("Saved words.");
         ASSERT_TRUE(pane.PaneShows("Saved words."));
-        // The editor is the child of the pane's shell.
-        std::string pid = std::to_string(pane.Pid());
-        int editor = std::atoi(ReadFile("/proc/" + pid + "/task/" + pid + "/children").c_str());
+        int editor = pane.ChildPid();
         ASSERT_GT(editor, 0) << c.name;
         ::kill(editor, c.signal);
         ASSERT_TRUE(Eventually([&] { return pane.History().find("ENDED") != std::string::npos; }))

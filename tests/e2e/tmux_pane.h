@@ -111,6 +111,12 @@ public:
     }
     std::string Format(const std::string& format) { return Tmux("display-message -p -t qm '" + format + "'"); }
     int Pid() { return std::atoi(Tmux("list-panes -t qm -F '#{pane_pid}'").c_str()); }
+    // The program that the pane's shell runs (started as "program; more commands"), 0 if none.
+    int ChildPid()
+    {
+        int pid = Pid();
+        return std::atoi(ReadFile(Proc(pid) + "/task/" + std::to_string(pid) + "/children").c_str());
+    }
     std::string Env() const { return env; }
 
 private:
