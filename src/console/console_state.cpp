@@ -2,6 +2,7 @@
 #include "shell/reset_state.h"
 
 #include "console/file_closing.h"
+#include "console/pick_list.h"
 #include "console/screen_services.h"
 
 namespace qm {
@@ -10,6 +11,7 @@ void ResetConsoleState()
 {
     ResetScreenServices();
     PendingIO = 0;
+    PickTypingGoesOn = false;
 }
 
 } // namespace qm

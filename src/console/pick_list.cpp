@@ -25,6 +25,8 @@
 
 namespace qm {
 
+bool PickTypingGoesOn = false;
+
 namespace {
 
 constexpr std::string_view CharNamesTitle = "Char Names";
@@ -47,6 +49,7 @@ struct List {
     uint8_t w, col, row, first;  // inner width, box column and top row, first item row
     char hotKeys[MaxItemIndex + 1];
     bool anyHotKey;
+    bool typingGoesOn;
     bool pointerShown;
     uint8_t entryX, entryY;
     uint16_t entryCursorPos;
@@ -383,6 +386,15 @@ void Backspace(List& l)
     Search(l);
 }
 
+// Puts e before the events still to be read, so that the editor reads it next.
+void ReadAgain(InputEvent e)
+{
+    for (int i = 23; i > 0; --i)
+        EventQueue[i] = EventQueue[i - 1];
+    EventQueue[0] = e;
+    QueueActive = true;
+}
+
 void TypeIntoSearch(List& l, char c)
 {
     if (PickSearch.Len >= PickSearch.Capacity())
@@ -465,6 +477,12 @@ void HandleKey(List& l, InputEvent e)
     }
     if (extended || code < 32 || code > 205)
         return;
+    if (l.typingGoesOn) {
+        // An offer the writer did not ask for: typing goes on into the script.
+        ReadAgain(e);
+        Leave(l, 0);
+        return;
+    }
     if (code == '(' && l.charNames) {
         // The writer wants the name's extension: the list ends and the name takes it.
         Leave(l, 0);
@@ -684,6 +702,8 @@ uint16_t PickList(PString<65>* items, uint16_t, uint8_t col, uint8_t row, std::s
     l.sceneList = title == SceneListTitle;
     l.untitled = title.empty();
     l.doubleClick = IsDoubleClickMode();
+    l.typingGoesOn = PickTypingGoesOn;
+    PickTypingGoesOn = false;
     Start(l, col, row, maxRows, initial);
     // A list of nothing but disabled rows offers no choice (and the bar would never settle).
     if (!AnyEnabledItem(items)) {

@@ -154,15 +154,6 @@ static bool IsStructureInfo(ElementType t)
            t == Type::EndOfAct || t == Type::LockedSceneInfo;
 }
 
-static void ClearWindowRow(int row)
-{
-    if (!IsTextRow(row))
-        return;
-    SetTextColours();
-    GotoXY(1, static_cast<uint8_t>(row));
-    ClearToEndOfLine();
-}
-
 static void InsertIntoEditLine(uint16_t at, char c, uint16_t& length)
 {
     if (length + 1 >= EditLineSize - 1)

@@ -41,6 +41,15 @@ uint8_t NumberWordLength(uint16_t n)
 
 bool IsTextRow(int row) { return row >= 1 && row <= LayoutBottomRow - 2; }
 
+void ClearWindowRow(int row)
+{
+    if (!IsTextRow(row))
+        return;
+    SetTextColours();
+    GotoXY(1, static_cast<uint8_t>(row));
+    ClearToEndOfLine();
+}
+
 static ElementType TypeOf(const Element* e) { return e ? e->Format.Type : Type::Action; }
 ElementType FirstTypeOf(const LayoutGroup* g) { return g && g->FirstElement ? g->FirstElement->Format.Type : Type::Action; }
 

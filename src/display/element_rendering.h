@@ -1,6 +1,6 @@
 // What the screen shows of an element's lines: the character output with its styles, hidden codes
 // and block colour, the line prefix and end, the decorations after the text and the page-end
-// marker. Used by the element layout only.
+// marker. Used by the element layout and the window drawing.
 #pragma once
 #include <cstdint>
 #include <string_view>
@@ -25,6 +25,8 @@ uint16_t LengthWithoutTrailingBlanks(const char* s);
 ElementType FirstTypeOf(const LayoutGroup* g);
 // The window row is one on which element lines are drawn.
 bool IsTextRow(int row);
+// Clears a window row in the text colours, when element lines are drawn on it.
+void ClearWindowRow(int row);
 // Counts a Locked Scene2's lock level and, when its scene begins the script or follows an
 // ordinary heading (lettered), gives its group the second lock letter when giveLetter is set.
 uint16_t LockedScene2Level(LayoutGroup& group, bool giveLetter, bool& lettered);

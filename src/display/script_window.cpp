@@ -62,15 +62,6 @@ static void SetBlockRange(const HomeState& home, int anchorRow)
     }
 }
 
-static void ClearRowInTextColours(int row)
-{
-    if (!IsTextRow(row))
-        return;
-    SetTextColours();
-    GotoXY(1, static_cast<uint8_t>(row));
-    ClearToEndOfLine();
-}
-
 static void LoadIntoEditLine(const Element& e)
 {
     ClearEditLine();
@@ -110,7 +101,7 @@ static void DrawForward(const HomeState& home, int& anchorRow)
         CurrentElement = CurrentElement->Next;
         for (uint8_t n = SpacingTens(CurrentElement->Format); n > 0; --n) {
             if (ElementTopRow >= 1)
-                ClearRowInTextColours(ElementTopRow);
+                ClearWindowRow(ElementTopRow);
             ++ElementTopRow;
         }
     }

@@ -43,7 +43,7 @@ After LeaveIfRequested() { return ControlCode != 0 ? After::Leave : After::FullC
 
 // ---- the text cursor ----
 
-uint8_t CursorScreenColumn = 1, CursorScreenRow = 1;  // where step 9 put the text cursor
+uint8_t CursorScreenColumn = 1, CursorScreenRow = 1;  // where the last cycle put the text cursor
 
 void PutTextCursor()
 {
@@ -74,7 +74,9 @@ uint16_t TrimmedEditLineLength()
 
 // ---- the cycle ----
 
-// Steps 1 to 12. False when a request to start a new editing cycle is waiting.
+// The whole cycle before a command: derived state, the cursor and the status lines brought up
+// to date, repagination at a pause, the window and the current element drawn. False when a
+// request to start a new editing cycle is waiting.
 bool FullCycle()
 {
     PointerOnTopRow = false;
@@ -117,13 +119,15 @@ bool FullCycle()
     return true;
 }
 
-// Step 13, which the cursor keys come back to directly.
+// The short cycle that the cursor keys come back to: only the cursor and the status lines. The
+// cursor's line is found before the status line shows it: a repagination just before may have
+// carried the cursor into another element.
 void ShortCycle()
 {
     SkipLineStartMarkers();
+    FollowCursor();
     if (CurrentIsName() || !KeyWaiting())
         DrawStatusLines();
-    FollowCursor();
     PutTextCursor();
     ShowTextCursor(true);
 }

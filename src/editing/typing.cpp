@@ -109,6 +109,25 @@ void StartParenthetical()
     StartNewElement(true);
 }
 
+bool OnlyBlanksFrom(uint16_t pos)
+{
+    while (EditLine[pos] == ' ')
+        ++pos;
+    return EditLine[pos] == '\0';
+}
+
+// ')' at the end of a Parenthetical's text closes it: the display draws its parentheses, so the
+// character is not stored; blanks left before it go, and the cursor stays at the end.
+void CloseParenthetical()
+{
+    while (EditLine[CursorPos] == ' ')
+        DeleteChar();
+    while (CursorPos > 0 && EditLine[CursorPos - 1] == ' ') {
+        --CursorPos;
+        DeleteChar();
+    }
+}
+
 void TypeOverChar(char c)
 {
     bool atEnd = EditLine[CursorPos] == '\0';
@@ -185,6 +204,10 @@ void TypeCharacter(char c)
     }
     if (c == '(' && CurrentType() == Type::Parenthetical)
         return;
+    if (c == ')' && CurrentType() == Type::Parenthetical && OnlyBlanksFrom(CursorPos)) {
+        CloseParenthetical();
+        return;
+    }
     if (c == '*') {
         StarTyped();
         return;

@@ -21,6 +21,7 @@ void OverlayStartUp()
     ChooseWorkDirectory();
     RescueExitSave();
     LoadWriterSettings();
+    ApplyColourScheme();  // the screen takes the colours the settings name
     KeepScriptSettingsAsDefaults();
     MousePresent = ResetMouse();  // the mouse works where a driver (or the terminal) answers
     if (ScriptPath[0] == '\0') {

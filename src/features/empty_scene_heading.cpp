@@ -16,7 +16,7 @@ void EmptySceneHeading()
         --length;
     if (length != 0 || !WriterHesitates())
         return;
-    int chosen = OfferChoices(gSettings.SceneOpeners, 10, "Scene");
+    int chosen = OfferWhileHesitating(gSettings.SceneOpeners, 10, "Scene");
     if (chosen < 0)
         return;
     const auto& opener = gSettings.SceneOpeners[chosen];

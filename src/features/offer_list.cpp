@@ -26,6 +26,12 @@ int OfferChoices(const PString<20>* table, int count, std::string_view title)
     return entry[PickResult];
 }
 
+int OfferWhileHesitating(const PString<20>* table, int count, std::string_view title)
+{
+    PickTypingGoesOn = true;
+    return OfferChoices(table, count, title);
+}
+
 bool WriterHesitates() { return PauseWithCursor(gSettings.OfferDelay); }
 
 } // namespace qm

@@ -48,7 +48,7 @@ void ScenePrefixList()
     PString<255> heading = PlainTextOf();
     if (heading.Empty() || EndsWithTimeOfDay(heading.View()) || !WriterHesitates())
         return;
-    int chosen = OfferChoices(gSettings.TimesOfDay, 8, "Time of Day");
+    int chosen = OfferWhileHesitating(gSettings.TimesOfDay, 8, "Time of Day");
     if (chosen < 0)
         return;
     uint16_t row = PickResult;

@@ -11,7 +11,9 @@
 #include "model/settings.h"
 #include "model/text_strings.h"
 #include "names/character_names.h"
+#include "pagination/break_undoing.h"
 #include "pagination/layout_groups.h"
+#include "pagination/pagination_wrap.h"
 #include "platform/cp437.h"
 #include "platform/heap.h"
 
@@ -266,72 +268,62 @@ static Record RecordOf(const Element& e)
     return {e.Format, e.NameSuffix, TextOf(e)};
 }
 
-// The separator the writer's two halves of a text divided at a page end are joined with.
-static void JoinTexts(std::string& first, const std::string& second)
+// The text of an element as it is written, for the pagination's decisions: the element being
+// edited is read from the edit buffer.
+static const char* WrittenText(const Element& e)
 {
-    char last = first.empty() ? ' ' : first.back();
-    if (last == '!' || last == '.' || last == '?')
-        first += "  ";
-    else if (last != ' ')
-        first += ' ';
-    first += second;
+    static std::string edited;
+    if (e.Text || &e != CurrentElement)
+        return e.Text ? e.Text : " ";
+    edited = StoredEditLine(e);
+    return edited.c_str();
 }
 
-static const Element* SpeakerBefore(const Element* e)
-{
-    for (int steps = 0; e && HeapOwns(e) && steps < 1000; e = e->Prev, ++steps)
-        if (e->Format.Type == Type::CharacterName)
-            return e;
-    return nullptr;
-}
-
-// Collects the writer's script: every element in order, with each automatic page break taken
-// out and what pagination did at it undone (the repeated name dropped, a divided text joined,
-// a blank line taken from the continuing element given back, a heading's spacing restored).
-// The list itself is only read, so this is safe in the middle of any editing state.
 // The crash save may walk a list that the fault left damaged: only records and texts the heap
 // handed out are read, and a list that runs in a circle ends after as many elements as the heap
 // could ever hold.
 static bool SoundElement(const Element* e) { return e && HeapOwns(e) && (!e->Text || HeapOwns(e->Text)); }
 
+static bool SoundBreak(const Element* brk)
+{
+    const Element* next = brk->Next;
+    return SoundElement(brk->Prev) && SoundElement(next) && (!next->Next || SoundElement(next->Next));
+}
+
+// Collects the writer's script: every element in order, with each automatic page break taken
+// out and what pagination did at it undone, exactly as taking the breaks out of the list does
+// (the same decisions, from the pagination), while the list itself is only read, so this is
+// safe in the middle of any editing state.
 static std::vector<Record> WritersScript()
 {
     std::vector<Record> records;
     size_t limit = HeapBudget() / sizeof(Element);
-    for (const Element* e = FirstElement; SoundElement(e) && records.size() < limit; e = e->Next) {
-        if (e->Format.Type != Type::PageBreak) {
-            records.push_back(RecordOf(*e));
+    const Element* skipped = nullptr;  // a repeated name that pagination put in
+    BreakUndo undo;                    // what the break just passed asks of the element after it
+    size_t visited = 0;
+    for (const Element* e = FirstElement; SoundElement(e) && visited < limit; e = e->Next, ++visited) {
+        if (e == skipped)
+            continue;
+        if (e->Format.Type == Type::PageBreak) {
+            undo = SoundBreak(e) ? UndoAtBreak(*e, WrittenText) : BreakUndo{};
+            skipped = undo.DropName ? e->Next : nullptr;
             continue;
         }
-        const Element* next = e->Next;
-        if (!SoundElement(next) || records.empty())
-            continue;
-        uint8_t breakCode = e->NameSuffix;
-        const Element* speaker = SpeakerBefore(e->Prev);
-        bool repeatedName = next->Format.Type == Type::CharacterName && speaker &&
-                            TextOf(*next) == TextOf(*speaker);
-        bool divided = (breakCode == 19 || breakCode == 20) &&
-                       (next->Format.Type != Type::CharacterName || repeatedName);
-        if (divided && repeatedName && IsSpeech(records.back().Format.Type))
-            next = next->Next;  // the repeated name is pagination's
-        if (!SoundElement(next))
-            break;
-        Record continuing = RecordOf(*next);
-        if (IsSceneLike(continuing.Format.Type)) {
-            const ElementFormat& fresh =
-                continuing.Format.Type == Type::Shot ? gSettings.ShotFormat : gSettings.SceneHeadingFormat;
-            SetSpacingTens(continuing.Format, SpacingTens(fresh));
+        Record r = RecordOf(*e);
+        if (HeadingSpacingRestored(*e)) {
+            const ElementFormat& fresh = r.Format.Type == Type::Shot ? gSettings.ShotFormat : gSettings.SceneHeadingFormat;
+            SetSpacingTens(r.Format, SpacingTens(fresh));
         }
-        if (divided && breakCode == 20 && repeatedName)
-            SetSpacingTens(continuing.Format, 1);
-        else if (divided && continuing.Format.Type == records.back().Format.Type &&
-                 (repeatedName || continuing.Format.Type == Type::Action)) {
-            JoinTexts(records.back().Text, continuing.Text);
-            e = next;
-            continue;
+        if (undo.RestoreBlankLine)
+            SetSpacingTens(r.Format, 1);
+        if (undo.JoinParts && !records.empty()) {
+            std::string& first = records.back().Text;
+            first.append(JoinSeparator(first.c_str(), undo), ' ');
+            first += r.Text;
+        } else {
+            records.push_back(std::move(r));
         }
-        records.push_back(continuing);
-        e = next;
+        undo = BreakUndo{};
     }
     // A script never ends with a page break.
     if (records.size() > 1 && IsPageBreak(records.back().Format.Type))
@@ -645,8 +637,13 @@ static void InstallScript(StagedScript& staged)
     FirstElement = CurrentElement = staged.First;
     LastElement = staged.Last;
     staged.First = staged.Last = nullptr;
-    for (Element* e = FirstElement; e; e = e->Next)
+    // Every element gets its real line count now, so the first pagination places the breaks
+    // where they belong and not where one line an element would put them.
+    for (Element* e = FirstElement; e; e = e->Next) {
         e->Group = FirstGroup;
+        WrapForPagination(*e);
+        SetLineCount(*e);
+    }
     TraceCode = LoaderTraceCode;
     LoadEditLine();
     CursorPos = 0;

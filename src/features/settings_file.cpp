@@ -29,6 +29,7 @@ struct SettingRef {
     std::string_view (*GetText)(const void*, int) = nullptr;
     void (*SetNumber)(void*, int64_t) = nullptr;
     int64_t (*GetNumber)(const void*) = nullptr;
+    int64_t Min = 0;  // numbers: the smallest value
 };
 
 template <int N>
@@ -55,14 +56,20 @@ static_assert(sizeof(ColourFields) / sizeof(ColourFields[0]) == sizeof(ColourSch
 uint8_t* ColourAt(void* scheme, size_t i) { return reinterpret_cast<uint8_t*>(scheme) + i; }
 int64_t ColourMax(std::string_view field) { return field.substr(field.size() - 3) == "_bg" ? 7 : 15; }
 template <typename T>
-SettingRef NumberRef(T& n, int64_t max)
+SettingRef NumberRef(T& n, int64_t min, int64_t max)
 {
-    return {Kind::Number, &n, max, 1, nullptr, nullptr, SetNumberOf<T>, GetNumberOf<T>};
+    return {Kind::Number, &n, max, 1, nullptr, nullptr, SetNumberOf<T>, GetNumberOf<T>, min};
 }
 template <int N>
 SettingRef TextRef(PString<N>& s) { return {Kind::Text, &s, N, 1, SetTextAt<N>, GetTextAt<N>}; }
 template <int N, int M>
 SettingRef TextListRef(PString<N> (&a)[M]) { return {Kind::TextList, a, N, M, SetTextAt<N>, GetTextAt<N>}; }
+
+// The smallest page that still holds a heading, a few lines of a speech and the page number;
+// and a heap from a short script's needs up to what a 32-bit budget can hold.
+constexpr int64_t MinLinesPerPage = 12;
+constexpr int64_t MinHeapBudget = 1 << 20;
+constexpr int64_t MaxHeapBudget = 1 << 30;
 
 struct SettingEntry {
     std::string_view Section;
@@ -72,12 +79,13 @@ struct SettingEntry {
 };
 
 // Every setting of the file, grouped by section, in the order the default file shows them.
-// (The heap's size is fixed before any setting is read, so it has no place here.)
 #define QM_TEXT(section, key, field, comment) {section, key, comment, [](Settings& s) { return TextRef(s.field); }}
 #define QM_LIST(section, key, field, comment) {section, key, comment, [](Settings& s) { return TextListRef(s.field); }}
 #define QM_FLAG(section, key, field, comment) {section, key, comment, [](Settings& s) { return FlagRef(s.field); }}
 #define QM_NUMBER(section, key, field, max, comment) \
-    {section, key, comment, [](Settings& s) { return NumberRef(s.field, max); }}
+    {section, key, comment, [](Settings& s) { return NumberRef(s.field, 0, max); }}
+#define QM_RANGE(section, key, field, min, max, comment) \
+    {section, key, comment, [](Settings& s) { return NumberRef(s.field, min, max); }}
 #define QM_CHAR(section, key, field, comment) {section, key, comment, [](Settings& s) { return CharRef(s.field); }}
 #define QM_FORMAT(key, field, comment) {"formats", key, comment, [](Settings& s) { return FormatRef(s.field); }}
 #define QM_COLOURS(key, field, comment) {"display", key, comment, [](Settings& s) { return ColoursRef(s.field); }}
@@ -168,7 +176,7 @@ const SettingEntry SettingEntries[] = {
     QM_FLAG("display", "centre_on_jump", CentreOnJump, "A jump to a later page shows the element mid-window."),
     QM_FLAG("display", "clock_shown", ClockShown, "The clock stands on the top status line."),
 
-    QM_NUMBER("pagination", "lines_per_page", LinesPerPage, 255,
+    QM_RANGE("pagination", "lines_per_page", LinesPerPage, MinLinesPerPage, 255,
               "Lines of a page, the page number line and the blank line under it included."),
     QM_FLAG("pagination", "shorten_pages", ShortenPages, "Every page holds two lines fewer."),
     QM_FLAG("pagination", "number_first_page", NumberFirstPage, "Page 1 carries its number too."),
@@ -194,6 +202,9 @@ const SettingEntry SettingEntries[] = {
 
     QM_TEXT("printer", "output_path", PrinterOutputPath, "Where the printer port writes."),
 
+    QM_RANGE("memory", "heap_budget", HeapBudget, MinHeapBudget, MaxHeapBudget,
+             "Bytes of memory for the script, its names and its pages."),
+
     QM_NUMBER("terminal", "alt_prefix_ms", AltPrefixMs, 1000,
               "An Escape followed by a key within this many milliseconds is Alt and the key."),
     QM_FLAG("terminal", "mouse", TerminalMouse, "Use the terminal's mouse."),
@@ -204,6 +215,7 @@ const SettingEntry SettingEntries[] = {
 #undef QM_LIST
 #undef QM_FLAG
 #undef QM_NUMBER
+#undef QM_RANGE
 #undef QM_CHAR
 #undef QM_FORMAT
 #undef QM_COLOURS
@@ -321,8 +333,8 @@ std::string StoreValue(const toml::node& node, const SettingRef& r)
         *static_cast<bool*>(r.Where) = node.as_boolean()->get();
         return "";
     case Kind::Number:
-        if (!IntegerFromToml(node, 0, r.Max, n))
-            return "a whole number from 0 to " + std::to_string(r.Max);
+        if (!IntegerFromToml(node, r.Min, r.Max, n))
+            return "a whole number from " + std::to_string(r.Min) + " to " + std::to_string(r.Max);
         r.SetNumber(r.Where, n);
         return "";
     case Kind::Char:

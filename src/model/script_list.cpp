@@ -247,12 +247,14 @@ void RedirectElementReferences(const Element* removed)
         PriorTextElement = nullptr;
 }
 
-PString<255> PlainTextOf()
+PString<255> PlainTextOf() { return PlainTextOf(EditLine); }
+
+PString<255> PlainTextOf(const char* text)
 {
     PString<255> out;
-    for (uint16_t i = 0; i < 254 && EditLine[i]; ++i)
-        if (EditLine[i] == '~' || !IsMarkerByte(EditLine[i]))
-            out.Append(EditLine[i]);
+    for (uint16_t i = 0; i < 254 && text[i]; ++i)
+        if (text[i] == '~' || !IsMarkerByte(text[i]))
+            out.Append(text[i]);
     while (out.Len > 0 && out.Last() == ' ')
         --out.Len;
     return UpperString(out);

@@ -44,7 +44,10 @@ void CommitEditLine();
 void InsertElementAfter();
 void UnlinkCurrentElement();
 void RedirectElementReferences(const Element* removed);
+// A text as recognition and the name lists compare it: without markers other than '~' and
+// without trailing blanks, in capitals, at most 254 characters. Without an argument, EditLine.
 PString<255> PlainTextOf();
+PString<255> PlainTextOf(const char* text);
 
 // A new, unlinked element record from the heap, all fields zero; null when memory is out.
 Element* AllocElement();

@@ -51,15 +51,7 @@ static int LetterIndex(char initial)
 // capitals, cut to 80 characters (the key CommitEditLine passes).
 static PString<80> NameKeyOf(const char* text)
 {
-    char work[EditLineSize];
-    TextCopyMax(work, text, EditLineSize - 1);
-    PString<255> plain;
-    for (uint16_t i = 0; i < 254 && work[i]; ++i)
-        if (work[i] == '~' || !IsMarkerByte(work[i]))
-            plain.Append(work[i]);
-    while (plain.Len > 0 && plain.Last() == ' ')
-        --plain.Len;
-    return PString<80>(UpperString(plain));
+    return PString<80>(PlainTextOf(text));
 }
 
 using NameMatch = bool (*)(const char* nodeText, const void* name);

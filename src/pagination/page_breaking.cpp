@@ -306,6 +306,21 @@ static Element* NewAutomaticBreak(uint8_t code)
     return p;
 }
 
+static bool IsSpeechText(const Element* e)
+{
+    return e && (TypeOf(e) == Type::Dialogue || TypeOf(e) == Type::Parenthetical);
+}
+
+// A break between the halves of a divided speech keeps a blank row above its rule: the display
+// writes "(MORE)" there, under the first half's last line.
+static void MakeRoomForMore(Element& brk)
+{
+    const Element* next = brk.Next;
+    bool continued = next && TypeOf(next) == Type::CharacterName && SuffixMark(next->NameSuffix) == 2;
+    if (continued && IsSpeechText(brk.Prev))
+        SetSpacingTens(brk.Format, 1);
+}
+
 static uint8_t CodeOfDivision()
 {
     if (SplitMade && SpacingRemoved)
@@ -363,6 +378,7 @@ static PageStep PlaceTheBreak()
     p->Prev = ElementCursor;
     ElementCursor->Next->Prev = p;
     ElementCursor->Next = p;
+    MakeRoomForMore(*p);
 
     ElementCursor = p;
     NewGroupBefore();
@@ -418,7 +434,8 @@ static bool OpensItsPage(const LayoutGroup* g)
     return !before || IsPageBreak(TypeOf(before));
 }
 
-// Steps 2.6 to 2.10: the group g does not fit on the page.
+// The group g does not fit on the page: a Transition takes the group before it along, then g is
+// split where the rules allow or moved whole.
 static PageStep BreakBefore(LayoutGroup* g)
 {
     LayoutGroup* transition = nullptr;
@@ -450,7 +467,7 @@ static PageStep BreakBefore(LayoutGroup* g)
     return PlaceTheBreak();
 }
 
-// One page: steps 2.1 to 2.10 of the page loop.
+// Fills one page of the page loop.
 static PageStep FillPage()
 {
     Used = 2;

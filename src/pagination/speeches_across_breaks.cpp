@@ -90,7 +90,7 @@ static void DivideBefore(Element* x)
     RepeatSpeakerName(false);
 }
 
-// Step 7: divide between elements before x, keeping a Parenthetical with the speech it opens.
+// Divides the speech between elements, before x, keeping a Parenthetical with the speech it opens.
 static void DivideBetweenElements(Element* name, Element* x)
 {
     if (TypeOf(x->Prev) == Type::Parenthetical)

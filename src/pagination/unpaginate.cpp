@@ -7,6 +7,7 @@
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/text_strings.h"
+#include "pagination/break_undoing.h"
 #include "pagination/page_breaking.h"
 #include "pagination/pagination_wrap.h"
 #include "platform/heap.h"
@@ -43,21 +44,8 @@ static void RecountGroup(LayoutGroup* g)
     }
 }
 
-// The separator between the joined parts: what the split took out when it was recorded, else two
-// spaces after a sentence end, one after anything but a space.
-static uint8_t SeparatorLength(const char* firstText, uint8_t recorded)
-{
-    if (recorded != NoSplitRecord)
-        return recorded;
-    uint16_t n = LengthOfText(firstText);
-    char last = n ? firstText[n - 1] : ' ';
-    if (last == '!' || last == '.' || last == '?')
-        return 2;
-    return last == ' ' ? 0 : 1;
-}
-
-// Joins e and the element after it into e. `spaces` is the separator the split recorded.
-static void JoinTexts(Element* e, uint8_t spaces)
+// Joins e and the element after it into e, the parts of a division undone as u says.
+static void JoinTexts(Element* e, const BreakUndo& u)
 {
     Element* f = e->Next;
     char* first = static_cast<char*>(HeapAlloc(EditLineSize));
@@ -79,7 +67,7 @@ static void JoinTexts(Element* e, uint8_t spaces)
     // Both parts came out of one element's text, so they fit the buffer again; the bound only
     // guards against parts lengthened since.
     uint16_t room = static_cast<uint16_t>(EditLineSize - 1 - firstLength);
-    uint8_t separator = SeparatorLength(first, spaces);
+    uint8_t separator = JoinSeparator(first, u);
     if (separator > room)
         separator = static_cast<uint8_t>(room);
     for (uint8_t k = 0; k < separator; ++k)
@@ -109,8 +97,8 @@ static void JoinTexts(Element* e, uint8_t spaces)
 }
 
 // The repeated name r opened the continuation of the speech whose last part on the page before
-// is e: the name goes, the continuation rejoins the speech, and the split is undone.
-static void RejoinSpeech(Element* e, Element* r, bool restoreBlankLine, bool joinParts, uint8_t spaces)
+// is e: the name goes, the continuation rejoins the speech, and the division is undone as u says.
+static void RejoinSpeech(Element* e, Element* r, const BreakUndo& u)
 {
     LayoutGroup* g = e->Group;
     LayoutGroup* continuation = r->Group;
@@ -118,16 +106,10 @@ static void RejoinSpeech(Element* e, Element* r, bool restoreBlankLine, bool joi
     RemoveNextElement();
     for (Element* x = e->Next; x && x->Group == continuation; x = x->Next)
         x->Group = g;
-    Element* x = e->Next;
-    if (x && TypeOf(x) == TypeOf(e)) {
-        if (restoreBlankLine)
-            SetSpacingTens(x->Format, 1);
-        else if (joinParts)
-            JoinTexts(e, spaces);
-    } else if (x && restoreBlankLine && SpacingTens(x->Format) == 0) {
-        // A Parenthetical or a Dialogue of another kind that lost its blank line gets it back.
-        SetSpacingTens(x->Format, 1);
-    }
+    if (u.RestoreBlankLine)
+        SetSpacingTens(e->Next->Format, 1);
+    else if (u.JoinParts)
+        JoinTexts(e, u);
     if (continuation != g && g->Next == continuation) {
         GroupCursor = g;
         RemoveNextGroup();
@@ -136,33 +118,14 @@ static void RejoinSpeech(Element* e, Element* r, bool restoreBlankLine, bool joi
     RecountGroup(g);
 }
 
-// Whether the division at automatic break p is undone, as the break's code and the repeated
-// name (which the writer may have changed since) tell.
-static bool DivisionStillMatches(const Element* p)
-{
-    const Element* after = p->Next;
-    const Element* before = p->Prev;
-    if (!after || !before)
-        return false;
-    if (TypeOf(after) != Type::CharacterName)
-        return true;
-    const Element* opener = before->Group ? before->Group->FirstElement : nullptr;
-    return opener && opener->Text && after->Text && TextCompare(after->Text, opener->Text) == 0;
-}
-
 static bool GroupHolds(const LayoutGroup* g, const Element* e) { return e && (e->Group == g); }
 
-// Undoes the division at the start of GroupCursor, whose break carried `code`.
-static void UndoDivision(uint8_t code, uint8_t spaces)
+// Undoes the division at the start of GroupCursor as u says.
+static void UndoDivision(const BreakUndo& u)
 {
     Element* f = GroupCursor->FirstElement;
     Element* e = f ? f->Prev : nullptr;
-    if (!e)
-        return;
-    bool splitAction = TypeOf(f) == TypeOf(e) && TypeOf(f) == Type::Action;
-    bool repeatedName = TypeOf(f) == Type::CharacterName &&
-                        (TypeOf(e) == Type::Dialogue || TypeOf(e) == Type::Parenthetical);
-    if (!splitAction && !repeatedName)
+    if (!e || (!u.DropName && !u.JoinParts))
         return;
     LayoutGroup* before = GroupCursor->Prev;
     if (GroupHolds(GroupCursor, CurrentElement) || GroupHolds(before, CurrentElement) ||
@@ -171,26 +134,23 @@ static void UndoDivision(uint8_t code, uint8_t spaces)
         TraceCode = 20;
         DisposeStr(EditLineCopy);
     }
-    if (splitAction) {
-        GroupCursor = before;
-        JoinTexts(e, spaces);
+    if (u.DropName) {
+        RejoinSpeech(e, f, u);
     } else {
-        RejoinSpeech(e, f, code == BreakCode::SpacingRemoved, code == BreakCode::TextSplit, spaces);
+        GroupCursor = before;
+        JoinTexts(e, u);
     }
 }
 
-// Takes out the automatic break that opens GroupCursor. Returns the division code to undo (0 for
-// none), or false when the break stands at an end of the script.
-static bool RemoveBreak(uint8_t& code, uint8_t& spaces)
+static const char* CommittedText(const Element& e) { return e.Text; }
+
+// Takes out the automatic break that opens GroupCursor and tells what to undo there, or returns
+// false when the break stands at an end of the script.
+static bool RemoveBreak(BreakUndo& u)
 {
     Element* p = GroupCursor->FirstElement;
     RestoreHeadingSpacing(*GroupCursor);
-    code = 0;
-    uint8_t c = p->NameSuffix;
-    if ((c == BreakCode::TextSplit || c == BreakCode::SpacingRemoved || c == BreakCode::ElementsDivided) &&
-        DivisionStillMatches(p))
-        code = c;
-    spaces = SpacesRemovedAt(p);
+    u = UndoAtBreak(*p, CommittedText);
     if (!p->Next || !p->Prev)
         return false;
     LayoutGroup* own = GroupCursor;
@@ -226,8 +186,8 @@ void Unpaginate()
         CurrentElement = CurrentElement->Prev;
     GroupCursor = FirstGroup;
     while (GroupCursor) {
-        uint8_t code = 0, spaces = NoSplitRecord;
-        if (OpensWithAutomaticBreak(GroupCursor) && !RemoveBreak(code, spaces)) {
+        BreakUndo u;
+        if (OpensWithAutomaticBreak(GroupCursor) && !RemoveBreak(u)) {
             TraceCode = 231;
             LoadEditLine();
             return;
@@ -236,8 +196,7 @@ void Unpaginate()
             GroupCursor = GroupCursor->Next;
             RestoreHeadingSpacing(*GroupCursor);
         }
-        if (code)
-            UndoDivision(code, spaces);
+        UndoDivision(u);
         if (!GroupCursor->Next)
             break;
     }

@@ -86,8 +86,7 @@ int Edit(int argc, char** argv)
             return Refuse("more than one script file:", argv[i]);
         scriptPath = argv[i];
     }
-    qm::ResetAllState();
-    qm::ReadWriterSettings();
+    qm::ResetWithWriterSettings();
     static qm::FilePrinter printer(std::string(qm::gSettings.PrinterOutputPath.View()));
     qm::AttachPrinter(0, &printer);
     if (!qm::OpenTerminalHost())

@@ -11,7 +11,6 @@
 
 #include "features/feature_calls.h"
 #include "platform/runtime.h"
-#include "features/settings_file.h"
 #include "platform/end_signals.h"
 #include "platform/scripted_host.h"
 #include "shell/play_report.h"
@@ -95,8 +94,7 @@ void RunPlayMode(const PlayOptions& playOptions)
                      error.Column, error.Message.c_str());
         std::exit(2);
     }
-    ResetAllState();
-    ReadWriterSettings();
+    ResetWithWriterSettings();
     ScriptedHost host(std::move(script));
     host.OnKeysUsedUp = Report;
     OnProgramEnd = EndPlay;

@@ -1,6 +1,7 @@
 // Putting the whole program back to its start-up state.
 #include "shell/reset_state.h"
 
+#include "features/settings_file.h"
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "platform/heap.h"
@@ -9,9 +10,9 @@ namespace qm {
 
 void ResetSettings() { gSettings = Settings(); }
 
-void ResetAllState()
+// Every folder but the settings back to its start-up state, on a new heap of the settings' size.
+static void ResetAllButSettings()
 {
-    ResetSettings();
     ResetPlatformState();
     InitHeap(gSettings.HeapBudget);
     ResetProgramState();
@@ -30,6 +31,22 @@ void ResetAllState()
     ResetFeatureState();
     ResetFileState();
     NewScriptList();
+}
+
+void ResetAllState()
+{
+    ResetSettings();
+    ResetAllButSettings();
+}
+
+void ResetWithWriterSettings()
+{
+    ResetAllState();
+    ReadWriterSettings();
+    if (gSettings.HeapBudget == HeapBudget())
+        return;
+    // The settings file is read again at start-up, where its problems are shown.
+    ResetAllButSettings();
 }
 
 } // namespace qm

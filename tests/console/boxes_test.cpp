@@ -2,6 +2,8 @@
 // disabled colours, separators, widths, the shadow and the scroll indicator.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "console/boxes.h"
@@ -40,6 +42,8 @@ struct MarkerCase {
     int hotKeyAt;    // index in the shown text of the highlighted character, -1 for none
     bool disabled;
 };
+
+void PrintTo(const MarkerCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 class ItemMarkers : public Boxes, public ::testing::WithParamInterface<MarkerCase> {};
 
@@ -86,6 +90,8 @@ struct SeparatorCase {
     uint8_t left, line, right;
 };
 
+void PrintTo(const SeparatorCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
 class Separators : public Boxes, public ::testing::WithParamInterface<SeparatorCase> {};
 
 TEST_P(Separators, JoinBothFrameLines)
@@ -119,6 +125,8 @@ struct TitleCase {
     int startColumn;
 };
 
+void PrintTo(const TitleCase& c, std::ostream* os) { *os << '"' << c.title << '"'; }
+
 class Titles : public Boxes, public ::testing::WithParamInterface<TitleCase> {};
 
 TEST_P(Titles, AreCentredInTheTopEdge)
@@ -141,6 +149,8 @@ struct IndicatorCase {
     uint8_t topIndex;
     uint8_t indicator;
 };
+
+void PrintTo(const IndicatorCase& c, std::ostream* os) { *os << "top row " << int(c.topIndex); }
 
 class ScrollIndicator : public Boxes, public ::testing::WithParamInterface<IndicatorCase> {};
 

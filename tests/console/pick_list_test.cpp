@@ -2,6 +2,8 @@
 // paging, disabled rows, the scene list's marks, the mouse and printing the list.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -45,6 +47,8 @@ struct PickCase {
     uint16_t result;
     int beeps;
 };
+
+void PrintTo(const PickCase& c, std::ostream* os) { *os << c.name; }
 
 class PickListKeys : public ::testing::TestWithParam<PickCase> {};
 
@@ -148,6 +152,8 @@ struct ClickCase {
     int clicks;             // clicks on the third row
     uint16_t result;
 };
+
+void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
 
 class PickListMouse : public ::testing::TestWithParam<ClickCase> {};
 

@@ -107,6 +107,7 @@ TEST_F(ScriptFile, AutomaticPaginationIsNeverWritten)
     const ElementSpec brk18 = {Type::PageBreak, 1, 76, 1, 0, 18, " "};
     const ElementSpec brk19 = {Type::PageBreak, 1, 76, 1, 0, 19, " "};
     const ElementSpec brk20 = {Type::PageBreak, 1, 76, 1, 0, 20, " "};
+    const ElementSpec brk16 = {Type::PageBreak, 1, 76, 1, 0, 16, " "};
     auto action = [](const char* t) { return ElementSpec{Type::Action, 10, 70, 11, 0, 18, t}; };
     auto name = [](const char* t, uint8_t suffix) { return ElementSpec{Type::CharacterName, 30, 67, 11, 1, suffix, t}; };
     auto line = [](const char* t, uint8_t spacing) { return ElementSpec{Type::Dialogue, 20, 55, spacing, 0, 18, t}; };
@@ -121,6 +122,9 @@ TEST_F(ScriptFile, AutomaticPaginationIsNeverWritten)
         {"speech divided between elements gives the blank line back",
          {name("ANN", 18), line("Hi.", 1), brk20, name("ANN", 20), line("Bye.", 1)},
          {name("ANN", 18), line("Hi.", 1), line("Bye.", 11)}},
+        {"speech divided between elements keeps both elements",
+         {name("ANN", 18), line("Hi.", 1), brk16, name("ANN", 20), line("Bye.", 1)},
+         {name("ANN", 18), line("Hi.", 1), line("Bye.", 1)}},
         {"divided before a parenthetical",
          {name("ANN", 18), line("Hi.", 1), brk19, name("ANN", 20), paren("(sighs)"), line("Bye.", 1)},
          {name("ANN", 18), line("Hi.", 1), paren("(sighs)"), line("Bye.", 1)}},

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "features/settings_file.h"
 #include "model/settings.h"
@@ -64,6 +65,46 @@ TEST_F(SettingsFile, TheDefaultFileReadsBackAsTheDefaults)
     EXPECT_EQ(gSettings.SceneOpeners[9], defaults.SceneOpeners[9]);
 }
 
+// Each setting is read from its key and printed under it with its default.
+TEST_F(SettingsFile, EverySettingIsReadAndPrinted)
+{
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* value;
+        std::function<bool(const Settings&)> taken;
+    } cases[] = {
+        {"pagination", "lines_per_page", "60", [](const Settings& s) { return s.LinesPerPage == 60; }},
+        {"pagination", "shorten_pages", "true", [](const Settings& s) { return s.ShortenPages; }},
+        {"pagination", "number_first_page", "true", [](const Settings& s) { return s.NumberFirstPage; }},
+        {"pagination", "page_number_suffix", "\")\"", [](const Settings& s) { return s.PageNumberSuffix == ")"; }},
+        {"pagination", "action_split_mode", "3", [](const Settings& s) { return s.ActionSplitMode == 3; }},
+        {"pagination", "speech_split_mode", "1", [](const Settings& s) { return s.SpeechSplitMode == 1; }},
+        {"pagination", "speech_min_lines", "3", [](const Settings& s) { return s.SpeechMinLines == 3; }},
+        {"pagination", "relax_sentence_split", "true", [](const Settings& s) { return s.RelaxSentenceSplit; }},
+        {"pagination", "opening_page_lines", "4", [](const Settings& s) { return s.OpeningPageLines == 4; }},
+        {"formats", "shot", "[12, 68, 21, 1]", [](const Settings& s) { return s.ShotFormat.LeftMargin == 12; }},
+        {"formats", "page_break", "[2, 75, 1, 0]", [](const Settings& s) { return s.PageBreakFormat.LeftMargin == 2; }},
+        {"display", "monochrome", "true", [](const Settings& s) { return s.Monochrome; }},
+        {"display", "monochrome_colours", "{ text_fg = 15 }",
+         [](const Settings& s) { return s.MonochromeColours.TextFg == 15; }},
+        {"memory", "heap_budget", "2097152", [](const Settings& s) { return s.HeapBudget == 2097152; }},
+    };
+    const std::string printed = DefaultSettingsText();
+    for (const Case& c : cases) {
+        ResetAllState();
+        EXPECT_FALSE(c.taken(gSettings)) << c.key << " differs from its default in this case";
+        std::vector<std::string> problems;
+        std::string file = std::string("[") + c.section + "]\n" + c.key + " = " + c.value + "\n";
+        LoadSettingsFile(Write(file).c_str(), problems);
+        EXPECT_TRUE(problems.empty()) << c.key << ": " << problems[0];
+        EXPECT_TRUE(c.taken(gSettings)) << c.key;
+        size_t section = printed.find(std::string("[") + c.section + "]");
+        size_t key = printed.find(std::string("\n") + c.key + " = ", section);
+        EXPECT_NE(key, std::string::npos) << c.key << " is printed in [" << c.section << "]";
+    }
+}
+
 TEST_F(SettingsFile, ProblemsAreReportedByLineAndTheDefaultsStand)
 {
     struct Case {
@@ -75,6 +116,9 @@ TEST_F(SettingsFile, ProblemsAreReportedByLineAndTheDefaultsStand)
         {"unknown section", "[sound]\nbeep = true\n", "1: unknown section 'sound'"},
         {"wrong kind", "[files]\n\nsave_interval = \"often\"\n", "3: 'files.save_interval' must be a whole number"},
         {"out of range", "[files]\nidle_action = 7\n", "2: 'files.idle_action' must be a whole number from 0 to 1"},
+        {"page too short", "[pagination]\nlines_per_page = 3\n",
+         "2: 'pagination.lines_per_page' must be a whole number from 12 to 255"},
+        {"heap too small", "[memory]\nheap_budget = 4096\n", "2: 'memory.heap_budget' must be a whole number from"},
         {"text too long", "[texts]\ncontd_text = \"CONTINUED CONTINUED\"\n", "2: 'texts.contd_text' must be a text of at most 13"},
         {"not on screen", "[texts]\nmore_text = \"\xE4\xB8\xAD\"\n", "2: 'texts.more_text' must be a text"},
         {"closer of two", "[texts]\ncontd_closer = \")]\"\n", "2: 'texts.contd_closer' must be a text of one character"},

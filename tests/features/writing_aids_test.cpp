@@ -3,6 +3,8 @@
 // transitions of Ctrl-T, the shot openers, the end of an act, the names list and the '*' mark.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -27,6 +29,8 @@ struct AidCase {
     bool keepNameCase = false;
 };
 
+void PrintTo(const AidCase& c, std::ostream* os) { *os << c.name; }
+
 class WritingAids : public ::testing::TestWithParam<AidCase> {};
 
 TEST_P(WritingAids, DoWhatTheWriterMeant)
@@ -39,7 +43,7 @@ TEST_P(WritingAids, DoWhatTheWriterMeant)
 }
 
 // <Pause:2> is the writer hesitating; keys typed without it go straight on into the text. The
-// offers end in "<Ne~vermind...>", whose hot key V leaves them at once.
+// offers end in "<Ne~vermind...>"; typing while one is shown goes on into the text.
 INSTANTIATE_TEST_SUITE_P(
     Features, WritingAids,
     ::testing::Values(
@@ -47,8 +51,14 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Scene Heading\t18\tINT. KITCHEN - NIGHT", "Action\t18\tx"}},
         AidCase{"TimeOfDayAfterADash", "INT. KITCHEN -<Enter><Pause:2><Enter>x",
                    {"Scene Heading\t18\tINT. KITCHEN - DAY", "Action\t18\tx"}},
-        AidCase{"NevermindLeavesTheHeading", "INT. KITCHEN<Enter><Pause:2>vx",
+        AidCase{"NevermindLeavesTheHeading", "INT. KITCHEN<Enter><Pause:2><Up><Enter>x",
                    {"Scene Heading\t18\tINT. KITCHEN", "Action\t18\tx"}},
+        // The writer who goes on typing while an offer is shown loses no key: the offer goes and
+        // the keys go into the script.
+        AidCase{"TypingPastTheTimeOfDayStartsTheAction", "INT. KITCHEN<Enter><Pause:2>Vera waits.",
+                   {"Scene Heading\t18\tINT. KITCHEN", "Action\t18\tVera waits."}},
+        AidCase{"TypingPastTheOpenersWritesTheHeading", "CUT TO:<Pause:2>INT. DINER - NIGHT<Enter>Rain.",
+                   {"Transition\t18\tCUT TO:", "Scene Heading\t18\tINT. DINER - NIGHT", "Action\t18\tRain."}},
         AidCase{"EscapeLeavesTheHeading", "INT. KITCHEN<Enter><Pause:2><Esc>x",
                    {"Scene Heading\t18\tINT. KITCHEN", "Action\t18\tx"}},
         AidCase{"ACompleteHeadingOffersNothing", "INT. KITCHEN - DAY<Enter><Pause:2>x",

@@ -1,41 +1,115 @@
-// Random key strings through the real command cycle: typing, Enter and Tab, the cursor keys and
-// the deleting keys over a small screenplay, with the model checked after every command. 150
-// strings run with the tests; QM_FUZZ_RUNS=N runs N, QM_FUZZ_SEED=S starts from seed S.
-// A failure names the seed and the key string, which replays it as `quillmark --play`.
+// Random key strings through the real command cycle, as a writer might press them: ordinary
+// typing, the words that recognition acts on, the element keys, the lists and questions they open
+// with their answers, pauses that let the hesitation offers appear, the cursor keys, the deleting
+// keys and block marking. The script model is checked after every command and at the end.
+// 60 strings of 80 pieces run with the tests; QM_FUZZ_RUNS=N runs N, QM_FUZZ_LENGTH=L makes
+// them L pieces long, QM_FUZZ_SEED=S starts from seed S.
+// A failure names the seed, the options and the key string, which replays as `quillmark --play`.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "editing/dispatcher.h"
 #include "editing/editing_fixture.h"
 #include "model/element.h"
+#include "model/settings.h"
 
 namespace qm {
 namespace {
 
 using test::Scenario;
 
-// The keys a writer presses while writing and revising, weighted towards the ones that change
-// the shape of the script.
-const char* const Keys[] = {
-    "a", "b", "x", "M", " ", " ", ".", "(", ")", "?", "*",
-    "<Enter>", "<Enter>", "<Tab>", "<Tab>", "<C-Enter>", "<S-Enter>",
-    "<BS>", "<BS>", "<BS>", "<Del>", "<Del>", "<C-BS>", "<C-End>",
-    "<Left>", "<Right>", "<Up>", "<Down>", "<Home>", "<End>", "<C-Left>", "<C-Right>",
-    "<Ins>", "<F9>", "<F6>", "<C-_>", "<Pause>",
+struct Piece {
+    const char* keys;
+    int weight;
 };
 
-const std::initializer_list<test::ScriptPara> StartingScript = {
+// Weighted towards typing and the keys that change the shape of the script.
+const Piece Pieces[] = {
+    // typing
+    {"a", 6}, {"b", 3}, {"K", 2}, {" ", 6}, {".", 2}, {"'", 1}, {"?", 1}, {"(", 3}, {")", 3}, {"*", 2},
+    {"quietly", 1}, {"mary", 2}, {"john", 1}, {"O'Brien", 1},
+    // words that recognition turns into elements
+    {"INT. ", 2}, {"EXT. ", 1}, {" - NIGHT", 1}, {"ANGLE ON ", 1}, {"fade in:", 1}, {"FADE OUT", 1},
+    {"CUT TO:", 1}, {"DISSOLVE TO:", 1}, {"NEWACT", 1}, {"ACTINFO", 1}, {"end of act", 1},
+    {"NEWSCENE", 1}, {"prologue", 1}, {"TEASER", 1},
+    // the element keys
+    {"<Enter>", 8}, {"<Tab>", 4}, {"<C-Enter>", 2}, {"<S-Enter>", 1}, {"<C-s>", 2}, {"<C-t>", 2},
+    {"<C-c>", 2}, {"<C-o>", 1},
+    // answers to the lists and questions they open, and time for the offers to appear
+    {"y", 1}, {"n", 1}, {"<Esc>", 2}, {"<Down>", 3}, {"<PgDn>", 1}, {"v", 1}, {"<Pause:2>", 2},
+    // the cursor keys
+    {"<Left>", 3}, {"<Right>", 3}, {"<Up>", 3}, {"<Home>", 1}, {"<End>", 1}, {"<C-Left>", 1},
+    {"<C-Right>", 1}, {"<PgUp>", 1}, {"<C-Home>", 1}, {"<C-PgDn>", 1},
+    // the deleting keys
+    {"<BS>", 6}, {"<Del>", 3}, {"<C-BS>", 1}, {"<C-End>", 1},
+    // blocks, typeover and the page and format keys
+    {"<S-Right>", 1}, {"<S-Down>", 1}, {"<Ins>", 1}, {"<F9>", 1}, {"<F6>", 1}, {"<C-_>", 1},
+};
+
+const std::initializer_list<test::ScriptPara> Screenplay = {
     {Type::SceneHeading, "INT. KITCHEN - NIGHT"},
     {Type::Action, "Rain hits the window. A kettle whistles."},
     {Type::CharacterName, "MARY"},
     {Type::Dialogue, "You came back."},
-    {Type::Parenthetical, "(beat)"},
+    {Type::Parenthetical, "beat"},
     {Type::Dialogue, "Why now?"},
-    {Type::PageBreak, ""},
+    {Type::PageBreak, " "},
     {Type::Transition, "CUT TO:"},
+};
+
+const std::initializer_list<test::ScriptPara> EmptyScript = {{Type::Action, ""}};
+
+// The options that change what the element keys and typing do, drawn from the seed.
+struct Options {
+    bool smartFlow, nameCompletion, plainParens, dialogueAfterDialogue, continuedAfterName;
+};
+
+Options DrawOptions(std::mt19937& random)
+{
+    std::bernoulli_distribution mostly(0.75), half(0.5);
+    return {mostly(random), mostly(random), mostly(random), half(random), half(random)};
+}
+
+void Apply(const Options& o)
+{
+    gSettings.SmartFlow = o.smartFlow;
+    gSettings.NameCompletion = o.nameCompletion;
+    gSettings.PlainParensInDialogue = o.plainParens;
+    gSettings.DialogueAfterDialogue = o.dialogueAfterDialogue;
+    gSettings.ContinuedAfterName = o.continuedAfterName;
+}
+
+std::string Describe(const Options& o)
+{
+    auto flag = [](const char* name, bool on) { return std::string(name) + (on ? "=on " : "=off "); };
+    return flag("SmartFlow", o.smartFlow) + flag("NameCompletion", o.nameCompletion) +
+           flag("PlainParensInDialogue", o.plainParens) + flag("DialogueAfterDialogue", o.dialogueAfterDialogue) +
+           flag("ContinuedAfterName", o.continuedAfterName);
+}
+
+// The keys may reach the menus and save scripts under random names: the runs work in a directory
+// of their own, removed afterwards.
+class PrivateWorkingDirectory {
+public:
+    PrivateWorkingDirectory() : home(std::filesystem::current_path())
+    {
+        char pattern[] = "/tmp/qm-fuzz-XXXXXX";
+        dir = mkdtemp(pattern);
+        std::filesystem::current_path(dir);
+    }
+    ~PrivateWorkingDirectory()
+    {
+        std::filesystem::current_path(home);
+        std::filesystem::remove_all(dir);
+    }
+
+private:
+    std::filesystem::path home, dir;
 };
 
 unsigned long EnvNumber(const char* name, unsigned long fallback)
@@ -46,10 +120,13 @@ unsigned long EnvNumber(const char* name, unsigned long fallback)
 
 std::string RandomKeys(std::mt19937& random, int count)
 {
-    std::uniform_int_distribution<size_t> pick(0, std::size(Keys) - 1);
+    std::vector<int> weights;
+    for (const Piece& p : Pieces)
+        weights.push_back(p.weight);
+    std::discrete_distribution<size_t> pick(weights.begin(), weights.end());
     std::string keys;
     for (int i = 0; i < count; ++i)
-        keys += Keys[pick(random)];
+        keys += Pieces[pick(random)].keys;
     return keys;
 }
 
@@ -64,26 +141,34 @@ void CheckAfterCommand()
         return;
     std::string broken = test::ModelCheck();
     if (!broken.empty())
-        FirstBreak = broken;
+        FirstBreak = broken + " (after command " + std::to_string(Commands) + ")";
 }
 
 TEST(RandomKeys, NoKeyStringBreaksTheScriptModel)
 {
-    const unsigned long runs = EnvNumber("QM_FUZZ_RUNS", 150);
+    const unsigned long runs = EnvNumber("QM_FUZZ_RUNS", 60);
     const unsigned long seed = EnvNumber("QM_FUZZ_SEED", 20261221);
+    const int length = static_cast<int>(EnvNumber("QM_FUZZ_LENGTH", 80));
+    PrivateWorkingDirectory workHere;
     long commands = 0;
     for (unsigned long run = 0; run < runs; ++run) {
         std::mt19937 random(static_cast<std::mt19937::result_type>(seed + run));
-        std::string keys = RandomKeys(random, 60);
+        Options options = DrawOptions(random);
+        bool fromEmpty = random() % 4 == 0;
+        std::string keys = RandomKeys(random, length);
         Scenario world;
-        test::StartWith(StartingScript);
+        Apply(options);
+        test::StartWith(fromEmpty ? EmptyScript : Screenplay);
         FirstBreak.clear();
         Commands = 0;
         AfterEachCommand = CheckAfterCommand;
         world.Play(keys);
         AfterEachCommand = nullptr;
+        if (FirstBreak.empty())
+            FirstBreak = test::ModelCheck();
         commands += Commands;
-        ASSERT_EQ(FirstBreak, "") << "seed " << seed + run << ", keys " << keys;
+        ASSERT_EQ(FirstBreak, "") << "seed " << seed + run << (fromEmpty ? ", empty script, " : ", screenplay, ")
+                                  << Describe(options) << "\nkeys " << keys;
     }
     EXPECT_GT(commands, static_cast<long>(runs) * 30) << "the keys reached the command cycle";
 }

@@ -2,6 +2,7 @@
 // split, how the breaks are coded and numbered.
 #include <functional>
 
+#include "features/script_file.h"
 #include "pagination_fixture.h"
 
 namespace qm::test {
@@ -128,8 +129,10 @@ TEST_P(PageBreaking, UnpaginateGivesBackTheWritersScript)
     T written = WritersScript();
     Paginate();
     T paginated = Layout();
+    std::string saved = WriteScriptText();
     Unpaginate();
     EXPECT_EQ(WritersScript(), written);
+    EXPECT_EQ(WriteScriptText(), saved) << "the file of the paginated script";
     ExpectSound("Unpaginate");
     Paginate();
     EXPECT_EQ(Layout(), paginated);

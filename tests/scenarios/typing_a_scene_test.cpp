@@ -3,6 +3,8 @@
 // screenplay needs in every case.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -30,6 +32,8 @@ struct Options {
     const char* name;
     bool smartFlow, nameCompletion, plainParens, continuedAfterName;
 };
+
+void PrintTo(const Options& c, std::ostream* os) { *os << c.name; }
 
 // Suffix codes: 18 a plain element, 19 marked CONT'D.
 std::vector<std::string> ExpectedScene(const Options& o)

@@ -3,6 +3,8 @@
 // parenthetical, and the name list opened by a name's first letter.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -41,6 +43,8 @@ struct LengthCase {
     bool warned;
 };
 
+void PrintTo(const LengthCase& c, std::ostream* os) { *os << ElementTypeName(c.type) << " of " << c.length << " characters, keys " << c.keys; }
+
 class LengthLimit : public ::testing::TestWithParam<LengthCase> {};
 
 TEST_P(LengthLimit, AcceptsTheCharacterThatMakes2401AndRefusesTheNext)
@@ -77,6 +81,8 @@ struct ParenCase {
     const char* expected;
 };
 
+void PrintTo(const ParenCase& c, std::ostream* os) { *os << c.name; }
+
 class InlineParentheses : public ::testing::TestWithParam<ParenCase> {};
 
 TEST_P(InlineParentheses, KeepOneBlankOnEachSide)
@@ -111,6 +117,8 @@ struct RecognitionCase {
     std::string keys;
     std::vector<std::string> expected;
 };
+
+void PrintTo(const RecognitionCase& c, std::ostream* os) { *os << c.name; }
 
 class Recognition : public ::testing::TestWithParam<RecognitionCase> {};
 
@@ -198,6 +206,8 @@ struct ContinuationCase {
     std::vector<std::string> expected;
 };
 
+void PrintTo(const ContinuationCase& c, std::ostream* os) { *os << c.name; }
+
 class ContinuationParenthetical : public ::testing::TestWithParam<ContinuationCase> {};
 
 TEST_P(ContinuationParenthetical, FollowsTheNamesMark)
@@ -236,6 +246,8 @@ struct InitialCase {
     bool capitals;  // the Character Name format writes names in capitals
     bool opens;
 };
+
+void PrintTo(const InitialCase& c, std::ostream* os) { *os << c.name; }
 
 class CharNamesInitial : public ::testing::TestWithParam<InitialCase> {};
 
@@ -297,6 +309,8 @@ struct EnterCase {
     std::vector<std::string> expected;
 };
 
+void PrintTo(const EnterCase& c, std::ostream* os) { *os << c.name; }
+
 class EnterInASpeech : public ::testing::TestWithParam<EnterCase> {};
 
 TEST_P(EnterInASpeech, ChoosesWhatComesNext)
@@ -338,6 +352,8 @@ struct SplitCase {
     std::vector<std::string> expected;
 };
 
+void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.name; }
+
 class ParenthesisStartsAParenthetical : public ::testing::TestWithParam<SplitCase> {};
 
 TEST_P(ParenthesisStartsAParenthetical, WhereverItIsTyped)
@@ -356,6 +372,46 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"Dialogue\t18\tHello", "Parenthetical\t18\taside", "Dialogue\t18\tthere"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// ---- ')' closes a Parenthetical whose parentheses the display draws ----
+
+struct CloseCase {
+    const char* name;
+    const char* keys;
+    std::vector<std::string> expected;
+    const char* shown;  // the parenthetical as the screen shows it
+};
+
+void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
+
+class ClosingParenthesis : public ::testing::TestWithParam<CloseCase> {};
+
+TEST_P(ClosingParenthesis, IsStoredOnlyInsideTheText)
+{
+    const CloseCase& c = GetParam();
+    Scenario s;
+    s.Play(c.keys);
+    EXPECT_EQ(Trimmed(s.Elements()), c.expected);
+    EXPECT_TRUE(ScreenShows(s, c.shown)) << c.shown;
+    EXPECT_FALSE(ScreenShows(s, std::string(c.shown) + ")")) << c.shown;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typing, ClosingParenthesis,
+    ::testing::Values(
+        CloseCase{"AtTheEndItIsTakenAsDone", "<Tab>ann<Enter>(quietly)<Enter>Hello.",
+                  {"Character Name\t18\tANN", "Parenthetical\t18\tquietly", "Dialogue\t18\tHello."},
+                  "(quietly)"},
+        CloseCase{"TheCursorStaysAtTheEnd", "<Tab>ann<Enter>(quietly)!",
+                  {"Character Name\t18\tANN", "Parenthetical\t18\tquietly!"}, "(quietly!)"},
+        CloseCase{"BlanksBeforeItGo", "<Tab>ann<Enter>(quietly  )<Enter>Hello.",
+                  {"Character Name\t18\tANN", "Parenthetical\t18\tquietly", "Dialogue\t18\tHello."},
+                  "(quietly)"},
+        CloseCase{"TypedTwiceItIsStillOne", "<Tab>ann<Enter>(quietly))",
+                  {"Character Name\t18\tANN", "Parenthetical\t18\tquietly"}, "(quietly)"},
+        CloseCase{"InsideTheTextItIsKept", "<Tab>ann<Enter>(to Bob softly<Home><Right><Right><Right><Right><Right><Right>)",
+                  {"Character Name\t18\tANN", "Parenthetical\t18\tto Bob) softly"}, "(to Bob) softly"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- typing while a block is marked moves the block's end ----
 
 struct BlockSearchCase {
@@ -363,6 +419,8 @@ struct BlockSearchCase {
     const char* keys;
     int beeps;
 };
+
+void PrintTo(const BlockSearchCase& c, std::ostream* os) { *os << c.name; }
 
 class BlockSearch : public ::testing::TestWithParam<BlockSearchCase> {};
 
@@ -401,6 +459,8 @@ struct RowCase {
     const char* keys;
     const char* expected;
 };
+
+void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
 
 class NamesListRows : public ::testing::TestWithParam<RowCase> {};
 

@@ -2,10 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "console/screen_services.h"
+#include "display/display.h"
+#include "model/settings.h"
 #include "dialogs/dialogs.h"
 #include "input/input_events.h"
 #include "platform/clock.h"
@@ -17,6 +22,7 @@
 #include "printing/printer_channel.h"
 #include "shell/crash_save.h"
 #include "shell/program_state.h"
+#include "shell/reset_state.h"
 #include "shell/shell.h"
 #include "support/scenario.h"
 
@@ -52,6 +58,42 @@ TEST(StartUp, InstallsTheHooksAndLeavesAClearScreenWithAHiddenCursor)
         EXPECT_EQ(world.Row(row), "") << "start-up shows no line and no box; row " << row;
     ShowTextCursor(true);
     EXPECT_EQ(ReadCursorShape(), shapeBefore);
+}
+
+// The writer's settings file is in force once the program has started: the colours it names are
+// on the screen, and the heap has the size it asks for.
+TEST(StartUp, TheWritersSettingsAreInForce)
+{
+    struct Case {
+        const char* name;
+        const char* file;
+        uint8_t textFg, textBg, styleUFg;  // colours on the screen
+        uint32_t heap;
+    } cases[] = {
+        {"monochrome", "[display]\nmonochrome = true\n", 7, 0, Settings().MonochromeColours.StyleUFg,
+         Settings().HeapBudget},
+        {"own colours", "[display]\ncolours = { text_fg = 14, text_bg = 1 }\n", 14, 1,
+         Settings().ColourColours.StyleUFg, Settings().HeapBudget},
+        {"a smaller heap", "[memory]\nheap_budget = 1048576\n", 7, 0, Settings().ColourColours.StyleUFg, 1048576},
+    };
+    char pattern[] = "/tmp/qm-start-XXXXXX";
+    std::filesystem::path dir = mkdtemp(pattern);
+    std::string path = (dir / "settings.toml").string();
+    for (const Case& c : cases) {
+        std::ofstream(path) << c.file;
+        ProgramArgs = {"--settings", path};
+        Scenario world;
+        ResetWithWriterSettings();
+        world.Run("", [] { StartUp(); });
+        EXPECT_EQ(ScreenColours.TextFg, c.textFg) << c.name;
+        EXPECT_EQ(ScreenColours.TextBg, c.textBg) << c.name;
+        EXPECT_EQ(ScreenColours.StyleUFg, c.styleUFg) << c.name;
+        EXPECT_EQ(HeapBudget(), c.heap) << c.name;
+        EXPECT_EQ(gSettings.HeapBudget, c.heap) << c.name;
+        EXPECT_TRUE(MessageLines[1].Empty()) << c.name << ": " << MessageLines[1].View();
+    }
+    ProgramArgs.clear();
+    std::filesystem::remove_all(dir);
 }
 
 TEST(ShutDown, GivesTheBreakVectorBackAndEndsWithExitCodeZero)
