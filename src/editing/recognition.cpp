@@ -349,6 +349,10 @@ void RecognizeActKeyword()
         e->Format = gSettings.ActInfoFormat;
         e->Format.Type = Type::EndOfAct;
         SetSpacingTens(e->Format, 1);
+        // The display adds the act ("END OF" + " ACT ONE"): the typed act words would repeat it.
+        ClearEditLine();
+        TextCopy(EditLine, "END OF");
+        CursorPos = LengthOfText(EditLine);
     }
     FitIfNotHead();
     NumberOrMarkStructure();
