@@ -93,7 +93,9 @@ void Repaginate(bool redraw)
         uint16_t length = LengthOfText(EditLine);
         bool onLastSpace = CursorPos + 1 == length && EditLine[CursorPos] == ' ';
         bool afterLastSpace = CursorPos == length && EditLine[length - 1] == ' ';
-        afterSpace = onLastSpace || afterLastSpace;
+        // A cursor at the start of the text follows no space, even when the text is one blank
+        // (an element the writer has emptied).
+        afterSpace = !atStart && (onLastSpace || afterLastSpace);
         atEnd = CursorPos + 1 >= length && marked;
     }
 
