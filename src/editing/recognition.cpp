@@ -218,7 +218,10 @@ bool KeepContinuation(bool full)
         AddContinuationParenthetical(full);
         return true;
     }
-    if (CurrentType() == Type::Parenthetical && IsContdName(e->Prev) && !CarriesContd(e))
+    // Only a speech whose continuation is carried by a parenthetical marks the parenthetical
+    // under its name; with the mark shown after the name, a parenthetical there is the writer's.
+    if (!gSettings.ContinuedAfterName && CurrentType() == Type::Parenthetical && IsContdName(e->Prev) &&
+        !CarriesContd(e))
         SetContinuedMark(true, *e);
     if (CurrentType() == Type::Parenthetical && CarriesContd(CurrentElement))
         KeepContinuationParenthetical(full);
@@ -346,6 +349,10 @@ void RecognizeActKeyword()
         e->Format = gSettings.ActInfoFormat;
         e->Format.Type = Type::EndOfAct;
         SetSpacingTens(e->Format, 1);
+        // The display adds the act ("END OF" + " ACT ONE"): the typed act words would repeat it.
+        ClearEditLine();
+        TextCopy(EditLine, "END OF");
+        CursorPos = LengthOfText(EditLine);
     }
     FitIfNotHead();
     NumberOrMarkStructure();

@@ -59,20 +59,42 @@ void BlockSearch(char c)
     }
 }
 
+// ')' in a Dialogue: the parenthetical is closed once. The ')' that '(' put in is stepped over
+// and one already typed is not repeated; n blanks follow it.
 void CloseInlineParenthetical()
 {
     uint8_t n = InlineParenBlanks();
     if (n == 0) {
-        InsertChar(')');
+        if (EditLine[CursorPos] == ')')
+            ++CursorPos;
+        else
+            InsertChar(')');
         return;
     }
     while (CursorPos > 0 && EditLine[CursorPos - 1] == ' ')
         --CursorPos;
     while (EditLine[CursorPos] == ' ')
         DeleteChar();
-    InsertChar(')');
+    if (EditLine[CursorPos] == ')')
+        ++CursorPos;
+    else if (CursorPos == 0 || EditLine[CursorPos - 1] != ')')
+        InsertChar(')');
+    while (EditLine[CursorPos] == ' ')
+        DeleteChar();
     for (uint8_t i = 0; i < n; ++i)
         InsertChar(' ');
+}
+
+// A blank typed just after the blanks that close an inline parenthetical would double them.
+bool BlankAfterInlineClose(char c)
+{
+    uint8_t n = InlineParenBlanks();
+    if (c != ' ' || n == 0 || CursorPos <= n || EditLine[CursorPos - n - 1] != ')')
+        return false;
+    for (uint16_t i = CursorPos - n; i < CursorPos; ++i)
+        if (EditLine[i] != ' ')
+            return false;
+    return true;
 }
 
 void OpenInlineParenthetical()
@@ -96,9 +118,19 @@ void OpenInlineParenthetical()
     --CursorPos;
 }
 
+uint16_t TrimmedLengthOf(const char* s)
+{
+    uint16_t n = LengthOfText(s);
+    while (n > 0 && s[n - 1] == ' ')
+        --n;
+    return n;
+}
+
 void StartParenthetical()
 {
-    if (TextLength == 1 && EditLine[0] == '*') {
+    // An empty speech (or one holding only the revision mark or the blank of a new element)
+    // becomes the Parenthetical with nothing in it.
+    if (TrimmedLengthOf(EditLine) == 0 || (TextLength == 1 && EditLine[0] == '*')) {
         ClearEditLine();
         TextLength = 0;
         CursorPos = 0;
@@ -135,14 +167,6 @@ void TypeOverChar(char c)
     if (atEnd && CursorPos + 1 < EditLineSize)
         EditLine[CursorPos + 1] = '\0';
     ++CursorPos;
-}
-
-uint16_t TrimmedLengthOf(const char* s)
-{
-    uint16_t n = LengthOfText(s);
-    while (n > 0 && s[n - 1] == ' ')
-        --n;
-    return n;
 }
 
 char NameListKey()
@@ -191,6 +215,8 @@ void TypeCharacter(char c)
         CloseInlineParenthetical();
         return;
     }
+    if (dialogue && !gSettings.PlainParensInDialogue && BlankAfterInlineClose(c))
+        return;
     if (c == '(' && dialogue) {
         if (gSettings.PlainParensInDialogue)
             StartParenthetical();

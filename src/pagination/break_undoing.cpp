@@ -34,7 +34,7 @@ static bool NameStillRepeated(const Element* before, const Element* name, Elemen
 {
     const LayoutGroup* g = GroupOf(before);
     const Element* opener = g ? g->FirstElement : nullptr;
-    if (!opener || !HeapOwns(opener))
+    if (!opener || !HeapOwns(opener) || (opener->Text && !HeapOwns(opener->Text)))
         return false;
     const char* a = textOf(*name);
     const char* b = textOf(*opener);
@@ -89,7 +89,8 @@ bool HeadingSpacingRestored(const Element& e)
     if (e.Prev && HeapOwns(e.Prev) && IsPageBreak(TypeOf(e.Prev)))
         return true;
     const LayoutGroup* g = GroupOf(&e);
-    return g && g->FirstElement == &e && FirstGroup && g != FirstGroup && g != FirstGroup->Next;
+    return g && g->FirstElement == &e && FirstGroup && HeapOwns(FirstGroup) && g != FirstGroup &&
+           g != FirstGroup->Next;
 }
 
 } // namespace qm

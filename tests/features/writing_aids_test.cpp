@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         AidCase{"ShotOpenerFromCtrlO", "He waits.<C-o><Enter>the door",
                    {"Action\t18\tHe waits.", "Shot\t18\tANGLE ON the door"}},
         AidCase{"EndOfActOpensTheNextAct", "end of act<Enter>INT. HALL",
-                   {"End of Act\t18\tend of act", "New Act\t18\tACT", "Scene Heading\t18\tINT. HALL"}},
+                   {"End of Act\t18\tEND OF", "New Act\t18\tACT", "Scene Heading\t18\tINT. HALL"}},
         AidCase{"NamesListWritesTheNameAsWritten", "<Tab>o'brien<Enter>Hi.<Enter>Then <C-c><Enter>",
                    {"Character Name\t18\tO'BRIEN", "Dialogue\t18\tHi.", "Action\t18\tThen O'Brien"}},
         AidCase{"NamesListKeepsTheCase", "<Tab>o'brien<Enter>Hi.<Enter>Then <C-c><Enter>",

@@ -105,6 +105,12 @@ INSTANTIATE_TEST_SUITE_P(
         ParenCase{"OpenAtTheStart", "Go.", "(x", "(x) Go."},
         ParenCase{"OpenAtTheEnd", "Go.", "<End>(x", "Go. (x)"},
         ParenCase{"CloseAfterThreeBlanks", "(softly   ", "<End>)Go", "(softly) Go"},
+        // A writer types the parenthetical through: the ')' that '(' put in is stepped over, and
+        // the blank typed after it is not doubled.
+        ParenCase{"TypedThroughAtTheEnd", "Where is it", "<End> (angrily) now?", "Where is it (angrily) now?"},
+        ParenCase{"TypedThroughInTheMiddle", "Fine there", "<Right><Right><Right><Right><Right>(beat) ",
+                  "Fine (beat) there"},
+        ParenCase{"ClosedTwiceClosesOnce", "Go", "<End> (beat<Right>)x", "Go (beat) x"},
         ParenCase{"EnterStepsOverTheClose", "(softly)Go",
                   "<Right><Right><Right><Right><Right><Right><Right><Enter>", "(softly) Go"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -190,6 +196,18 @@ TEST(EnterKey, WithoutSmartFlowAnEmptyHeadingGoesIntoTheActionAfterIt)
     EXPECT_EQ(Trimmed(s.Elements()), (std::vector<std::string>{"Scene Heading\t18\t", "Action\t18\txRain."}));
 }
 
+// The act words of an End of Act are its decoration: the act it ends is named once.
+TEST(Recognition, EndOfActNamesTheActItEnds)
+{
+    Scenario s;
+    s.Play("NEWACT<Enter>INT. HALL - DAY<Enter>Rain.<Enter>end of act<Enter>INT. ROOF - NIGHT");
+    auto elements = Trimmed(s.Elements());
+    ASSERT_EQ(elements.size(), 6u);
+    EXPECT_EQ(elements[3], "End of Act\t18\tEND OF");
+    EXPECT_TRUE(ScreenShows(s, "END OF ACT ONE"));
+    EXPECT_FALSE(ScreenShows(s, "ACT ACT"));
+}
+
 TEST(Recognition, LockedScenesMakeALockedScene2)
 {
     Scenario s;
@@ -204,6 +222,7 @@ struct ContinuationCase {
     const char* name;
     const char* keys;
     std::vector<std::string> expected;
+    bool continuedAfterName = false;  // CONT'D after the name instead of a parenthetical
 };
 
 void PrintTo(const ContinuationCase& c, std::ostream* os) { *os << c.name; }
@@ -214,7 +233,7 @@ TEST_P(ContinuationParenthetical, FollowsTheNamesMark)
 {
     const ContinuationCase& c = GetParam();
     Scenario s;
-    gSettings.ContinuedAfterName = false;
+    gSettings.ContinuedAfterName = c.continuedAfterName;
     s.Play(c.keys);
     EXPECT_EQ(Trimmed(s.Elements()), c.expected);
 }
@@ -233,7 +252,18 @@ INSTANTIATE_TEST_SUITE_P(
                          RESUMED "<Up><Up><Up><End><Tab>john<Enter>Yes.",
                          {"Character Name\t18\tMARY", "Dialogue\t18\tHi.", "Action\t18\tShe turns.",
                           "Character Name\t18\tJOHN", "Dialogue\t18\tYes.", "Character Name\t18\tMARY",
-                          "Dialogue\t18\tAgain."}}),
+                          "Dialogue\t18\tAgain."}},
+        // With CONT'D after the name, the writer's own parenthetical under it is left alone.
+        ContinuationCase{"AWritersParentheticalIsKeptUnderACueMarkedContd",
+                         "<Tab>mary<Enter>Hi.<Enter>She turns.<Enter><Tab>mary<Enter>(softly)<Enter>Again.",
+                         {"Character Name\t18\tMARY", "Dialogue\t18\tHi.", "Action\t18\tShe turns.",
+                          "Character Name\t19\tMARY", "Parenthetical\t18\tsoftly", "Dialogue\t18\tAgain."},
+                         true},
+        ContinuationCase{"AWritersLongParentheticalKeepsAllItsText",
+                         "<Tab>mary<Enter>Hi.<Enter>She turns.<Enter><Tab>mary<Enter>(to the window)<Enter>Again.",
+                         {"Character Name\t18\tMARY", "Dialogue\t18\tHi.", "Action\t18\tShe turns.",
+                          "Character Name\t19\tMARY", "Parenthetical\t18\tto the window", "Dialogue\t18\tAgain."},
+                         true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 #undef RESUMED
@@ -406,10 +436,17 @@ INSTANTIATE_TEST_SUITE_P(
         CloseCase{"BlanksBeforeItGo", "<Tab>ann<Enter>(quietly  )<Enter>Hello.",
                   {"Character Name\t18\tANN", "Parenthetical\t18\tquietly", "Dialogue\t18\tHello."},
                   "(quietly)"},
+        // The empty speech that Enter starts under a cue becomes the Parenthetical.
+        CloseCase{"UnderATypedCue", "<Tab>ann<Enter>(aside",
+                  {"Character Name\t18\tANN", "Parenthetical\t18\taside"}, "(aside)"},
+        CloseCase{"UnderACueFromTheList", "<Tab>ann<Enter>Hi.<Enter><Tab>a<Enter>(aside",
+                  {"Character Name\t18\tANN", "Dialogue\t18\tHi.", "Character Name\t19\tANN",
+                   "Parenthetical\t18\taside"},
+                  "(aside)"},
         CloseCase{"TypedTwiceItIsStillOne", "<Tab>ann<Enter>(quietly))",
                   {"Character Name\t18\tANN", "Parenthetical\t18\tquietly"}, "(quietly)"},
         CloseCase{"InsideTheTextItIsKept", "<Tab>ann<Enter>(to Bob softly<Home><Right><Right><Right><Right><Right><Right>)",
-                  {"Character Name\t18\tANN", "Parenthetical\t18\tto Bob) softly"}, "(to Bob) softly"}),
+                  {"Character Name\t18\tANN", "Parenthetical\t18\tto Bob) softly"}, "(to Bob) softly)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- typing while a block is marked moves the block's end ----
