@@ -100,6 +100,12 @@ static void RejoinSpeech(Element* e, Element* r, const BreakUndo& u)
 {
     LayoutGroup* g = e->Group;
     LayoutGroup* continuation = r->Group;
+    // A cursor on the name goes on to the start of the text the name led to.
+    if (CurrentElement == r && r->Next) {
+        CurrentElement = r->Next;
+        CursorPos = 0;
+        CursorLine = 1;
+    }
     ElementCursor = e;
     RemoveNextElement();
     for (Element* x = e->Next; x && x->Group == continuation; x = x->Next)
