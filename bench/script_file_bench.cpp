@@ -8,6 +8,8 @@
 #include "features/document.h"
 #include "features/feature_calls.h"
 #include "features/script_file.h"
+#include "pagination/page_breaking.h"
+#include "pagination/repagination.h"
 #include "script_generator.h"
 #include "shell/reset_state.h"
 
@@ -35,6 +37,19 @@ void BM_WriteScriptText(benchmark::State& state)
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
 }
 BENCHMARK(BM_WriteScriptText)->Unit(benchmark::kMillisecond);
+
+// The same script paginated: the writer takes every automatic break out as it writes.
+void BM_WritePaginatedScriptText(benchmark::State& state)
+{
+    PrepareScript();
+    RepaginateNow(false);
+    for (auto _ : state) {
+        std::string text = WriteScriptText();
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.counters["pages"] = double(PageCount);
+}
+BENCHMARK(BM_WritePaginatedScriptText)->Unit(benchmark::kMillisecond);
 
 void BM_ReadScriptText(benchmark::State& state)
 {

@@ -165,11 +165,7 @@ void DownKey()
         CursorRight();
     if (TrimmedLength() == 0)
         CursorPos = 0;
-    if (ElementTopRow > WindowBottomRow) {
-        for (int i = 0; i < ElementTopRow - WindowBottomRow + 1; ++i)
-            ScrollWindowUp();
-        ElementTopRow = WindowBottomRow;
-    }
+    KeepElementTopInWindow();
 }
 
 void HomeKey() { CursorPos = CursorLineStart(); }

@@ -63,6 +63,15 @@ void ScrollWindowUp()
 
 bool BelowWindow(int16_t row) { return row + ElementTopRow >= WindowBottomRow; }
 
+void KeepElementTopInWindow()
+{
+    if (ElementTopRow <= WindowBottomRow)
+        return;
+    for (int i = 0; i < ElementTopRow - WindowBottomRow + 1; ++i)
+        ScrollWindowUp();
+    ElementTopRow = WindowBottomRow;
+}
+
 void AdjustElementTopRow(uint8_t kind)
 {
     const Element* current = CurrentElement;
@@ -107,11 +116,7 @@ void CursorRight()
             ScrollWindowUp();
     } else {
         AdjustElementTopRow(3);
-        if (ElementTopRow > WindowBottomRow) {
-            for (int i = 0; i < ElementTopRow - WindowBottomRow + 1; ++i)
-                ScrollWindowUp();
-            ElementTopRow = WindowBottomRow;
-        }
+        KeepElementTopInWindow();
     }
     if (BlockActive && BlockForward)
         BlockLimitPos = 0;

@@ -17,6 +17,8 @@ void InsertChar(char c);
 void DeleteChar();
 void ScrollWindowUp();
 bool BelowWindow(int16_t row);
+// An element that begins below the window scrolls it up until it begins on its last row.
+void KeepElementTopInWindow();
 void AdjustElementTopRow(uint8_t kind);
 
 // The current element's line spacing (at least 1), the EditLine index where the cursor's line

@@ -147,6 +147,10 @@ static void NewElementBefore()
     LoadEditLine();
     if (!InsertedAfter())
         return;
+    // The new element takes the window row of the one it goes before, but with its own blank
+    // lines above it.
+    ElementTopRow = static_cast<int16_t>(ElementTopRow + SpacingTens(CurrentElement->Format) -
+                                         SpacingTens(CurrentElement->Next->Format));
     SetContinuedMark(false, *CurrentElement);
     ClearEditLine();
     PlaceCursorInNewElement();

@@ -5,6 +5,7 @@
 #include "console/pick_list.h"
 #include "console/screen_services.h"
 #include "dialogs/dialogs.h"
+#include "editing/cursor_movement.h"
 #include "editing/editor_state.h"
 #include "editing/element_operations.h"
 #include "model/script_list.h"
@@ -47,6 +48,8 @@ void InsertPageBreak()
     StartNewElement(false);
 
     if (CurrentElement->Next) {
+        AdjustElementTopRow(1);  // the window row of the element after the break
+        KeepElementTopInWindow();
         CommitEditLine();
         CurrentElement = CurrentElement->Next;
         TraceCode = 143;

@@ -47,7 +47,8 @@ static InputEvent ShiftedDigitEvent(uint8_t digit)
     return cursorOfDigit[digit - '1'];
 }
 
-// Step 1: takes the next event of the replay queue; false when the queue has run dry.
+// Takes the next event of the replay queue, which comes before the keyboard; false when the
+// queue has run dry.
 static bool ReplayQueuedEvent()
 {
     if (!QueueActive || EventQueue[0] == 0)
@@ -87,8 +88,9 @@ static InputEvent ReadKeyEvent()
 
 enum class KeyOutcome { Continue, Return };
 
-// Step 5: reads the waiting key into CurrentEvent and applies the keyboard rules. Return means
-// ReadInputEvent is done (true) without looking at the mouse.
+// Reads the waiting key into CurrentEvent and applies the keyboard rules: the modifiers make
+// pseudo-events, Shift with a cursor key marks a block. Return means ReadInputEvent is done (true)
+// without looking at the mouse.
 static KeyOutcome ReadKeyboard(bool editing)
 {
     CtrlBreakChecking = false;
@@ -159,7 +161,7 @@ static KeyOutcome ReadKeyboard(bool editing)
     return KeyOutcome::Continue;
 }
 
-// Step 9: a left click on the last mouse row scrolls forwards.
+// A left click on the last mouse row scrolls forwards.
 static bool ScrollAtBottomEdge(uint8_t clicked)
 {
     MouseButtonState = 0;
@@ -174,8 +176,8 @@ static bool ScrollAtBottomEdge(uint8_t clicked)
     return true;
 }
 
-// Step 10.1: while marking, a release already counted by the driver makes the click on the top
-// row an ordinary one.
+// While marking, a release already counted by the driver makes the click on the top row an
+// ordinary one.
 static bool ReleaseCountedWhileMarking()
 {
     if (!BlockActive)
@@ -191,7 +193,7 @@ static bool ReleaseCountedWhileMarking()
     return true;
 }
 
-// Step 10.2: a left click on the top row scrolls backwards.
+// A left click on the top row scrolls backwards.
 static bool ScrollAtTopEdge()
 {
     MouseButtonState = 0;

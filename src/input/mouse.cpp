@@ -23,7 +23,7 @@ static MouseRegisters CallDriver(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, 
 // A pixel coordinate of the driver as a text cell, rounded half up.
 static uint8_t CellOf(uint16_t pixels) { return static_cast<uint8_t>(RoundHalfUp(pixels / 8.0)); }
 
-// Step 5: a pressed button is held on to, so that one press is not seen as many clicks: until it
+// A pressed button is held on to, so that one press is not seen as many clicks: until it
 // is released, or, for a plain left press in the text, for a short while only.
 static uint8_t HoldButtons(uint8_t buttons, bool allowHold)
 {

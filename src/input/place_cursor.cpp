@@ -12,7 +12,7 @@
 
 namespace qm {
 
-// Step 2: steps back into earlier elements until the current one reaches the pointer's row.
+// Steps back into earlier elements until the current one reaches the pointer's row.
 static void WalkBackToPointer()
 {
     while (MouseRow < ElementTopRow && CurrentElement->Prev) {
@@ -27,7 +27,7 @@ static void WalkBackToPointer()
     }
 }
 
-// Step 3: steps forward into later elements until the current one reaches the pointer's row.
+// Steps forward into later elements until the current one reaches the pointer's row.
 static void WalkForwardToPointer()
 {
     while (MouseRow >= ElementTopRow + CurrentElement->LineCount && CurrentElement->Next) {

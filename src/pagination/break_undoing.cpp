@@ -20,17 +20,25 @@ static bool IsDivisionCode(uint8_t c)
 
 static const LayoutGroup* GroupOf(const Element* e) { return e->Group && HeapOwns(e->Group) ? e->Group : nullptr; }
 
+static bool IsBlank(const char* s)
+{
+    while (*s == ' ')
+        ++s;
+    return *s == '\0';
+}
+
 // A name after the break is pagination's only while it still reads as the name that opens the
 // group before the break: a repeated name that the writer has since changed is the writer's.
+// One the writer has rubbed out is still pagination's: it goes, and the speech is one again.
 static bool NameStillRepeated(const Element* before, const Element* name, ElementText textOf)
 {
     const LayoutGroup* g = GroupOf(before);
     const Element* opener = g ? g->FirstElement : nullptr;
-    if (!opener || !HeapOwns(opener))
+    if (!opener || !HeapOwns(opener) || (opener->Text && !HeapOwns(opener->Text)))
         return false;
     const char* a = textOf(*name);
     const char* b = textOf(*opener);
-    return a && b && TextCompare(a, b) == 0;
+    return a && b && (TextCompare(a, b) == 0 || IsBlank(a));
 }
 
 BreakUndo UndoAtBreak(const Element& brk, ElementText textOf)
@@ -81,7 +89,8 @@ bool HeadingSpacingRestored(const Element& e)
     if (e.Prev && HeapOwns(e.Prev) && IsPageBreak(TypeOf(e.Prev)))
         return true;
     const LayoutGroup* g = GroupOf(&e);
-    return g && g->FirstElement == &e && FirstGroup && g != FirstGroup && g != FirstGroup->Next;
+    return g && g->FirstElement == &e && FirstGroup && HeapOwns(FirstGroup) && g != FirstGroup &&
+           g != FirstGroup->Next;
 }
 
 } // namespace qm

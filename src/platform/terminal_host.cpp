@@ -101,7 +101,7 @@ void TerminalHost::TakeTerminal()
     CheckSize();
 }
 
-void TerminalHost::Restore()
+void TerminalHost::GiveTerminalBack()
 {
     if (!taken)
         return;
@@ -110,9 +110,31 @@ void TerminalHost::Restore()
     taken = false;
 }
 
+// Leaving the alternate screen takes the editor's last screen away. After a fatal run-time error
+// that screen holds the crash report, which tells the writer that the script was saved as
+// ExitSave: its rows, from the first to the last that is not blank, are written again on the
+// normal screen, above the run time's own line.
+void TerminalHost::Restore()
+{
+    if (!taken)
+        return;
+    GiveTerminalBack();
+    if (ErrorAddr == nullptr)
+        return;
+    int first = 1, last = ScreenRows;
+    while (first <= last && ScreenRowText(first).empty())
+        ++first;
+    while (last >= first && ScreenRowText(last).empty())
+        --last;
+    std::string report;
+    for (int row = first; row <= last; ++row)
+        report += ScreenRowText(row) + "\r\n";
+    Write(report);
+}
+
 void TerminalHost::Suspend()
 {
-    Restore();
+    GiveTerminalBack();
     Catch(SIGTSTP, SIG_DFL);
     ::kill(0, SIGTSTP);  // stops here until the shell continues the program
     Catch(SIGTSTP, OnSuspend);
@@ -172,19 +194,17 @@ void TerminalHost::DeliverEvents(bool force)
     while (decoder->Next(event, force)) {
         switch (event.What) {
         case TerminalEvent::Key:
-            if (event.Entry.Char == 0x1A && (event.Entry.Shift & CtrlFlag))
-                Suspend();
-            else
-                PushKey(event.Entry);
+            pending.push_back(event);
             break;
         case TerminalEvent::Mouse:
-            // Motion with the same buttons as the report before it only moves the pointer on.
+            // Motion with the same buttons as the report just before it only moves the pointer on.
             if (!MouseDriverInstalled)
                 break;
-            if (!mouseReports.empty() && mouseReports.back().Buttons == event.Buttons)
-                mouseReports.back() = event;
+            if (!pending.empty() && pending.back().What == TerminalEvent::Mouse &&
+                pending.back().Buttons == event.Buttons)
+                pending.back() = event;
             else
-                mouseReports.push_back(event);
+                pending.push_back(event);
             break;
         case TerminalEvent::Refused:
             SoundOn(1000);  // a character the PC's code page does not have
@@ -193,20 +213,7 @@ void TerminalHost::DeliverEvents(bool force)
             break;
         }
     }
-}
-
-// A press and its release often arrive together; the program polls the buttons, so a change of
-// the buttons reaches the driver only once the program has read the one before.
-void TerminalHost::DeliverMouseReports()
-{
-    while (!mouseReports.empty()) {
-        const TerminalEvent& report = mouseReports.front();
-        if (report.Buttons != driverButtons && !MouseButtonsReported())
-            return;
-        MouseHardwareEvent(report.Column, report.Row, report.Buttons);
-        driverButtons = report.Buttons;
-        mouseReports.pop_front();
-    }
+    DeliverPending();
 }
 
 static uint64_t MonotonicMs()
@@ -242,6 +249,46 @@ bool TerminalHost::ReadInput(uint32_t waitMs)
     return false;
 }
 
+// A button change the program has not read yet. A program that reads only keys for a while
+// (a question waiting for its answer) is taken not to look, after a short time.
+bool TerminalHost::ChangeUnseen()
+{
+    static constexpr uint64_t UnreadChangeMs = 250;
+    if (changeUnseen && (MouseButtonsReported() || MonotonicMs() - changeMs > UnreadChangeMs))
+        changeUnseen = false;
+    return changeUnseen;
+}
+
+// A press and its release often arrive together, and keys typed at once after a click with them;
+// the program polls the buttons, so a change of the buttons reaches the driver only once the
+// program has read the one before, and a key only once the program has read the buttons as they
+// were before it: a click and the words typed after it are taken in the order they came.
+void TerminalHost::DeliverPending()
+{
+    while (!pending.empty()) {
+        const TerminalEvent& event = pending.front();
+        if (event.What == TerminalEvent::Mouse) {
+            bool change = event.Buttons != driverButtons;
+            if (change && ChangeUnseen())
+                return;
+            MouseHardwareEvent(event.Column, event.Row, event.Buttons);
+            if (change) {
+                changeUnseen = true;
+                changeMs = MonotonicMs();
+            }
+            driverButtons = event.Buttons;
+        } else {
+            if (ChangeUnseen())
+                return;
+            if (event.Entry.Char == 0x1A && (event.Entry.Shift & CtrlFlag))
+                Suspend();
+            else
+                PushKey(event.Entry);
+        }
+        pending.pop_front();
+    }
+}
+
 // The program asks "is anything there?" in a loop while it waits. Once the writer has paused,
 // such a question waits a little on the terminal, so that an idle editor uses no processor time;
 // while keys come, or a mouse button is held, it answers at once.
@@ -249,7 +296,7 @@ uint32_t TerminalHost::WaitForQuestion(uint32_t waitMs) const
 {
     static constexpr uint64_t PauseAfterMs = 100;
     static constexpr uint32_t IdleWaitMs = 20;
-    if (waitMs > 0 || KeysWaiting() > 0 || driverButtons != 0 || !mouseReports.empty() || hungUp)
+    if (waitMs > 0 || KeysWaiting() > 0 || driverButtons != 0 || !pending.empty() || hungUp)
         return waitMs;
     return MonotonicMs() - lastInputMs > PauseAfterMs ? IdleWaitMs : 0;
 }
@@ -258,7 +305,7 @@ void TerminalHost::Poll(uint32_t waitMs)
 {
     HandleSignals();
     DrawFrame();
-    DeliverMouseReports();
+    DeliverPending();
     ReadInput(KeysWaiting() > 0 ? 0 : WaitForQuestion(waitMs));
     DeliverEvents(false);
     // An Escape with nothing after it within a short time is the Escape key, not Alt.
@@ -268,7 +315,6 @@ void TerminalHost::Poll(uint32_t waitMs)
         if (decoder->MoreMayFollow())
             DeliverEvents(true);
     }
-    DeliverMouseReports();
     HandleSignals();
 }
 

@@ -34,16 +34,20 @@ private:
     uint64_t lastInputMs = 0;  // monotonic time of the last bytes from the terminal
     KeyDecoder* decoder = nullptr;
     ScreenRenderer screen;
-    std::deque<TerminalEvent> mouseReports;  // reports the driver has not taken in yet
-    uint8_t driverButtons = 0;               // the buttons of the last report handed to the driver
+    std::deque<TerminalEvent> pending;  // keys and mouse reports not handed on yet, in the order they came
+    uint8_t driverButtons = 0;          // the buttons of the last report handed to the driver
+    bool changeUnseen = false;          // a change of the buttons went to the driver and was not read yet
+    uint64_t changeMs = 0;              // monotonic time at which that change went to the driver
 
     void TakeTerminal();
+    void GiveTerminalBack();
     void HandleSignals();
     void CheckSize();
     void DrawFrame();
     bool ReadInput(uint32_t waitMs);
     void DeliverEvents(bool force);
-    void DeliverMouseReports();
+    void DeliverPending();
+    bool ChangeUnseen();
     uint32_t WaitForQuestion(uint32_t waitMs) const;
     void Suspend();
     void Write(const std::string& bytes);

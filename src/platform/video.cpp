@@ -1,6 +1,8 @@
 // Video memory and the adapter's few registers.
 #include "platform/video.h"
 
+#include "platform/cp437.h"
+
 namespace qm {
 
 VideoCell VideoMemory[ScreenRows][ScreenColumns];
@@ -32,6 +34,20 @@ void ResetVideo()
     HardwareCursorColumn = 0;
     HardwareCursorRow = 0;
     CursorShape = 0x0607;
+}
+
+std::string ScreenRowText(int row)
+{
+    if (row < 1 || row > ScreenRows)
+        return std::string();
+    int end = ScreenColumns;
+    const VideoCell* cells = VideoMemory[row - 1];
+    while (end > 0 && (cells[end - 1].Char == ' ' || cells[end - 1].Char == 0))
+        --end;
+    std::string text;
+    for (int c = 0; c < end; ++c)
+        AppendUtf8(text, Cp437ToUnicode[cells[c].Char]);
+    return text;
 }
 
 } // namespace qm

@@ -2,6 +2,7 @@
 // (background x 16 + foreground, bit 7 blink or bright background), as the display adapter holds it.
 #pragma once
 #include <cstdint>
+#include <string>
 
 namespace qm {
 
@@ -32,6 +33,8 @@ void SetHardwareCursor(uint8_t column, uint8_t row);
 uint16_t ReadCursorShape();
 void WriteCursorShape(uint16_t shape);
 bool CursorHidden();
+// Screen row `row` (from 1) as UTF-8, trailing blanks trimmed.
+std::string ScreenRowText(int row);
 
 void ResetVideo();
 

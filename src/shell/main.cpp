@@ -19,8 +19,8 @@
 namespace {
 
 const char* const Usage =
-    "Usage: quillmark [/NE] [FILE]\n"
-    "       quillmark --play KEYS [--screen] [--elements] [--save OUT] [FILE]\n"
+    "Usage: quillmark [/NE] [--settings FILE] [FILE]\n"
+    "       quillmark --play KEYS [--screen] [--elements] [--save OUT] [--settings FILE] [FILE]\n"
     "       quillmark --version | --help | --print-settings\n"
     "\n"
     "A full-screen screenplay word processor for the terminal. FILE is the script to open.\n"
@@ -31,6 +31,8 @@ const char* const Usage =
     "  --elements    at the end of the run, print the script: type, name suffix code and\n"
     "                text of each element, separated by tabs, one element a line\n"
     "  --save OUT    at the end of the run, save the script to OUT\n"
+    "  --settings FILE  read the settings from FILE instead of\n"
+    "                $XDG_CONFIG_HOME/quillmark/settings.toml\n"
     "  /NE           accepted and ignored (in first or second place)\n"
     "  --print-settings  print the settings file with every default and exit\n"
     "  --version     print the version and exit\n"
@@ -48,10 +50,30 @@ bool IsNoExtendedMemorySwitch(const char* arg, int position)
     return position <= 2 && qm::UpperString(qm::PString<8>(arg)) == "/NE" && std::strlen(arg) == 3;
 }
 
+// "--settings FILE" or "--settings=FILE". The settings file reads its name from the program's
+// arguments itself; here the option and its value are passed over.
+enum class SettingsOption { Absent, PassedOver, WithoutValue };
+SettingsOption PassOverSettingsOption(int argc, char** argv, int& i)
+{
+    if (std::strncmp(argv[i], "--settings=", 11) == 0)
+        return SettingsOption::PassedOver;
+    if (std::strcmp(argv[i], "--settings") != 0)
+        return SettingsOption::Absent;
+    if (i + 1 >= argc)
+        return SettingsOption::WithoutValue;
+    ++i;
+    return SettingsOption::PassedOver;
+}
+
 int Play(int argc, char** argv)
 {
     qm::PlayOptions options;
     for (int i = 1; i < argc; ++i) {
+        SettingsOption settings = PassOverSettingsOption(argc, argv, i);
+        if (settings == SettingsOption::WithoutValue)
+            return Refuse("option needs a value:", argv[i]);
+        if (settings == SettingsOption::PassedOver)
+            continue;
         std::string arg = argv[i];
         if (arg == "--play" || arg == "--save") {
             if (i + 1 >= argc)
@@ -78,7 +100,10 @@ int Edit(int argc, char** argv)
 {
     const char* scriptPath = nullptr;
     for (int i = 1; i < argc; ++i) {
-        if (IsNoExtendedMemorySwitch(argv[i], i))
+        SettingsOption settings = PassOverSettingsOption(argc, argv, i);
+        if (settings == SettingsOption::WithoutValue)
+            return Refuse("option needs a value:", argv[i]);
+        if (settings == SettingsOption::PassedOver || IsNoExtendedMemorySwitch(argv[i], i))
             continue;
         if (argv[i][0] == '-' && argv[i][1] != '\0')
             return Refuse("unknown option", argv[i]);

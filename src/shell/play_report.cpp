@@ -3,23 +3,8 @@
 
 #include "model/script_list.h"
 #include "platform/cp437.h"
-#include "platform/video.h"
 
 namespace qm {
-
-std::string ScreenRowText(int row)
-{
-    if (row < 1 || row > ScreenRows)
-        return std::string();
-    int end = ScreenColumns;
-    const VideoCell* cells = VideoMemory[row - 1];
-    while (end > 0 && (cells[end - 1].Char == ' ' || cells[end - 1].Char == 0))
-        --end;
-    std::string text;
-    for (int c = 0; c < end; ++c)
-        AppendUtf8(text, Cp437ToUnicode[cells[c].Char]);
-    return text;
-}
 
 std::string ScreenText()
 {

@@ -2,10 +2,10 @@
 #pragma once
 #include <string>
 
+#include "platform/video.h"  // ScreenRowText
+
 namespace qm {
 
-// Screen row `row` (from 1) as UTF-8, trailing blanks trimmed.
-std::string ScreenRowText(int row);
 // The 25 screen rows, each ended by a line break.
 std::string ScreenText();
 // The script, one element a line: type name, a tab, the name suffix code, a tab, the text as

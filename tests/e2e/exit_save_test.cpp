@@ -62,5 +62,37 @@ TEST_F(ExitSave, TheTypedSceneSurvivesTheEndOfTheProgramUntilTheNextNormalEnd)
     }
 }
 
+// After a fatal error the terminal is given back, and the crash report, which tells the writer
+// where the script went, stays readable above the run time's own line.
+TEST_F(ExitSave, TheCrashReportStaysReadableAboveTheRunTimesLine)
+{
+    const struct {
+        int signal;
+        const char* runtimeLine;
+    } cases[] = {{SIGSEGV, "Runtime error 216 at"}, {SIGBUS, "Runtime error 216 at"},
+                 {SIGFPE, "Runtime error 200 at"}, {SIGABRT, "Runtime error 217 at"}};
+    for (const auto& c : cases) {
+        // Under a shell: tmux may drop what a pane's own process writes as it dies.
+        pane.Start(std::string(QM_BINARY) + "; echo ENDED; sleep 30");
+        ASSERT_TRUE(pane.PaneShows("Pg:1 of 1")) << c.runtimeLine << ":\n" << pane.Pane();
+        pane.Type("The lamp turns.");
+        ASSERT_TRUE(pane.PaneShows("The lamp turns.")) << c.runtimeLine << ":\n" << pane.Pane();
+        ::kill(pane.ChildPid(), c.signal);
+        ASSERT_TRUE(pane.PaneShows("ENDED")) << c.runtimeLine << ":\n" << pane.Pane();
+        EXPECT_EQ(pane.Format("#{alternate_on}"), "0\n") << c.runtimeLine;
+        std::string shown = pane.Pane();
+        size_t at = 0;
+        for (const char* line : {"ATTENTION:  Due to an internal Run-Time Error,", "Quillmark has crashed!",
+                                 "I have attempted to save your script as 'ExitSave'",
+                                 "caused this program crash.", c.runtimeLine}) {
+            size_t found = shown.find(line, at);
+            EXPECT_NE(found, std::string::npos) << c.runtimeLine << ": \"" << line << "\" in its place:\n" << shown;
+            if (found != std::string::npos)
+                at = found;
+        }
+        EXPECT_EQ(shown.find("The lamp turns."), std::string::npos) << "only the last screen is shown:\n" << shown;
+    }
+}
+
 } // namespace
 } // namespace qm::e2e

@@ -74,9 +74,10 @@ TEST_F(Terminal, AClickMovesTheCursorAndADragMarksABlock)
     StartEditor();
     pane.Type("The lamp turns.");
     ASSERT_TRUE(pane.PaneShows("         The lamp turns."));
-    // A click on the "l" of "lamp" (screen column 14, row 2), released where it was pressed.
-    pane.Bytes("\x1b[<0;14;2M\x1b[<0;14;2m");
-    pane.Type("old ");
+    // A click on the "l" of "lamp" (screen column 14, row 2), released where it was pressed, and
+    // words typed at once after it, in the same burst of bytes: the words go where the click put
+    // the cursor.
+    pane.Bytes("\x1b[<0;14;2M\x1b[<0;14;2mold ");
     EXPECT_TRUE(pane.PaneShows("The old lamp turns.")) << pane.Pane();
     // Pressing on "The" and dragging to "old" marks a block.
     pane.Bytes("\x1b[<0;10;2M\x1b[<32;13;2M\x1b[<32;16;2M");
@@ -143,9 +144,7 @@ TEST_F(Terminal, TheTerminalIsGivenBackAfterEveryWayOut)
         EXPECT_EQ(pane.Format("#{alternate_on}#{mouse_any_flag}#{mouse_sgr_flag}"), "111\n") << c.name;
         pane.Type("Saved words.");
         ASSERT_TRUE(pane.PaneShows("Saved words."));
-        // The editor is the child of the pane's shell.
-        std::string pid = std::to_string(pane.Pid());
-        int editor = std::atoi(ReadFile("/proc/" + pid + "/task/" + pid + "/children").c_str());
+        int editor = pane.ChildPid();
         ASSERT_GT(editor, 0) << c.name;
         ::kill(editor, c.signal);
         ASSERT_TRUE(Eventually([&] { return pane.History().find("ENDED") != std::string::npos; }))

@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 #include <thread>
 #include <unistd.h>
 
@@ -60,7 +62,7 @@ public:
     void NewRun()
     {
         if (runs > 0)
-            Tmux("kill-server");
+            EndServer();
         ++runs;
         socket = (Dir / ("tmux" + std::to_string(runs))).string();
         std::filesystem::path home = Dir / ("run" + std::to_string(runs));
@@ -71,8 +73,9 @@ public:
     std::filesystem::path StateDir() const { return state / "quillmark"; }
     ~TmuxPane()
     {
-        Tmux("kill-server");
-        std::filesystem::remove_all(Dir);
+        EndServer();
+        std::error_code ignored;
+        std::filesystem::remove_all(Dir, ignored);
     }
     static bool Available() { return !Shell("command -v tmux").empty(); }
 
@@ -108,9 +111,40 @@ public:
     }
     std::string Format(const std::string& format) { return Tmux("display-message -p -t qm '" + format + "'"); }
     int Pid() { return std::atoi(Tmux("list-panes -t qm -F '#{pane_pid}'").c_str()); }
+    // The program that the pane's shell runs (started as "program; more commands"), 0 if none.
+    int ChildPid()
+    {
+        int pid = Pid();
+        return std::atoi(ReadFile(Proc(pid) + "/task/" + std::to_string(pid) + "/children").c_str());
+    }
     std::string Env() const { return env; }
 
 private:
+    // Ends the tmux server and waits until the programs of its panes have ended too (an editor
+    // told of the hang-up still saves its script), so that nothing writes into a run's directory
+    // once the next run or the clean-up has begun.
+    void EndServer()
+    {
+        std::vector<int> programs;
+        std::istringstream panes(Tmux("list-panes -a -F '#{pane_pid}'"));
+        for (int pid; panes >> pid;) {
+            programs.push_back(pid);
+            std::istringstream children(ReadFile(Proc(pid) + "/task/" + std::to_string(pid) + "/children"));
+            for (int child; children >> child;)
+                programs.push_back(child);
+        }
+        Tmux("kill-server");
+        Eventually([&] {
+            for (int pid : programs) {
+                std::string stat = ReadFile(Proc(pid) + "/stat");
+                if (!stat.empty() && stat.find(") Z ") == std::string::npos)
+                    return false;
+            }
+            return true;
+        });
+    }
+    static std::string Proc(int pid) { return "/proc/" + std::to_string(pid); }
+
     std::string socket;
     std::string env;
     std::filesystem::path state;

@@ -6,7 +6,7 @@
 
 #include "features/document.h"
 #include "features/feature_calls.h"
-#include "features/script_builder.h"
+#include "support/script_builder.h"
 #include "platform/file_store.h"
 #include "platform/scripted_host.h"
 #include "shell/program_state.h"
@@ -15,6 +15,10 @@
 
 namespace qm {
 namespace {
+
+using test::BuildScript;
+using test::ElementSpec;
+using test::ScriptElements;
 
 namespace fs = std::filesystem;
 

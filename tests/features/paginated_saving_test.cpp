@@ -4,6 +4,7 @@
 
 #include "script_generator.h"
 #include "features/script_file.h"
+#include "pagination/pagination_fixture.h"
 #include "model/format_codes.h"
 #include "pagination/repagination.h"
 #include "pagination/unpaginate.h"
@@ -12,20 +13,8 @@
 namespace qm {
 namespace {
 
-// Every element of the list, automatic breaks and their codes included.
-static std::vector<std::string> WholeList()
-{
-    CommitEditLine();
-    std::vector<std::string> out;
-    for (const Element* e = FirstElement; e; e = e->Next) {
-        const ElementFormat& f = e->Format;
-        out.push_back(std::to_string(f.Type) + "/" + std::to_string(f.LeftMargin) + "/" +
-                      std::to_string(f.RightMargin) + "/" + std::to_string(f.Spacing) + "/" +
-                      std::to_string(f.StyleCode) + "/" + std::to_string(e->NameSuffix) + ":" + e->Text);
-    }
-    LoadEditLine();
-    return out;
-}
+// Every element of the list with its format, suffix and text, automatic breaks included.
+static std::vector<std::string> WholeList() { return test::PaginationTest::WritersScript(); }
 
 static size_t CountOfBreakCode(uint8_t code)
 {

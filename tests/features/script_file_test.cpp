@@ -5,7 +5,7 @@
 
 #include "features/document.h"
 #include "features/script_file.h"
-#include "features/script_builder.h"
+#include "support/script_builder.h"
 #include "platform/heap.h"
 #include "model/format_codes.h"
 #include "model/settings.h"
@@ -13,6 +13,10 @@
 
 namespace qm {
 namespace {
+
+using test::BuildScript;
+using test::ElementSpec;
+using test::ScriptElements;
 
 // A script that uses every element type a file can hold, every style switch, revision marks,
 // soft hyphens, locked scenes and pages, name extensions with and without continuation marks,

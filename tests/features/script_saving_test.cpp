@@ -12,7 +12,7 @@
 #include "features/document.h"
 #include "features/feature_calls.h"
 #include "features/answering_host.h"
-#include "features/script_builder.h"
+#include "support/script_builder.h"
 #include "features/script_file.h"
 #include "platform/file_store.h"
 #include "shell/program_state.h"
@@ -20,6 +20,10 @@
 
 namespace qm {
 namespace {
+
+using test::BuildScript;
+using test::ElementSpec;
+using test::ScriptElements;
 
 namespace fs = std::filesystem;
 

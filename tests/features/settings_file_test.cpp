@@ -11,32 +11,22 @@
 #include "model/settings.h"
 #include "platform/runtime.h"
 #include "shell/reset_state.h"
+#include "support/private_dir.h"
 
 namespace qm {
 namespace {
 
-namespace fs = std::filesystem;
-
 class SettingsFile : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ResetAllState();
-        char pattern[] = "/tmp/qm-settings-XXXXXX";
-        dir = mkdtemp(pattern);
-    }
-    void TearDown() override
-    {
-        ProgramArgs.clear();
-        fs::remove_all(dir);
-    }
+    void SetUp() override { ResetAllState(); }
+    void TearDown() override { ProgramArgs.clear(); }
     std::string Write(const std::string& text)
     {
-        std::string path = (dir / "settings.toml").string();
+        std::string path = dir / "settings.toml";
         std::ofstream(path) << text;
         return path;
     }
-    fs::path dir;
+    test::PrivateDir dir{"qm-settings"};
 };
 
 TEST_F(SettingsFile, TheDefaultFileReadsBackAsTheDefaults)
@@ -165,8 +155,8 @@ TEST_F(SettingsFile, TheFileInForce)
     ProgramArgs = {"--settings=/y/other.toml"};
     EXPECT_EQ(SettingsFilePath(named), "/y/other.toml");
     ProgramArgs.clear();
-    setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
-    EXPECT_EQ(SettingsFilePath(named), (dir / "quillmark" / "settings.toml").string());
+    setenv("XDG_CONFIG_HOME", dir.Path().c_str(), 1);
+    EXPECT_EQ(SettingsFilePath(named), (dir.Path() / "quillmark" / "settings.toml").string());
     EXPECT_FALSE(named);
     unsetenv("XDG_CONFIG_HOME");
 

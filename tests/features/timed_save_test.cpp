@@ -23,13 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-static std::string Contents(const fs::path& p)
-{
-    std::string text;
-    ReadWholeFile(p.c_str(), text);
-    return text;
-}
-
 TEST(TimedSave, AChangedScriptIsSavedWhileTheWriterPauses)
 {
     struct Case {
@@ -54,7 +47,7 @@ TEST(TimedSave, AChangedScriptIsSavedWhileTheWriterPauses)
             WriteFileAtomically(file.c_str(), others);
             fs::last_write_time(file, fs::last_write_time(file) + std::chrono::seconds(3));
         }
-        const std::string before = Contents(file);
+        const std::string before = test::FileContents(file);
         TextCopy(EditLine, "INT. HOUSE - NIGHT");
         const std::string changed = WriteScriptText();
         gSettings.SaveInterval = 300;
@@ -69,10 +62,10 @@ TEST(TimedSave, AChangedScriptIsSavedWhileTheWriterPauses)
                 WaitForInput(1000);
             }
             fs::path exitSaveFile = fs::path(std::string(WorkDirectory.View())) / "EXITSAVE.SCR";
-            exitSave = Contents(exitSaveFile);
+            exitSave = test::FileContents(exitSaveFile);
             fs::remove(exitSaveFile);
         });
-        EXPECT_EQ(Contents(file), c.savedToFile ? changed : before) << c.name;
+        EXPECT_EQ(test::FileContents(file), c.savedToFile ? changed : before) << c.name;
         EXPECT_TRUE(returned) << c.name;
         EXPECT_EQ(exitSave, c.changedByOthers ? changed : "") << c.name;
         fs::remove_all(dir);

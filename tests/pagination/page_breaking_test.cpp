@@ -136,6 +136,12 @@ TEST_P(PageBreaking, UnpaginateGivesBackTheWritersScript)
     ExpectSound("Unpaginate");
     Paginate();
     EXPECT_EQ(Layout(), paginated);
+    // The file opens as the writer's script, which paginates to the same pages.
+    ScriptFault fault;
+    ASSERT_TRUE(ReadScriptText(saved, fault)) << fault.Line << ": " << fault.What;
+    EXPECT_EQ(WritersScript(), written);
+    Paginate();
+    EXPECT_EQ(Layout(), paginated);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PageBreaking, ::testing::ValuesIn(BreakCases),

@@ -17,13 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-static std::string Contents(const fs::path& p)
-{
-    std::string text;
-    ReadWholeFile(p.c_str(), text);
-    return text;
-}
-
 class FileMenuScenario : public ::testing::Test {
 protected:
     void SetUp() override
@@ -71,9 +64,9 @@ TEST_F(FileMenuScenario, SavingFromTheMenus)
         SetUp();
         world.Play(c.keys);
         if (c.savedAs)
-            EXPECT_EQ(Contents(dir / c.savedAs), changed) << c.name;
+            EXPECT_EQ(test::FileContents(dir / c.savedAs), changed) << c.name;
         else
-            EXPECT_NE(Contents(file), changed) << c.name;
+            EXPECT_NE(test::FileContents(file), changed) << c.name;
         TearDown();
     }
 }
@@ -84,7 +77,7 @@ TEST_F(FileMenuScenario, OpeningAnotherFileReplacesTheScript)
     WriteFileAtomically(other.c_str(), "Quillmark script 1\nelements\naction 10 70 11 0 18 | Another story.\nend\n");
     // "Save the changes?" yes, then the path of the other file.
     world.Play("<Esc>oy" + std::string(other.string()) + "<Enter>");
-    EXPECT_EQ(Contents(file), changed);
+    EXPECT_EQ(test::FileContents(file), changed);
     ASSERT_FALSE(world.Elements().empty());
     EXPECT_NE(world.Elements()[0].find("Another story."), std::string::npos) << world.Elements()[0];
 }
@@ -109,10 +102,10 @@ TEST_F(FileMenuScenario, ExitAsksAboutUnsavedChanges)
     // Exit, "Save the changes?" no, "Leave without saving?" no: the editor goes on (the keys then
     // run out), and nothing was written.
     world.Play("<Esc>xnn");
-    EXPECT_NE(Contents(file), changed);
+    EXPECT_NE(test::FileContents(file), changed);
     // Exit, yes: saved, and the program ends normally.
     EXPECT_EQ(world.Play("<Esc>xy"), 0);
-    EXPECT_EQ(Contents(file), changed);
+    EXPECT_EQ(test::FileContents(file), changed);
 }
 
 } // namespace

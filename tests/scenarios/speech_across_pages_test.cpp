@@ -113,5 +113,26 @@ TEST(SpeechAcrossPages, TheStatusLineFollowsTheCursorOntoTheNextPage)
     EXPECT_GE(pos, gSettings.DialogueFormat.LeftMargin + 5) << status;
 }
 
+// The writer rubs out the repeated name that heads the continuation. The speech is still one
+// speech: the next repagination divides it afresh and leaves no empty cue in the script.
+TEST(SpeechAcrossPages, ARubbedOutRepeatedNameLeavesNoEmptyCue)
+{
+    Scenario s;
+    s.Play(SceneKeys(14, LongSpeech) + Repeat("<Up>", 6) + "<End><BS><BS><BS><BS><Pause:3><C-r><Pause:3>");
+    std::string speech;
+    int names = 0;
+    for (const std::string& e : s.Elements()) {
+        std::string text = Field(e, 2);
+        if (Field(e, 0) == "Character Name") {
+            EXPECT_NE(text.find_first_not_of(' '), std::string::npos) << "an empty cue is left";
+            ++names;
+        }
+        if (Field(e, 0) == "Dialogue")
+            speech += (speech.empty() ? "" : " ") + text;
+    }
+    EXPECT_EQ(names, 2) << "the name and its repetition after the break";
+    EXPECT_EQ(speech, LongSpeech);
+}
+
 } // namespace
 } // namespace qm::test

@@ -7,11 +7,10 @@
 
 #include <csignal>
 
-#include "features/script_builder.h"
+#include "support/script_builder.h"
 #include "platform/end_signals.h"
 #include "shell/shell.h"
 #include "support/scenario.h"
-#include "support/script_builder.h"
 #include "features/script_file.h"
 #include "model/settings.h"
 #include "platform/runtime.h"
@@ -22,6 +21,10 @@
 
 namespace qm {
 namespace {
+
+using test::BuildScript;
+using test::ElementSpec;
+using test::ScriptElements;
 
 namespace fs = std::filesystem;
 

@@ -81,6 +81,7 @@ TEST(PlayMode, CommandLineMistakesAreRefused)
         const char* says;
     } cases[] = {
         {"--play", "needs a value"},
+        {"--play - --settings", "needs a value"},
         {"--play - --frobnicate", "unknown option '--frobnicate'"},
         {"--play /nonexistent/keys.txt", "cannot read the key script /nonexistent/keys.txt"},
         {"--play - a.scr b.scr", "more than one script file"},
@@ -90,6 +91,23 @@ TEST(PlayMode, CommandLineMistakesAreRefused)
         EXPECT_EQ(o.Code, 2) << c.args;
         EXPECT_NE(o.Err.find(c.says), std::string::npos) << c.args << ": " << o.Err;
     }
+}
+
+// The settings file named on the command line is the one read, in either spelling.
+TEST(PlayMode, TheSettingsFileNamedIsRead)
+{
+    qm::test::PrivateDir dir("qm-named");
+    std::string settings = dir / "mine.toml";
+    std::ofstream(settings) << "[files]\nidle_action = 7\n";
+    const std::string spellings[] = {"--settings '" + settings + "'", "'--settings=" + settings + "'"};
+    for (const std::string& named : spellings) {
+        Outcome o = RunProgram("--play - --screen " + named);
+        EXPECT_EQ(o.Code, 0) << named << ": " << o.Err;
+        EXPECT_NE(o.Out.find("Some settings were not used"), std::string::npos) << named << ":\n" << o.Out;
+        EXPECT_NE(o.Out.find("idle_action"), std::string::npos) << named << ":\n" << o.Out;
+    }
+    Outcome missing = RunProgram("--play - --screen --settings '" + (dir / "none.toml") + "'");
+    EXPECT_NE(missing.Out.find("cannot be read"), std::string::npos) << missing.Out;
 }
 
 TEST(PlayMode, OpensFileAndSavesTheScriptItEndsWith)

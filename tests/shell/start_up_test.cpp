@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -24,6 +22,7 @@
 #include "shell/program_state.h"
 #include "shell/reset_state.h"
 #include "shell/shell.h"
+#include "support/private_dir.h"
 #include "support/scenario.h"
 
 namespace qm {
@@ -76,9 +75,8 @@ TEST(StartUp, TheWritersSettingsAreInForce)
          Settings().ColourColours.StyleUFg, Settings().HeapBudget},
         {"a smaller heap", "[memory]\nheap_budget = 1048576\n", 7, 0, Settings().ColourColours.StyleUFg, 1048576},
     };
-    char pattern[] = "/tmp/qm-start-XXXXXX";
-    std::filesystem::path dir = mkdtemp(pattern);
-    std::string path = (dir / "settings.toml").string();
+    test::PrivateDir dir("qm-start");
+    std::string path = dir / "settings.toml";
     for (const Case& c : cases) {
         std::ofstream(path) << c.file;
         ProgramArgs = {"--settings", path};
@@ -93,7 +91,6 @@ TEST(StartUp, TheWritersSettingsAreInForce)
         EXPECT_TRUE(MessageLines[1].Empty()) << c.name << ": " << MessageLines[1].View();
     }
     ProgramArgs.clear();
-    std::filesystem::remove_all(dir);
 }
 
 TEST(ShutDown, GivesTheBreakVectorBackAndEndsWithExitCodeZero)

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "features/feature_calls.h"
+#include "platform/file_store.h"
 #include "platform/heap.h"
 #include "platform/runtime.h"
 #include "platform/video.h"
@@ -103,6 +104,13 @@ std::vector<std::string> Scenario::Elements() const
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
     return lines;
+}
+
+std::string FileContents(const std::string& path)
+{
+    std::string text;
+    ReadWholeFile(path.c_str(), text);
+    return text;
 }
 
 } // namespace qm::test

@@ -68,6 +68,9 @@ private:
     void TakeEnd();
 };
 
+// The whole file at path, empty when it cannot be read.
+std::string FileContents(const std::string& path);
+
 // The key script parsed; a malformed one fails the calling test with its position.
 KeyScript Keys(std::string_view text);
 

@@ -1,10 +1,12 @@
-// Building small scripts for tests: a list of (type, text) pairs becomes the script list, with
-// the last element current and its text in the edit buffer, as after typing it.
+// Building small scripts for tests: a list of (type, text) pairs, or of elements written out in
+// full, becomes the script list, built through the list's own operations.
 #pragma once
 #include <initializer_list>
 #include <ostream>
+#include <string>
 #include <vector>
 
+#include "model/format_codes.h"
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/text_strings.h"
@@ -60,26 +62,69 @@ inline std::vector<Element*> Elements()
     return all;
 }
 
-// Replaces the script with `paras` (at least one), built through InsertElementAfter, and makes
-// the element at index `current` current, its text in EditLine and the cursor at its start.
-inline void BuildScript(std::initializer_list<ScriptPara> paras, size_t current = 0)
+// An element written out in full: its type, margins, spacing, style, name suffix and text.
+struct ElementSpec {
+    ElementType Type;
+    uint8_t Left, Right, Spacing, Style, Suffix;
+    std::string Text;
+    bool operator==(const ElementSpec&) const = default;
+};
+
+// Replaces the script with `specs` (at least one), built through InsertElementAfter; the last
+// element is current, its text in EditLine.
+inline void BuildElements(const std::vector<ElementSpec>& specs)
 {
     NewScriptList();
     bool first = true;
-    for (const ScriptPara& p : paras) {
-        if (first) {
-            CurrentElement->Format = FormatOf(p.type);
-            first = false;
-        } else {
-            NewElementFormat = FormatOf(p.type);
+    for (const ElementSpec& s : specs) {
+        ElementFormat f = {s.Left, s.Right, s.Spacing, s.Style, s.Type};
+        if (!first) {
+            NewElementFormat = f;
             InsertElementAfter();
         }
-        TextCopy(EditLine, p.text);
+        CurrentElement->Format = f;
+        CurrentElement->NameSuffix = s.Suffix;
+        ClearEditLine();
+        TextCopy(EditLine, s.Text.c_str());
+        first = false;
     }
+}
+
+// Replaces the script with `specs`, the first element current, as a script stands after loading.
+inline void BuildScript(const std::vector<ElementSpec>& specs)
+{
+    BuildElements(specs);
+    GoTo(FirstElement);
+}
+
+// Replaces the script with `paras` (at least one), each in its type's default format, and makes
+// the element at index `current` current, its text in EditLine and the cursor at its start.
+inline void BuildScript(std::initializer_list<ScriptPara> paras, size_t current = 0)
+{
+    std::vector<ElementSpec> specs;
+    for (const ScriptPara& p : paras) {
+        ElementFormat f = FormatOf(p.type);
+        specs.push_back({f.Type, f.LeftMargin, f.RightMargin, f.Spacing, f.StyleCode, PlainNameSuffix, p.text});
+    }
+    BuildElements(specs);
     if (current + 1 < paras.size())
         GoTo(Elements()[current]);
     CursorPos = 0;
     CursorLine = 1;
+}
+
+// The open script as specs (the current element's text from the edit buffer).
+inline std::vector<ElementSpec> ScriptElements()
+{
+    std::vector<ElementSpec> out;
+    for (const Element* e = FirstElement; e; e = e->Next) {
+        const ElementFormat& f = e->Format;
+        std::string text = e->Text ? e->Text : EditLine;
+        if (IsPageBreak(f.Type))
+            text = " ";
+        out.push_back({f.Type, f.LeftMargin, f.RightMargin, f.Spacing, f.StyleCode, e->NameSuffix, text});
+    }
+    return out;
 }
 
 } // namespace qm::test
