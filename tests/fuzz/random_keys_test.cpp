@@ -3,7 +3,8 @@
 // with their answers, pauses that let the hesitation offers appear, the cursor keys, the deleting
 // keys and block marking. The script model is checked after every command and at the end.
 // 60 strings of 80 pieces run with the tests; QM_FUZZ_RUNS=N runs N, QM_FUZZ_LENGTH=L makes
-// them L pieces long, QM_FUZZ_SEED=S starts from seed S.
+// them L pieces long, QM_FUZZ_SEED=S starts from seed S, and QM_FUZZ_KEYS=K plays the key string
+// K in place of the drawn one (to narrow a failure down).
 // A failure names the seed, the options and the key string, which replays as `quillmark --play`.
 #include <gtest/gtest.h>
 
@@ -156,6 +157,8 @@ TEST(RandomKeys, NoKeyStringBreaksTheScriptModel)
         Options options = DrawOptions(random);
         bool fromEmpty = random() % 4 == 0;
         std::string keys = RandomKeys(random, length);
+        if (const char* given = std::getenv("QM_FUZZ_KEYS"))
+            keys = given;
         Scenario world;
         Apply(options);
         test::StartWith(fromEmpty ? EmptyScript : Screenplay);
