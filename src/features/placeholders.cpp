@@ -11,8 +11,6 @@ namespace qm {
 void MenuReturnInSpell() {}
 // The Edit menu: block and search commands.
 void EditMenu(uint8_t, uint8_t, uint8_t, std::string_view) {}
-// The Goto menu: scenes, pages, the start and the end.
-void GotoMenu(uint8_t, uint8_t, uint8_t, std::string_view) {}
 // The Help menu.
 void HelpMenu(uint8_t, uint8_t, uint8_t, std::string_view) {}
 // The Spell menu.
@@ -21,8 +19,6 @@ void SpellMenu(uint8_t, uint8_t, uint8_t, std::string_view) {}
 void PrintMenu(uint8_t, uint8_t, uint8_t, std::string_view) {}
 // The Format menu: element formats and options.
 void FormatMenu(uint8_t, uint8_t, uint8_t, std::string_view) {}
-// Brings the cursor to the place the Goto menu chose.
-void AfterGotoMenu(uint8_t) {}
 // The edit commands of F10, F7 and Ctrl-X.
 void EditKey(uint8_t) {}
 // The commands on Alt and a letter.

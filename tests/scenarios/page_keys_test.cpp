@@ -220,5 +220,110 @@ TEST(PageKeysOnOnePage, MoveByTheWindowsHeight)
     }
 }
 
+// The index of the n-th (from 1) element of the type named, or -1.
+int NthOfType(const std::vector<std::string>& elements, const std::string& type, int n)
+{
+    for (size_t i = 0; i < elements.size(); ++i)
+        if (Field(elements[i], 0) == type && --n == 0)
+            return static_cast<int>(i);
+    return -1;
+}
+
+TEST(GotoMenu, GoesToThePlaceChosen)
+{
+    enum class Place { Start, End, PageStart, Scene, Unmoved };
+    struct Case {
+        const char* name;
+        std::string keys;
+        Place place;
+        int number;  // the page or scene chosen
+    };
+    const Case cases[] = {
+        {"top of script", "<PgDn><PgDn><C-g>t", Place::Start, 1},
+        {"end of script, from Ctrl-Home", "<C-Home>e", Place::End, 0},
+        {"page 3", "<C-g>p3<Enter>", Place::PageStart, 3},
+        {"page 2 from a later page", "<C-PgDn><C-g>p 2 <Enter>", Place::PageStart, 2},
+        {"scene 4", "<C-g>s4<Enter>", Place::Scene, 4},
+        {"scene 1 from the end", "<C-PgDn><C-g>s1<Enter>", Place::Scene, 1},
+        {"the menu cancelled", "<PgDn><C-g><Esc>", Place::Unmoved, 2},
+        {"the page prompt cancelled", "<PgDn><C-g>p3<Esc>", Place::Unmoved, 2},
+        {"the scene list cancelled", "<PgDn><C-g>s<Esc>", Place::Unmoved, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scenario s;
+        int pages = GeneratedScriptPages();
+        s.Play(c.keys + Mark + "<Pause:1>");
+        std::vector<std::string> elements = s.Elements();
+        Landing at = FindMark(elements);
+        ASSERT_GE(at.index, 0) << "no marker in the script";
+        switch (c.place) {
+        case Place::Start:
+            EXPECT_EQ(at.index, 0);
+            EXPECT_TRUE(at.atStart);
+            break;
+        case Place::End:
+            EXPECT_EQ(at.index + 1, static_cast<int>(elements.size()));
+            EXPECT_TRUE(at.atEnd);
+            EXPECT_EQ(StatusPage(s.Row(24)), pages);
+            break;
+        case Place::PageStart:
+        case Place::Unmoved:
+            EXPECT_TRUE(at.atStart);
+            EXPECT_TRUE(IsBreak(elements[at.index - 1])) << "not the first element of its page";
+            EXPECT_EQ(BreaksBefore(elements, at.index) + 1, c.number);
+            EXPECT_EQ(StatusPage(s.Row(24)), c.number) << s.Row(24);
+            break;
+        case Place::Scene:
+            EXPECT_EQ(at.index, NthOfType(elements, "Scene Heading", c.number));
+            EXPECT_TRUE(at.atStart);
+            break;
+        }
+        EXPECT_EQ(s.ErrorBeeps(), 0);
+    }
+}
+
+// The scene list names every scene by its number and its heading, the cursor's scene selected.
+TEST(GotoMenu, TheSceneListShowsTheNumberedHeadings)
+{
+    Scenario s;
+    GeneratedScriptPages();
+    s.Play("<C-g>s");
+    std::vector<std::string> elements = s.Elements();
+    std::string screen;
+    for (int row = 2; row <= 23; ++row)
+        screen += s.Row(row) + "\n";
+    EXPECT_NE(screen.find("Goto Scene"), std::string::npos) << screen;
+    for (int n = 1; n <= 3; ++n) {
+        int heading = NthOfType(elements, "Scene Heading", n);
+        ASSERT_GE(heading, 0);
+        std::string row = std::to_string(n);
+        row.resize(5, ' ');
+        EXPECT_NE(screen.find(row + Field(elements[heading], 2)), std::string::npos) << row << "\n" << screen;
+    }
+}
+
+// A page the script does not have is refused with a message; nothing moves or changes.
+TEST(GotoMenu, APageThatIsNotThereIsRefused)
+{
+    Scenario s;
+    int pages = GeneratedScriptPages();
+    std::vector<std::string> before;
+    {
+        Scenario unchanged;
+        GeneratedScriptPages();
+        unchanged.Play("<PgDn><Pause:1>");
+        before = unchanged.Elements();
+    }
+    s.Play("<PgDn><C-g>p" + std::to_string(pages + 1) + "<Enter>");
+    std::string screen;
+    for (int row = 2; row <= 23; ++row)
+        screen += s.Row(row) + "\n";
+    EXPECT_NE(screen.find("There is no page " + std::to_string(pages + 1) + " in this script."), std::string::npos)
+        << screen;
+    EXPECT_NE(screen.find("run from 1 to " + std::to_string(pages) + "."), std::string::npos) << screen;
+    EXPECT_EQ(s.Elements(), before);
+}
+
 } // namespace
 } // namespace qm::test
