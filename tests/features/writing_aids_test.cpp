@@ -57,6 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
         // the keys go into the script.
         AidCase{"TypingPastTheTimeOfDayStartsTheAction", "INT. KITCHEN<Enter><Pause:2>Vera waits.",
                    {"Scene Heading\t18\tINT. KITCHEN", "Action\t18\tVera waits."}},
+        AidCase{"TabPastTheOpenersStartsAName", "CUT TO:<Pause:2><Tab>mary",
+                   {"Transition\t18\tCUT TO:", "Character Name\t18\tMARY"}},
+        AidCase{"BackspacePastTheTimeOfDayGoesBackToTheHeading", "INT. KITCHEN<Enter><Pause:2><BS>x",
+                   {"Scene Heading\t18\tINT. KITCHENx"}},
         AidCase{"TypingPastTheOpenersWritesTheHeading", "CUT TO:<Pause:2>INT. DINER - NIGHT<Enter>Rain.",
                    {"Transition\t18\tCUT TO:", "Scene Heading\t18\tINT. DINER - NIGHT", "Action\t18\tRain."}},
         AidCase{"EscapeLeavesTheHeading", "INT. KITCHEN<Enter><Pause:2><Esc>x",
