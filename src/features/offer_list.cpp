@@ -6,17 +6,37 @@
 #include "dialogs/dialogs.h"
 #include "editing/editor_state.h"
 #include "model/settings.h"
+#include "model/text_strings.h"
 
 namespace qm {
+
+// The row of an offered text, with a hot-key marker before its first letter or digit that no
+// row above has taken, so that the writer can choose it by that key ("~V.O.", "~O.S.", "O.~C.").
+static PString<65> OfferRow(const PString<20>& text, bool taken[256])
+{
+    PString<65> row;
+    bool marked = false;
+    for (int k = 0; k < text.Len; ++k) {
+        unsigned char key = static_cast<unsigned char>(UpperCaseOf(text[k]));
+        bool usable = (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9');
+        if (!marked && usable && !taken[key]) {
+            row.Append('~');
+            taken[key] = marked = true;
+        }
+        row.Append(text[k]);
+    }
+    return row;
+}
 
 int OfferChoices(const PString<20>* table, int count, std::string_view title)
 {
     int entry[MessageLineCount];
+    bool taken[256] = {};
     int line = 1;
     for (int i = 0; i < count && line < MessageLineCount - 1; ++i)
         if (!table[i].Empty()) {
             entry[line] = i;
-            MessageLines[line++] = table[i];
+            MessageLines[line++] = OfferRow(table[i], taken);
         }
     MessageLines[line] = NevermindRow;
     MessageLines[line + 1].Clear();

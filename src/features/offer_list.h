@@ -10,7 +10,9 @@ namespace qm {
 // The row that means "none of these", at the end of every offer.
 constexpr std::string_view NevermindRow = "<Ne~vermind...>";
 
-// Puts the non-empty entries of table (count of them) into the message lines from line 1, then
+// Puts the non-empty entries of table (count of them) into the message lines from line 1, each
+// with a hot key of its own (a letter or digit no earlier entry uses; a "V.O." listed before it
+// takes the 'V' of "<Ne~vermind...>"), then
 // the "<Ne~vermind...>" row, and shows them as a pick list near the cursor. Returns the index of
 // the chosen entry, or -1 for none (cancelled or "<Ne~vermind...>").
 int OfferChoices(const PString<20>* table, int count, std::string_view title);

@@ -316,10 +316,10 @@ static std::vector<Record> WritersScript()
         }
         if (undo.RestoreBlankLine)
             SetSpacingTens(r.Format, 1);
-        if (undo.JoinParts && !records.empty()) {
-            std::string& first = records.back().Text;
-            first.append(JoinSeparator(first.c_str(), undo), ' ');
-            first += r.Text;
+        uint8_t separator = records.empty() ? 0 : JoinSeparator(records.back().Text.c_str(), undo);
+        if (undo.JoinParts && !records.empty() &&
+            JoinedPartsFit(uint16_t(records.back().Text.size()), separator, uint16_t(r.Text.size()))) {
+            records.back().Text.append(separator, ' ').append(r.Text);
         } else {
             records.push_back(std::move(r));
         }

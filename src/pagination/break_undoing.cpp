@@ -3,6 +3,7 @@
 #include "pagination/break_undoing.h"
 
 #include "model/format_codes.h"
+#include "model/script_list.h"
 #include "model/text_strings.h"
 #include "pagination/layout_groups.h"
 #include "pagination/page_breaking.h"
@@ -80,6 +81,11 @@ uint8_t JoinSeparator(const char* firstText, const BreakUndo& u)
     if (last == '!' || last == '.' || last == '?')
         return 2;
     return last == ' ' ? 0 : 1;
+}
+
+bool JoinedPartsFit(uint16_t firstLength, uint8_t separator, uint16_t secondLength)
+{
+    return uint32_t(firstLength) + separator + secondLength <= EditLineSize - 1u;
 }
 
 bool HeadingSpacingRestored(const Element& e)

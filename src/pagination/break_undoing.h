@@ -23,6 +23,10 @@ BreakUndo UndoAtBreak(const Element& brk, ElementText textOf);
 // The blanks put between two parts joined as u says: the spaces the split took out when that was
 // recorded, else two after a sentence end, none after a space and one after anything else.
 uint8_t JoinSeparator(const char* firstText, const BreakUndo& u);
+// Whether two parts joined with `separator` blanks between them still fit one element's text.
+// Halves the writer lengthened since the split may not: they then stay two elements, so that no
+// character is cut off.
+bool JoinedPartsFit(uint16_t firstLength, uint8_t separator, uint16_t secondLength);
 // Whether e, a scene-like element, gets its format's blank lines before back when the breaks are
 // taken out: it opens a group after the script's first two, or it follows a page break.
 bool HeadingSpacingRestored(const Element& e);

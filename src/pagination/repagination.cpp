@@ -91,9 +91,13 @@ void Repaginate(bool redraw)
         e0 = CurrentElement;
         EditLineCopy = AllocStr(EditLine);
         uint16_t length = LengthOfText(EditLine);
-        bool onLastSpace = CursorPos + 1 == length && EditLine[CursorPos] == ' ';
+        // The cursor on the last blank counts as after it only where the blank stands for the
+        // separator before the next page's part of the text: a blank at the end of a text the
+        // writer is typing (an element made empty holds one) keeps the cursor before it. A
+        // cursor at the start of the text follows no blank at all.
+        bool onLastSpace = marked && CursorPos + 1 == length && EditLine[CursorPos] == ' ';
         bool afterLastSpace = CursorPos == length && EditLine[length - 1] == ' ';
-        afterSpace = onLastSpace || afterLastSpace;
+        afterSpace = !atStart && (onLastSpace || afterLastSpace);
         atEnd = CursorPos + 1 >= length && marked;
     }
 

@@ -44,10 +44,15 @@ static void RecountGroup(LayoutGroup* g)
     }
 }
 
-// Joins e and the element after it into e, the parts of a division undone as u says.
+// Joins e and the element after it into e, the parts of a division undone as u says. Parts
+// that no longer fit one text together stay as they are.
 static void JoinTexts(Element* e, const BreakUndo& u)
 {
     Element* f = e->Next;
+    uint16_t firstLength = LengthOfText(e->Text);
+    uint8_t separator = JoinSeparator(e->Text, u);
+    if (!JoinedPartsFit(firstLength, separator, LengthOfText(f->Text)))
+        return;
     char* first = static_cast<char*>(HeapAlloc(EditLineSize));
     char* second = static_cast<char*>(HeapAlloc(EditLineSize));
     if (!first || !second) {
@@ -63,16 +68,9 @@ static void JoinTexts(Element* e, const BreakUndo& u)
     TextCopy(second, f->Text);
     TraceCode = 22;
 
-    uint16_t firstLength = LengthOfText(first);
-    // Both parts came out of one element's text, so they fit the buffer again; the bound only
-    // guards against parts lengthened since.
-    uint16_t room = static_cast<uint16_t>(EditLineSize - 1 - firstLength);
-    uint8_t separator = JoinSeparator(first, u);
-    if (separator > room)
-        separator = static_cast<uint8_t>(room);
     for (uint8_t k = 0; k < separator; ++k)
         first[firstLength + k] = ' ';
-    TextCopyMax(first + firstLength + separator, second, static_cast<uint16_t>(room - separator));
+    TextCopy(first + firstLength + separator, second);
     if (CurrentElement == f)
         CursorPos = static_cast<uint16_t>(CursorPos + firstLength + separator);
 
@@ -102,6 +100,12 @@ static void RejoinSpeech(Element* e, Element* r, const BreakUndo& u)
 {
     LayoutGroup* g = e->Group;
     LayoutGroup* continuation = r->Group;
+    // A cursor on the name goes on to the start of the text the name led to.
+    if (CurrentElement == r && r->Next) {
+        CurrentElement = r->Next;
+        CursorPos = 0;
+        CursorLine = 1;
+    }
     ElementCursor = e;
     RemoveNextElement();
     for (Element* x = e->Next; x && x->Group == continuation; x = x->Next)

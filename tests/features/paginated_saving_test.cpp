@@ -6,6 +6,8 @@
 #include "features/script_file.h"
 #include "pagination/pagination_fixture.h"
 #include "model/format_codes.h"
+#include "model/text_strings.h"
+#include "pagination/page_breaking.h"
 #include "pagination/repagination.h"
 #include "pagination/unpaginate.h"
 #include "shell/reset_state.h"
@@ -72,6 +74,61 @@ TEST(PaginatedSavingCodes, GeneratedScriptsDivideSpeechesBetweenElements)
     RepaginateNow(false);
     EXPECT_GT(CountOfBreakCode(16), 0u);
     EXPECT_GT(CountOfBreakCode(19), 0u);
+}
+
+// Halves that the writer lengthened after the split may no longer fit one element together:
+// they stay apart, in the file and in the script, and no character is lost.
+TEST(PaginatedSavingLongHalves, HalvesTooLongToJoinStayApart)
+{
+    std::string words;
+    while (words.size() < 1500)
+        words += "Rain hammers the glass. ";
+    const std::string filler = words.substr(0, 1000);
+    struct Case {
+        std::vector<test::Piece> pieces;
+        ElementType divided;
+    } cases[] = {
+        {{{Type::Action, filler}, {Type::Action, words}}, Type::Action},
+        {{{Type::Action, filler.substr(0, 600)}, {Type::CharacterName, "ANN"}, {Type::Dialogue, words.substr(0, 1100)},
+          {Type::Action, "Silence."}},
+         Type::Dialogue},
+    };
+    for (const auto& [pieces, divided] : cases) {
+        ResetAllState();
+        gSettings.LinesPerPage = 40;
+        test::PaginationTest::Build(pieces);
+        Paginate();
+        // The writer types a long passage into every part of the divided paragraph.
+        CommitEditLine();
+        std::vector<std::string> parts;
+        for (Element* e = FirstElement->Next; e; e = e->Next) {
+            if (e->Format.Type != divided)
+                continue;
+            std::string longer = e->Text + std::string(1300, 'x');
+            DisposeStr(e->Text);
+            e->Text = AllocStr(longer.c_str());
+            parts.push_back(longer);
+        }
+        LoadEditLine();
+        ASSERT_GT(parts.size(), 1u) << "the paragraph was divided";
+        std::string saved = WriteScriptText();
+
+        Unpaginate();
+        EXPECT_EQ(WriteScriptText(), saved);
+        std::vector<std::string> kept;
+        CommitEditLine();
+        for (const Element* e = FirstElement->Next; e; e = e->Next) {
+            EXPECT_NE(e->Format.Type, Type::PageBreak);
+            if (e->Format.Type == divided)
+                kept.push_back(e->Text);
+        }
+        LoadEditLine();
+        EXPECT_EQ(kept, parts);
+
+        ScriptFault fault;
+        ASSERT_TRUE(ReadScriptText(saved, fault)) << fault.Line << ": " << fault.What;
+        EXPECT_EQ(WriteScriptText(), saved);
+    }
 }
 
 } // namespace

@@ -35,6 +35,7 @@ TEST(ScreenLayout, TypedSceneIsLaidOutByItsFormats)
     // starts after "Hello. I have been waiting for you " (35 characters).
     std::string speech = s.Elements().back();
     speech = speech.substr(speech.rfind('\t') + 1);
+    speech.erase(speech.find_last_not_of(' ') + 1);  // the edit buffer may hold blanks after the text
     int pos = g.DialogueFormat.LeftMargin + static_cast<int>(speech.size()) - 35 + 5;
     EXPECT_NE(bottom.find("Pos:" + std::to_string(pos)), std::string::npos) << bottom;
 }

@@ -114,12 +114,13 @@ TEST(SpeechAcrossPages, TheStatusLineFollowsTheCursorOntoTheNextPage)
 }
 
 // The writer rubs out the repeated name that heads the continuation. The speech is still one
-// speech: the next repagination divides it afresh and leaves no empty cue in the script.
+// speech: the next repagination divides it afresh under a new repeated name, leaves no empty cue
+// in the script, and keeps the cursor where the rubbed-out name led on to the text.
 TEST(SpeechAcrossPages, ARubbedOutRepeatedNameLeavesNoEmptyCue)
 {
     Scenario s;
-    s.Play(SceneKeys(14, LongSpeech) + Repeat("<Up>", 6) + "<End><BS><BS><BS><BS><Pause:3><C-r><Pause:3>");
-    std::string speech;
+    s.Play(SceneKeys(14, LongSpeech) + Repeat("<Up>", 6) + "<End><BS><BS><BS><BS><Pause:3><C-r><Pause:3>Q<Pause:1>");
+    std::string speech, continuation;
     int names = 0;
     for (const std::string& e : s.Elements()) {
         std::string text = Field(e, 2);
@@ -127,10 +128,14 @@ TEST(SpeechAcrossPages, ARubbedOutRepeatedNameLeavesNoEmptyCue)
             EXPECT_NE(text.find_first_not_of(' '), std::string::npos) << "an empty cue is left";
             ++names;
         }
-        if (Field(e, 0) == "Dialogue")
+        if (Field(e, 0) == "Dialogue") {
             speech += (speech.empty() ? "" : " ") + text;
+            continuation = text;
+        }
     }
     EXPECT_EQ(names, 2) << "the name and its repetition after the break";
+    EXPECT_EQ(continuation[0], 'Q') << "the cursor left the continuation's start: " << continuation;
+    speech.erase(speech.find('Q'), 1);
     EXPECT_EQ(speech, LongSpeech);
 }
 
