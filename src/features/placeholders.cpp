@@ -69,14 +69,6 @@ void OnAltF2() {}
 void OnCtrlV() {}
 // Ctrl-Alt-H.
 void OnCtrlAltH() {}
-// PgUp.
-void OnPgUp() {}
-// PgDn.
-void OnPgDn() {}
-// Ctrl-PgUp.
-void OnCtrlPgUp() {}
-// Ctrl-PgDn.
-void OnCtrlPgDn() {}
 
 void ResetFeatureState() { ScenePrefixInserted = 0; }
 
