@@ -416,8 +416,21 @@ void Enter(List& l)
     l.done = true;
 }
 
+// The keys that work an offer: moving the bar, choosing, leaving and printing.
+bool WorksTheList(InputEvent e)
+{
+    return e == Event::Up || e == Event::Down || e == Event::PgUp || e == Event::PgDn || e == Event::Enter ||
+           e == Event::Escape || e == Key::CtrlP;
+}
+
 void HandleKey(List& l, InputEvent e)
 {
+    if (l.typingGoesOn && !WorksTheList(e)) {
+        // An offer the writer did not ask for: every other key goes on into the script.
+        ReadAgain(e);
+        Leave(l, 0);
+        return;
+    }
     bool extended = IsExtendedEvent(e);
     uint8_t code = EventCode(e);
     switch (e) {
@@ -477,12 +490,6 @@ void HandleKey(List& l, InputEvent e)
     }
     if (extended || code < 32 || code > 205)
         return;
-    if (l.typingGoesOn) {
-        // An offer the writer did not ask for: typing goes on into the script.
-        ReadAgain(e);
-        Leave(l, 0);
-        return;
-    }
     if (code == '(' && l.charNames) {
         // The writer wants the name's extension: the list ends and the name takes it.
         Leave(l, 0);

@@ -8,7 +8,7 @@
 
 namespace qm {
 
-extern bool PickTypingGoesOn;  // the next list ends at an ordinary character, which is read again
+extern bool PickTypingGoesOn;  // the next list ends at a key other than its own, which is read again
 
 // items[0..] are the rows (the message lines from line 1), ended by the first empty one.
 // Returns 0 when cancelled, k + 1 for item k, 1 for Ctrl-Enter in the scene list, 101 Right

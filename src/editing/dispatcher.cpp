@@ -74,6 +74,19 @@ uint16_t TrimmedEditLineLength()
 
 // ---- the cycle ----
 
+// The short cycle that the cursor keys come back to: only the cursor and the status lines. The
+// cursor's line is found before the status line shows it: a repagination just before may have
+// carried the cursor into another element.
+void ShortCycle()
+{
+    SkipLineStartMarkers();
+    FollowCursor();
+    if (CurrentIsName() || !KeyWaiting())
+        DrawStatusLines();
+    PutTextCursor();
+    ShowTextCursor(true);
+}
+
 // The whole cycle before a command: derived state, the cursor and the status lines brought up
 // to date, repagination at a pause, the window and the current element drawn. False when a
 // request to start a new editing cycle is waiting.
@@ -92,12 +105,7 @@ bool FullCycle()
     if (GroupsStale && !KeyWaiting())
         RebuildGroups();
     RecognizeLineCommands(true);
-    SkipLineStartMarkers();
-    FollowCursor();
-    if (CurrentIsName() || !KeyWaiting())
-        DrawStatusLines();
-    PutTextCursor();
-    ShowTextCursor(true);
+    ShortCycle();
 
     if (PagesStale && gSettings.AutoPaginate && !KeyWaiting() &&
         (gSettings.PaginateAtOnce || PauseWithCursor(5))) {
@@ -117,19 +125,6 @@ bool FullCycle()
     if (gSettings.RevisionMarking)
         RevisionPass();
     return true;
-}
-
-// The short cycle that the cursor keys come back to: only the cursor and the status lines. The
-// cursor's line is found before the status line shows it: a repagination just before may have
-// carried the cursor into another element.
-void ShortCycle()
-{
-    SkipLineStartMarkers();
-    FollowCursor();
-    if (CurrentIsName() || !KeyWaiting())
-        DrawStatusLines();
-    PutTextCursor();
-    ShowTextCursor(true);
 }
 
 void WaitForEvent()

@@ -284,13 +284,14 @@ void RecognizeFadeOut()
         AddCaps(CurrentElement->Format);
 }
 
+// The transition opens a group of its own; the members after it in its old group go with it, so
+// that every group stays one unbroken run of the script.
 void GiveTransitionItsGroup()
 {
     if (HeadsItsGroup(CurrentElement))
         return;
     ElementCursor = CurrentElement;
-    GroupCursor = CurrentElement->Group;
-    NewGroupAfter();
+    SplitGroupAt();
 }
 
 void RecognizeTransition(bool full)

@@ -32,11 +32,13 @@ int OfferChoices(const PString<20>* table, int count, std::string_view title)
 {
     int entry[MessageLineCount];
     bool taken[256] = {};
+    // In an offer that typing goes past, letters choose nothing: its rows show no hot keys.
+    bool hotKeys = !PickTypingGoesOn;
     int line = 1;
     for (int i = 0; i < count && line < MessageLineCount - 1; ++i)
         if (!table[i].Empty()) {
             entry[line] = i;
-            MessageLines[line++] = OfferRow(table[i], taken);
+            MessageLines[line++] = hotKeys ? OfferRow(table[i], taken) : PString<65>(table[i].View());
         }
     MessageLines[line] = NevermindRow;
     MessageLines[line + 1].Clear();

@@ -17,8 +17,9 @@ constexpr std::string_view NevermindRow = "<Ne~vermind...>";
 // the chosen entry, or -1 for none (cancelled or "<Ne~vermind...>").
 int OfferChoices(const PString<20>* table, int count, std::string_view title);
 
-// OfferChoices for an offer made because the writer hesitated: an ordinary character typed while
-// it is shown ends it unchosen and goes on into the script, so that no typed key is lost.
+// OfferChoices for an offer made because the writer hesitated: a key other than Up, Down, PgUp,
+// PgDn, Enter, Escape and Ctrl-P ends it unchosen and goes on into the script, so that no key the
+// writer presses is lost.
 int OfferWhileHesitating(const PString<20>* table, int count, std::string_view title);
 
 // True when the writer has hesitated for the offer delay with no key typed.

@@ -100,6 +100,19 @@ static bool OnlySpacesOrStarThenSpaces(const char* s)
     return *s == '\0';
 }
 
+// Draws a name whose text is already stored. A full redraw started from here (its line count
+// changed, as when a leading blank went) would load the element again and the text would then be
+// cleared with the buffer, so the window is only marked for the next cycle to redraw.
+static void DrawCommittedName(Element& e)
+{
+    uint8_t lines = e.LineCount;
+    ScreenOutput = false;
+    DrawElement(true);
+    ScreenOutput = true;
+    if (e.LineCount != lines)
+        ScreenStale = 1;
+}
+
 void CommitEditLine()
 {
     Element* e = CurrentElement;
@@ -149,7 +162,7 @@ void CommitEditLine()
         char letter = FoldAccentedCapital(UpperChar(PlainText[0]));
         if (letter >= 'A' && letter <= 'Z') {
             if (ScreenOutput)
-                DrawElement(true);
+                DrawCommittedName(*e);
             AddCharacterName(letter, PString<80>(PlainText));
         }
     }

@@ -111,8 +111,10 @@ TEST_F(Terminal, ASceneTypedScreenIsTheScreenOfTheSameKeysPlayed)
         return std::vector<std::string>(out.begin() + 1, out.begin() + 24);
     };
     // The terminal settles once the editor has had its pause (recognition, pagination).
-    EXPECT_TRUE(Eventually([&] { return rows(pane.Pane()) == rows(played); }))
-        << pane.Pane() << "\n----\n" << played;
+    EXPECT_TRUE(Eventually([&] { return rows(pane.Pane()) == rows(played); }));
+    std::vector<std::string> typed = rows(pane.Pane()), expected = rows(played);
+    for (size_t r = 0; r < typed.size(); ++r)
+        EXPECT_EQ(typed[r], expected[r]) << "screen row " << r + 2;
 }
 
 TEST_F(Terminal, ATooSmallTerminalAsksToBeLargerAndResizeRedraws)

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/dialogs.h"
+#include "features/offer_list.h"
 #include "model/settings.h"
 #include "support/scenario.h"
 
@@ -57,6 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
         // the keys go into the script.
         AidCase{"TypingPastTheTimeOfDayStartsTheAction", "INT. KITCHEN<Enter><Pause:2>Vera waits.",
                    {"Scene Heading\t18\tINT. KITCHEN", "Action\t18\tVera waits."}},
+        AidCase{"TabPastTheOpenersStartsAName", "CUT TO:<Pause:2><Tab>mary",
+                   {"Transition\t18\tCUT TO:", "Character Name\t18\tMARY"}},
+        AidCase{"BackspacePastTheTimeOfDayGoesBackToTheHeading", "INT. KITCHEN<Enter><Pause:2><BS>x",
+                   {"Scene Heading\t18\tINT. KITCHENx"}},
         AidCase{"TypingPastTheOpenersWritesTheHeading", "CUT TO:<Pause:2>INT. DINER - NIGHT<Enter>Rain.",
                    {"Transition\t18\tCUT TO:", "Scene Heading\t18\tINT. DINER - NIGHT", "Action\t18\tRain."}},
         AidCase{"EscapeLeavesTheHeading", "INT. KITCHEN<Enter><Pause:2><Esc>x",
@@ -85,6 +91,29 @@ INSTANTIATE_TEST_SUITE_P(
         AidCase{"StarMarksTheElement", "He waits.*", {"Action\t18\t*He waits."}},
         AidCase{"SecondStarTakesTheMarkAway", "He waits.**", {"Action\t18\tHe waits."}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// Letters typed past an offer made on a pause go into the script, so its rows promise no hot
+// keys; only "<Ne~vermind...>" keeps its marker.
+TEST(HesitationOffers, ShowNoHotKeys)
+{
+    for (const char* keys : {"CUT TO:<Pause:2><Esc>", "INT. KITCHEN<Enter><Pause:2><Esc>"}) {
+        Scenario s;
+        s.Play(keys);
+        int rows = 0;
+        for (int line = 1; line < MessageLineCount && !MessageLines[line].Empty(); ++line, ++rows) {
+            if (MessageLines[line].View() == NevermindRow)
+                continue;
+            EXPECT_EQ(MessageLines[line].View().find('~'), std::string_view::npos) << keys << ": " << line;
+        }
+        EXPECT_GT(rows, 2) << keys << ": the offer was made";
+    }
+}
 
 } // namespace
 } // namespace qm::test

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "editing/dispatcher.h"
+#include "editing/editing_fixture.h"
 #include "model/settings.h"
 #include "support/scenario.h"
 #include "support/script_builder.h"
@@ -206,6 +208,25 @@ TEST(Recognition, EndOfActNamesTheActItEnds)
     EXPECT_EQ(elements[3], "End of Act\t18\tEND OF");
     EXPECT_TRUE(ScreenShows(s, "END OF ACT ONE"));
     EXPECT_FALSE(ScreenShows(s, "ACT ACT"));
+}
+
+// A line that becomes a transition opens its own layout group; the lines after it in its old
+// group must follow it there, or the groups no longer run in script order. (Keys found by the
+// random key driver: they leave an Action inside the speech's group before " TO:" is typed.)
+TEST(Recognition, ATransitionTypedInsideAGroupKeepsTheGroupsInScriptOrder)
+{
+    Scenario s;
+    gSettings.NameCompletion = false;
+    gSettings.PlainParensInDialogue = false;
+    gSettings.DialogueAfterDialogue = true;
+    test::StartWith({{Type::SceneHeading, "INT. KITCHEN - NIGHT"},
+                     {Type::Action, "Rain hits the window."},
+                     {Type::CharacterName, "MARY"},
+                     {Type::Dialogue, "You came back."}});
+    AfterEachCommand = [] { ASSERT_EQ(test::ModelCheck(), ""); };
+    s.Play("<Enter><Left> TO:ACTINFO<Enter><C-o><Esc><Tab><Enter><Enter> TO:a");
+    AfterEachCommand = nullptr;
+    EXPECT_EQ(test::ModelCheck(), "");
 }
 
 TEST(Recognition, LockedScenesMakeALockedScene2)
