@@ -1,6 +1,6 @@
-// The page keys on a generated script of several pages: where the cursor lands (marked by a
-// soft-hyphen marker typed there, which changes no layout), the page the status line reports,
-// and the ends of the script; and the same keys on a script of one page.
+// The page keys and the Goto menu on a generated script of several pages: where the cursor lands
+// (marked by a soft-hyphen marker typed there, which changes no layout), the page the status line
+// reports, the ends of the script, and the page keys on a script of one page.
 #include <gtest/gtest.h>
 
 #include <string>
