@@ -325,5 +325,30 @@ TEST(GotoMenu, APageThatIsNotThereIsRefused)
     EXPECT_EQ(s.Elements(), before);
 }
 
+// On locked pages the new pages carry the locked page's number and a letter; the page prompt
+// takes them in either case.
+TEST(GotoMenu, LockedPagesAreNamedWithTheirLetters)
+{
+    struct Case {
+        const char* typed;
+        int breaksBefore;    // page breaks before the page's first element
+        const char* status;  // the page field of the status line
+    };
+    const Case cases[] = {{"1b", 2, "Pg:1B "}, {"1A", 1, "Pg:1A "}, {"1", 0, "Pg:1 "}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Scenario s;
+        gSettings.PagesLocked = true;
+        GeneratedScriptPages();
+        s.Play(std::string("<PgDn><PgDn><PgDn><C-g>p") + c.typed + "<Enter>" + Mark + "<Pause:1>");
+        std::vector<std::string> elements = s.Elements();
+        Landing at = FindMark(elements);
+        ASSERT_GE(at.index, 0);
+        EXPECT_TRUE(at.atStart);
+        EXPECT_EQ(BreaksBefore(elements, at.index), c.breaksBefore);
+        EXPECT_NE(s.Row(24).find(c.status), std::string::npos) << s.Row(24);
+    }
+}
+
 } // namespace
 } // namespace qm::test
