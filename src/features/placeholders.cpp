@@ -11,8 +11,6 @@ namespace qm {
 void MenuReturnInSpell() {}
 // The Edit menu: block and search commands.
 void EditMenu(uint8_t, uint8_t, uint8_t, std::string_view) {}
-// The Help menu.
-void HelpMenu(uint8_t, uint8_t, uint8_t, std::string_view) {}
 // The Spell menu.
 void SpellMenu(uint8_t, uint8_t, uint8_t, std::string_view) {}
 // The Print menu.
