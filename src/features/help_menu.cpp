@@ -19,7 +19,10 @@ struct HelpEntry {
     const char* Explanation;
 };
 
+// The first row is a key, not a heading: the list returns to its first row (after Backspace
+// has emptied its search, for one), and a heading there would leave no row to stand on.
 const HelpEntry HelpEntries[] = {
+    {"F1, Ctrl+H", "This help", "Shows this list of keys. Press Enter on a key to read about it."},
     {"@-- Elements --", "", nullptr},
     {"Enter", "End the paragraph",
      "Ends the paragraph. The next element follows the script's flow: a name is followed by its "
@@ -76,7 +79,6 @@ const HelpEntry HelpEntries[] = {
     {"@-- Menus --", "", nullptr},
     {"Escape", "The main menu",
      "Opens the menu bar; in a menu or a list, Escape leaves it."},
-    {"F1, Ctrl+H", "This help", "Shows this list of keys. Press Enter on a key to read about it."},
 };
 
 constexpr int HelpEntryCount = static_cast<int>(sizeof HelpEntries / sizeof HelpEntries[0]);

@@ -47,14 +47,14 @@ TEST(HelpMenu, EnterExplainsTheChosenKey)
         const char* shown;    // part of the explanation
         const char* notShown; // part of another key's explanation
     } cases[] = {
-        // The list starts on the first key, below the heading it passes over.
-        {"<F1><Enter>", "Ends the paragraph", "Starts an Action"},
-        {"<F1><Down><Enter>", "Changes the current element", "Ends the paragraph"},
-        {"<F1><Down><Down><Enter>", "use Ctrl+J", "Changes the current element"},
+        {"<F1><Enter>", "Shows this list of keys", "Ends the paragraph"},
+        // Down passes over the heading below the first row.
+        {"<F1><Down><Enter>", "Ends the paragraph", "Starts an Action"},
+        {"<F1><Down><Down><Enter>", "Changes the current element", "Ends the paragraph"},
         // Ten rows down from Enter, past the heading between the groups.
-        {"<F1><Down><Down><Down><Down><Down><Down><Down><Down><Down><Down><Enter>", "a word at a time",
+        {"<F1><Down><Down><Down><Down><Down><Down><Down><Down><Down><Down><Down><Enter>", "a word at a time",
          "Breaks the script into pages"},
-        {"<F1><PgDn><PgDn><PgDn><Enter>", "Shows this list of keys", "Ends the paragraph"},
+        {"<F1><PgDn><PgDn><PgDn><Enter>", "Opens the menu bar", "Shows this list of keys"},
         // Typing finds the row that begins with the typed text.
         {"<F1>ctrl+g<Enter>", "The Goto menu", "Ends the paragraph"},
     };
@@ -81,8 +81,10 @@ TEST(HelpMenu, EscapeLeavesAndTheScriptIsUnchanged)
         const char* keys;
     } cases[] = {
         {"straight out", "<F1><Esc>x"},
-        {"after an explanation", "<F1><Down><Enter><Esc><Esc>x"},
+        {"after an explanation", "<F1><Down><Down><Enter><Esc><Esc>x"},
         {"after moving and searching", "<F1><PgDn><Down>ct<Esc>x"},
+        {"after a search taken back", "<F1><PgDn>c<BS><BS><Esc>x"},
+        {"from the menu bar", "<Esc><Left><Esc>x"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -101,7 +103,7 @@ TEST(HelpMenu, AfterAnExplanationTheListComesBackAtTheSameKey)
 {
     Scenario s;
     BuildShortScene();
-    s.Play("<F1><Down><Enter><Esc><Enter>");
+    s.Play("<F1><Down><Down><Enter><Esc><Enter>");
     std::string screen = Screen(s);
     EXPECT_NE(screen.find("Changes the current element"), std::string::npos) << screen;
 }
