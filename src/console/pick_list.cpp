@@ -607,9 +607,13 @@ void RunCycle(List& l)
 
     if (l.charNames && PickSearch.Empty())
         CurrentEvent = Event::Escape;
-    else if (Disabled(l, l.current))
+    else if (Disabled(l, l.current)) {
+        // The bar never rests on a disabled row: only a move goes on from here (a key that put
+        // the bar there, as Backspace showing the first page, would otherwise come round again).
         PollMouse(true);
-    else
+        if (CurrentEvent != Event::Up && CurrentEvent != Event::Down)
+            CurrentEvent = l.current < LastItem ? Event::Down : Event::Up;
+    } else
         WaitForEvent(l);
     ShowTextCursor(false);
 

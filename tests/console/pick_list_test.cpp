@@ -94,6 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
         PickCase{"DisabledFirstRowIsSkipped", {"@Gone", "Here", "There"}, "Rows", 0, "<Enter>", 2, 0},
         PickCase{"UpSkipsADisabledFirstRow", {"@Gone", "Here", "There"}, "Rows", 0, "<Down><Up><Enter>", 2, 0},
         PickCase{"SeparatorsAreSkipped", {"One", "@-", "Two"}, "Rows", 0, "<Down><Enter>", 3, 0},
+        // Backspace with no search shows the first page again; a disabled first row is left too.
+        PickCase{"BackspaceOnADisabledFirstRowMovesOn", {"@Gone", "Here", "There"}, "Rows", 0, "<Down><BS><Enter>", 2,
+                 0},
         PickCase{"OnlyDisabledRowsOfferNothing", {"@Gone", "@-"}, "Rows", 0, "", 0, 1},
         PickCase{"CtrlEnterEndsTheSceneList", {"1 INT. HALL", "2 EXT. PARK"}, std::string(SceneList), 0,
                  "<C-Enter>", 1, 0}),
