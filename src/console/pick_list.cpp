@@ -594,6 +594,9 @@ void EchoCharNames(const List& l)
 
 void RunCycle(List& l)
 {
+    // The list is drawn in screen coordinates; the repagination made as it opened, or a routine
+    // called from it, may have left the script window selected.
+    SelectFullLayout();
     if (!AllShown())
         DrawListFooter(l.w, l.col, l.first);
     if (l.pointerShown)

@@ -40,9 +40,9 @@ const HelpEntry HelpEntries[] = {
     {"( in a name", "A name extension",
      "Typed in a Character Name, ( offers the extensions a name may carry, such as V.O. and O.S.; "
      "\"(none)\" takes the extension away."},
-    {"Shift+Enter", "Locked page break",
-     "Inserts a locked page break at the cursor. Where the terminal cannot send Shift+Enter, use "
-     "Alt+Enter."},
+    {"Shift+Enter", "Page break",
+     "Inserts a page break at the cursor (a locked one while the page numbers are locked). Where "
+     "the terminal cannot send Shift+Enter, use Alt+Enter."},
     {"Ctrl+R", "Repaginate now", "Breaks the script into pages now, without waiting for a pause."},
     {"@-- Moving --", "", nullptr},
     {"Arrow keys", "Move the cursor",

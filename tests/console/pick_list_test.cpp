@@ -11,6 +11,8 @@
 #include "console/boxes.h"
 #include "console/pick_list.h"
 #include "dialogs/dialogs.h"
+#include "display/display.h"
+#include "model/text_strings.h"
 #include "input/input_events.h"
 #include "editing/editor_state.h"
 #include "model/script_list.h"
@@ -201,6 +203,30 @@ INSTANTIATE_TEST_SUITE_P(Lists, PickListMouse,
                                            ClickCase{"DoubleModeFirstClickOnlyMoves", "double", 1, 0},
                                            ClickCase{"DoubleModeSecondClickChooses", "Double", 2, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// The bottom edge carries the scroll arrow, in screen rows, also when the list opens on text just
+// typed: the repagination it starts with leaves the script window (one row lower) selected.
+TEST(PickList, TheScrollArrowStandsOnTheBottomEdge)
+{
+    Scenario s;
+    PutItems(Numbered(20));
+    TextCopy(EditLine, "Rain.");
+    TypedSinceRepaginate = true;
+    s.Run("", [&] { PickList(&MessageLines[1], 349, 0, 0, "Many", 7, 0); });
+    int edge = 0;
+    for (int row = 1; row <= 25; ++row)
+        if (s.Row(row).find("\u255A") != std::string::npos)
+            edge = row;
+    ASSERT_GT(edge, 0) << "the box has a bottom edge";
+    EXPECT_NE(s.Row(edge).find("\u2193"), std::string::npos) << s.Row(edge);
+    EXPECT_EQ(s.Row(edge + 1).find("\u2550"), std::string::npos) << "nothing of the edge below it: " << s.Row(edge + 1);
+}
 
 } // namespace
 } // namespace qm::test
