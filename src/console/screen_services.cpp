@@ -25,35 +25,20 @@ static bool MonochromeAttributes() { return gSettings.Monochrome || VideoMode ==
 
 // ---- attributes ----
 
-void SetNormal(uint8_t fg, uint8_t bg)
+// Sets fg on bg, or the fixed monochrome pair of the attribute on a monochrome screen.
+static void SetAttribute(uint8_t fg, uint8_t bg, uint8_t monoFg, uint8_t monoBg)
 {
     if (MonochromeAttributes()) {
-        fg = 7;
-        bg = 0;
+        fg = monoFg;
+        bg = monoBg;
     }
     TextColour(fg);
     TextBackground(bg);
 }
 
-void SetHighlight(uint8_t fg, uint8_t bg)
-{
-    if (MonochromeAttributes()) {
-        fg = 15;
-        bg = 0;
-    }
-    TextColour(fg);
-    TextBackground(bg);
-}
-
-void SetReverse(uint8_t fg, uint8_t bg)
-{
-    if (MonochromeAttributes()) {
-        fg = 0;
-        bg = 15 % 8;
-    }
-    TextColour(fg);
-    TextBackground(bg);
-}
+void SetNormal(uint8_t fg, uint8_t bg) { SetAttribute(fg, bg, 7, 0); }
+void SetHighlight(uint8_t fg, uint8_t bg) { SetAttribute(fg, bg, 15, 0); }
+void SetReverse(uint8_t fg, uint8_t bg) { SetAttribute(fg, bg, 0, 15 % 8); }
 
 // ---- the text cursor ----
 
