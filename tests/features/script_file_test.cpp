@@ -85,6 +85,25 @@ TEST_F(ScriptFile, SaveLoadSaveGivesTheSameBytesAndTheSameScript)
     EXPECT_EQ(WriteScriptText(), first);
 }
 
+TEST_F(ScriptFile, TheDualDialogueMarkIsKeptOnTheSecondName)
+{
+    BuildScript({{Type::CharacterName, 30, 67, 11, 1, 18, "ANN"},
+                 {Type::Dialogue, 20, 55, 1, 0, 18, "Left."},
+                 {Type::CharacterName, 30, 67, 11, 1, 0, "BEN"},
+                 {Type::Dialogue, 20, 55, 1, 0, 18, "Right."}});
+    LastElement->Prev->DualDialogue = true;
+    std::string text = WriteScriptText();
+    EXPECT_NE(text.find("character 30 67 11 1 0 dual | BEN\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("character 30 67 11 1 18 | ANN\n"), std::string::npos);
+
+    ResetAllState();
+    ScriptFault fault;
+    ASSERT_TRUE(ReadScriptText(text, fault)) << fault.What;
+    EXPECT_FALSE(FirstElement->DualDialogue);
+    EXPECT_TRUE(LastElement->Prev->DualDialogue);
+    EXPECT_EQ(WriteScriptText(), text);
+}
+
 TEST_F(ScriptFile, TheCurrentElementIsSavedAsItWouldBeCommitted)
 {
     BuildScript({{Type::Action, 10, 70, 11, 0, 18, "First."}, {Type::CharacterName, 30, 67, 11, 1, 18, "BOB"}});
@@ -197,6 +216,8 @@ TEST_F(ScriptFile, MalformedFilesAreRefusedWithLineAndFaultAndChangeNothing)
         {"not in the character set", Script("action 10 70 11 0 18 | \xE4\xB8\xAD\n"), 4, "U+4E2D"},
         {"too long", Script("action 10 70 11 0 18 | " + std::string(2501, 'x') + "\n"), 4, "longer than 2500"},
         {"text after the end", Script(good) + "action 10 70 11 0 18 | x\n", 6, "after the line 'end'"},
+        {"dual dialogue on an action", Script("action 10 70 11 0 18 dual | x\n"), 4, "only a character name"},
+        {"an unknown mark", Script("character 30 67 11 1 18 duel | X\n"), 4, "' | '"},
     };
     BuildEverythingScript();
     const std::string open = WriteScriptText();
