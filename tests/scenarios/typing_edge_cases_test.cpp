@@ -274,6 +274,15 @@ INSTANTIATE_TEST_SUITE_P(
                          {"Character Name\t18\tMARY", "Dialogue\t18\tHi.", "Action\t18\tShe turns.",
                           "Character Name\t18\tJOHN", "Dialogue\t18\tYes.", "Character Name\t18\tMARY",
                           "Dialogue\t18\tAgain."}},
+        // Entered from either side, the parenthetical keeps what is typed after its "CONT'D)".
+        ContinuationCase{"KeepsAWordTypedAfterRightFromTheName",
+                         RESUMED "<Up><Up><End><Right><Right>softly<Down>",
+                         {"Character Name\t18\tMARY", "Dialogue\t18\tHi.", "Action\t18\tShe turns.",
+                          "Character Name\t19\tMARY", "Parenthetical\t19\tCONT'D)softly", "Dialogue\t18\tAgain."}},
+        ContinuationCase{"KeepsAWordTypedAfterLeftFromTheSpeech",
+                         RESUMED "<Home><Left>softly<Down>",
+                         {"Character Name\t18\tMARY", "Dialogue\t18\tHi.", "Action\t18\tShe turns.",
+                          "Character Name\t19\tMARY", "Parenthetical\t19\tCONT'D)softly", "Dialogue\t18\tAgain."}},
         // With CONT'D after the name, the writer's own parenthetical under it is left alone.
         ContinuationCase{"AWritersParentheticalIsKeptUnderACueMarkedContd",
                          "<Tab>mary<Enter>Hi.<Enter>She turns.<Enter><Tab>mary<Enter>(softly)<Enter>Again.",
