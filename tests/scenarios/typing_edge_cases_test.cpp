@@ -237,6 +237,44 @@ TEST(Recognition, LockedScenesMakeALockedScene2)
     EXPECT_EQ(Trimmed(s.Elements()), std::vector<std::string>{"Locked Scene2\t18\tINT. HALL - DAY"});
 }
 
+// A heading started while scenes are locked or revisions are marked is the writer's new scene:
+// only a heading of the script that the writer empties stands for an omitted scene.
+TEST(Recognition, AHeadingStartedAfterTextIsNoOmittedScene)
+{
+    struct Case {
+        const char* name;
+        bool revisions;  // revision marking instead of locked scenes
+        const char* keys;
+        const char* heading;
+    } cases[] = {
+        {"Ctrl-S after an action, scenes locked", false, "A dog barks.<C-s>ext. yard - night<Enter>Quiet.",
+         "Locked Scene\t18\text. yard - night"},
+        {"Ctrl-S after an action, revisions marked", true, "A dog barks.<C-s>ext. yard - night<Enter>Quiet.",
+         "Scene Heading\t18\t*ext. yard - night"},
+        {"after a transition", false, "CUT TO:ext. yard - night<Enter>Quiet.", "Locked Scene\t18\text. yard - night"},
+        {"after FADE IN:", false, "FADE IN:ext. yard - night<Enter>Quiet.", "Locked Scene\t18\text. yard - night"},
+    };
+    for (const Case& c : cases) {
+        Scenario s;
+        gSettings.ScenesLocked = !c.revisions;
+        gSettings.RevisionMarking = c.revisions;
+        s.Play(c.keys);
+        auto elements = Trimmed(s.Elements());
+        ASSERT_EQ(elements.size(), 3u) << c.name;
+        EXPECT_EQ(elements[1], c.heading) << c.name;
+    }
+}
+
+TEST(Recognition, AnEmptiedHeadingOfTheScriptKeepsItsPlaceAsAnOmittedScene)
+{
+    Scenario s;
+    test::BuildScript({{Type::Action, "Rain."}, {Type::SceneHeading, "EXT. YARD - NIGHT"}, {Type::Action, "Quiet."}});
+    gSettings.ScenesLocked = true;
+    s.Play("<Down><C-End><Down>");
+    EXPECT_EQ(Trimmed(s.Elements()), (std::vector<std::string>{"Action\t18\tRain.", "Scene Heading\t18\tOMITTED",
+                                                                "Action\t18\tQuiet."}));
+}
+
 // ---- the continuation parenthetical of a resumed speech ----
 
 struct ContinuationCase {
