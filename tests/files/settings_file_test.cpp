@@ -7,7 +7,7 @@
 #include <fstream>
 #include <functional>
 
-#include "features/settings_file.h"
+#include "files/settings_file.h"
 #include "model/settings.h"
 #include "platform/runtime.h"
 #include "shell/reset_state.h"
