@@ -10,6 +10,7 @@
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/text_strings.h"
+#include "model/title_page.h"
 #include "names/character_names.h"
 #include "pagination/break_undoing.h"
 #include "pagination/layout_groups.h"
@@ -19,9 +20,8 @@
 
 namespace qm {
 
-PString<65> ScriptTitle;
-
 static constexpr std::string_view HeaderPrefix = "Quillmark script ";
+static constexpr std::string_view TitlePageLine = "title-page";
 static constexpr std::string_view ElementsLine = "elements";
 static constexpr std::string_view EndLine = "end";
 
@@ -38,7 +38,7 @@ static constexpr std::string_view TypeKeywords[Type::Last + 1] = {
 // The settings that belong to the script rather than to the writer, as one record so that a
 // file's values can be read completely before any of them takes effect.
 struct ScriptSettings {
-    PString<65> Title;
+    TitlePage Page;
     bool RevisionMarking;
     bool ScenesLocked;
     bool ScenesLockedTwice;
@@ -52,14 +52,14 @@ struct ScriptSettings {
 
 static ScriptSettings CurrentScriptSettings()
 {
-    return {ScriptTitle,           gSettings.RevisionMarking,  gSettings.ScenesLocked, gSettings.ScenesLockedTwice,
+    return {gTitlePage,            gSettings.RevisionMarking,  gSettings.ScenesLocked, gSettings.ScenesLockedTwice,
             gSettings.PagesLocked, gSettings.PagesLockedTwice, ActNumberBase,          SceneNumberBase,
             PageNumberBase,        ExcludedLetters};
 }
 
 static void ApplyScriptSettings(const ScriptSettings& s)
 {
-    ScriptTitle = s.Title;
+    gTitlePage = s.Page;
     gSettings.RevisionMarking = s.RevisionMarking;
     gSettings.ScenesLocked = s.ScenesLocked;
     gSettings.ScenesLockedTwice = s.ScenesLockedTwice;
@@ -74,10 +74,15 @@ static void ApplyScriptSettings(const ScriptSettings& s)
 // What a new script starts with: the defaults, or what the settings file made of them.
 static ScriptSettings NewScriptSettings{};
 
-void KeepScriptSettingsAsDefaults() { NewScriptSettings = CurrentScriptSettings(); }
+// A new script never takes another script's title page.
+void KeepScriptSettingsAsDefaults()
+{
+    NewScriptSettings = CurrentScriptSettings();
+    NewScriptSettings.Page = TitlePage();
+}
 void UseDefaultScriptSettings() { ApplyScriptSettings(NewScriptSettings); }
 
-enum class ValueKind { Flag, Number, Text, Letters };
+enum class ValueKind { Flag, Number, Letters };
 
 struct SettingKey {
     std::string_view Key;
@@ -87,7 +92,6 @@ struct SettingKey {
 };
 
 static constexpr SettingKey SettingKeys[] = {
-    {"title", ValueKind::Text, nullptr, nullptr},
     {"revision-marking", ValueKind::Flag, &ScriptSettings::RevisionMarking, nullptr},
     {"scenes-locked", ValueKind::Flag, &ScriptSettings::ScenesLocked, nullptr},
     {"scenes-locked-twice", ValueKind::Flag, &ScriptSettings::ScenesLockedTwice, nullptr},
@@ -345,9 +349,6 @@ static void AppendSetting(std::string& out, const SettingKey& key, const ScriptS
     case ValueKind::Number:
         AppendNumber(out, s.*key.Number);
         break;
-    case ValueKind::Text:
-        AppendEncodedText(out, s.Title.View());
-        break;
     case ValueKind::Letters: {
         std::string letters;
         for (int c = 1; c < 256; ++c)
@@ -362,6 +363,38 @@ static void AppendSetting(std::string& out, const SettingKey& key, const ScriptS
     out += '\n';
 }
 
+static void AppendTitlePageLines(std::string& out, std::string_view key, const TitleLines& lines)
+{
+    for (const std::string& line : lines) {
+        AppendEncodedText(out, key);
+        out += " =";
+        if (!line.empty())
+            AppendEncodedText(out.append(" "), line);
+        out += '\n';
+    }
+}
+
+// A key is one word in the file: blanks in keys from other programs become '-'.
+static std::string KeyWord(std::string key)
+{
+    for (char& c : key)
+        if (c == ' ')
+            c = '-';
+    return key.empty() ? std::string("-") : key;
+}
+
+// The title page section, written only when the script has a title page.
+static void AppendTitlePage(std::string& out, const TitlePage& page)
+{
+    if (page.Empty())
+        return;
+    out.append(TitlePageLine).append("\n");
+    for (const TitlePageField& field : TitlePageFields)
+        AppendTitlePageLines(out, field.Key, page.*field.Lines);
+    for (const TitlePageEntry& entry : page.Other)
+        AppendTitlePageLines(out, KeyWord(entry.Key), entry.Lines.empty() ? TitleLines{""} : entry.Lines);
+}
+
 std::string WriteScriptText()
 {
     std::string out;
@@ -371,6 +404,7 @@ std::string WriteScriptText()
     ScriptSettings settings = CurrentScriptSettings();
     for (const SettingKey& key : SettingKeys)
         AppendSetting(out, key, settings);
+    AppendTitlePage(out, settings.Page);
     out.append(ElementsLine).append("\n");
     for (const Record& r : WritersScript()) {
         out.append(TypeKeywords[r.Format.Type]);
@@ -545,10 +579,45 @@ static bool ParseRecord(std::string_view line, StagedScript& staged, std::string
     return AddStagedElement(staged, format, uint8_t(values[4]), text, what);
 }
 
+// A title page line "KEY = TEXT" (or "KEY =" for an empty line): a line of the field the key
+// names, or of an entry kept for other programs; lines of one key in a row are one entry.
+static bool ParseTitlePageEntry(std::string_view line, TitlePage& page, std::string& what)
+{
+    size_t space = line.find(' ');
+    std::string_view key = line.substr(0, space);
+    std::string_view rest = space == std::string_view::npos ? std::string_view() : line.substr(space);
+    if (key.empty() || rest.substr(0, 2) != " =" || (rest.size() > 2 && rest[2] != ' ')) {
+        what = "expected 'key = text' on the title page, or the line 'elements'";
+        return false;
+    }
+    std::string text;
+    if (!DecodeText(rest.substr(rest.size() > 2 ? 3 : 2), text, what))
+        return false;
+    if (text.size() > EditLineSize - 1u) {
+        what = "a title page line is longer than " + std::to_string(EditLineSize - 1) + " characters";
+        return false;
+    }
+    if (const TitlePageField* field = FindTitlePageField(key)) {
+        (page.*field->Lines).push_back(std::move(text));
+        return true;
+    }
+    std::string otherKey;
+    if (!DecodeText(key, otherKey, what))
+        return false;
+    if (page.Other.empty() || page.Other.back().Key != otherKey)
+        page.Other.push_back({otherKey, {}});
+    page.Other.back().Lines.push_back(std::move(text));
+    return true;
+}
+
 static bool ParseSetting(std::string_view line, ScriptSettings& s, std::string& what)
 {
     size_t eq = line.find(" =");
     std::string_view key = line.substr(0, eq);
+    // Files written before the title page had its own section kept the title here, and wrote
+    // "title =" for a script without one.
+    if (key == "title" && eq != std::string_view::npos)
+        return line == "title =" || ParseTitlePageEntry(line, s.Page, what);
     const SettingKey* found = nullptr;
     for (const SettingKey& k : SettingKeys)
         if (k.Key == key)
@@ -578,22 +647,13 @@ static bool ParseSetting(std::string_view line, ScriptSettings& s, std::string& 
         s.*found->Number = static_cast<uint8_t>(n);
         return true;
     }
-    case ValueKind::Text:
     case ValueKind::Letters: {
         std::string text;
         if (!DecodeText(value, text, what))
             return false;
-        if (found->Kind == ValueKind::Text) {
-            if (text.size() > size_t(s.Title.Capacity())) {
-                what = "the title is longer than " + std::to_string(s.Title.Capacity()) + " characters";
-                return false;
-            }
-            s.Title = std::string_view(text);
-        } else {
-            s.ExcludedLetters.reset();
-            for (char c : text)
-                s.ExcludedLetters.set(static_cast<unsigned char>(c));
-        }
+        s.ExcludedLetters.reset();
+        for (char c : text)
+            s.ExcludedLetters.set(static_cast<unsigned char>(c));
         return true;
     }
     }
@@ -679,12 +739,18 @@ bool ReadScriptText(std::string_view text, ScriptFault& fault)
 
     // A setting the file leaves out takes the value a new script starts with.
     ScriptSettings settings = NewScriptSettings;
+    bool onTitlePage = false;
     for (;;) {
         if (!lines.Next(line))
             return refuseAtEnd("the file ends before its elements (it is truncated)");
         if (line == ElementsLine)
             break;
-        if (!ParseSetting(line, settings, fault.What))
+        if (line == TitlePageLine && !onTitlePage) {
+            onTitlePage = true;
+            continue;
+        }
+        if (!(onTitlePage ? ParseTitlePageEntry(line, settings.Page, fault.What)
+                          : ParseSetting(line, settings, fault.What)))
             return refuse(fault.What);
     }
 
@@ -718,8 +784,7 @@ bool ReadScriptText(std::string_view text, ScriptFault& fault)
 
 void ResetScriptFileState()
 {
-    ScriptTitle.Clear();
-    NewScriptSettings = CurrentScriptSettings();
+    KeepScriptSettingsAsDefaults();
 }
 
 } // namespace qm

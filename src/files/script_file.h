@@ -7,14 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "model/pstring.h"
 
 namespace qm {
 
 constexpr int ScriptFileVersion = 1;
-
-// The script's title, kept with the script (the writer's own settings live in gSettings).
-extern PString<65> ScriptTitle;
 
 // Why a file was refused: the line (from 1; 0 for the file as a whole) and what is wrong there.
 struct ScriptFault {

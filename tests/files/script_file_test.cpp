@@ -9,6 +9,7 @@
 #include "platform/heap.h"
 #include "model/format_codes.h"
 #include "model/settings.h"
+#include "model/title_page.h"
 #include "shell/reset_state.h"
 
 namespace qm {
@@ -50,7 +51,7 @@ static void BuildEverythingScript()
         {Type::EndOfAct, 10, 70, 21, 1, 18, "END OF ACT ONE"},
         {Type::Action, 10, 70, 11, 0, 18, "\xB0\xB1\xB2 \x7F \xFF \xE1 \x01\x1F ends"},
     });
-    ScriptTitle = "The Long Night";
+    gTitlePage.Title = {"The Long Night"};
     gSettings.RevisionMarking = true;
     gSettings.ScenesLocked = true;
     gSettings.PagesLocked = true;
@@ -75,7 +76,7 @@ TEST_F(ScriptFile, SaveLoadSaveGivesTheSameBytesAndTheSameScript)
     ScriptFault fault;
     ASSERT_TRUE(ReadScriptText(first, fault)) << fault.Line << ": " << fault.What;
     EXPECT_EQ(ScriptElements(), before);
-    EXPECT_EQ(ScriptTitle, "The Long Night");
+    EXPECT_EQ(gTitlePage.Title, TitleLines{"The Long Night"});
     EXPECT_TRUE(gSettings.RevisionMarking);
     EXPECT_TRUE(gSettings.ScenesLocked);
     EXPECT_FALSE(gSettings.ScenesLockedTwice);
@@ -83,6 +84,49 @@ TEST_F(ScriptFile, SaveLoadSaveGivesTheSameBytesAndTheSameScript)
     EXPECT_EQ(SceneNumberBase, 100);
     EXPECT_TRUE(ExcludedLetters['I'] && ExcludedLetters['O'] && !ExcludedLetters['A']);
     EXPECT_EQ(WriteScriptText(), first);
+}
+
+// Every field of the title page, lines with accents, styles and a blank line inside a block,
+// and entries of other programs (one with a blank in its key) keep their lines and order.
+TEST_F(ScriptFile, TheTitlePageIsKeptWithEveryLineAndTheEntriesOfOtherPrograms)
+{
+    BuildScript({{Type::Action, 10, 70, 11, 0, 18, "Fine."}});
+    gTitlePage.Title = {"THE \xF3LONG\xF2 NIGHT", "Part Two"};
+    gTitlePage.Credit = {"Written by"};
+    gTitlePage.Authors = {"Ren\x82" "e Dupont", "Max Brandt"};
+    gTitlePage.Source = {"Based on a story by {someone}\\"};
+    gTitlePage.DraftDate = {"Second Draft", "21 December 2026"};
+    gTitlePage.Contact = {"12 Rue Haute", "", "  Paris "};
+    gTitlePage.Notes = {"Not for sale."};
+    gTitlePage.Other = {{"copyright", {"(c) 2026"}}, {"revision color", {"Blue", ""}}, {"copyright", {"again"}}};
+    const TitlePage page = gTitlePage;
+    const std::string first = WriteScriptText();
+
+    ResetAllState();
+    ScriptFault fault;
+    ASSERT_TRUE(ReadScriptText(first, fault)) << fault.Line << ": " << fault.What << "\n" << first;
+    TitlePage expected = page;
+    expected.Other[1].Key = "revision-color";  // a key is one word in the file
+    EXPECT_EQ(gTitlePage, expected);
+    EXPECT_EQ(WriteScriptText(), first);
+    EXPECT_NE(first.find("title-page\ntitle = THE {b}LONG{/b} NIGHT\ntitle = Part Two\n"), std::string::npos) << first;
+    EXPECT_NE(first.find("contact = 12 Rue Haute\ncontact =\ncontact =   Paris\\s\n"), std::string::npos) << first;
+
+    // A script without a title page writes no section.
+    ResetAllState();
+    EXPECT_EQ(WriteScriptText().find("title-page"), std::string::npos);
+}
+
+TEST_F(ScriptFile, FilesWithTheTitleAmongTheSettingsStillOpen)
+{
+    ScriptFault fault;
+    ASSERT_TRUE(ReadScriptText("Quillmark script 1\ntitle = The Long Night\nrevision-marking = on\nelements\n"
+                               "action 10 70 11 0 18 | x\nend\n",
+                               fault))
+        << fault.What;
+    EXPECT_EQ(gTitlePage.Title, TitleLines{"The Long Night"});
+    EXPECT_TRUE(gSettings.RevisionMarking);
+    EXPECT_NE(WriteScriptText().find("title-page\ntitle = The Long Night\nelements\n"), std::string::npos);
 }
 
 TEST_F(ScriptFile, TheCurrentElementIsSavedAsItWouldBeCommitted)
@@ -197,6 +241,14 @@ TEST_F(ScriptFile, MalformedFilesAreRefusedWithLineAndFaultAndChangeNothing)
         {"not in the character set", Script("action 10 70 11 0 18 | \xE4\xB8\xAD\n"), 4, "U+4E2D"},
         {"too long", Script("action 10 70 11 0 18 | " + std::string(2501, 'x') + "\n"), 4, "longer than 2500"},
         {"text after the end", Script(good) + "action 10 70 11 0 18 | x\n", 6, "after the line 'end'"},
+        {"title page line without a key", "Quillmark script 1\ntitle-page\nWritten by\nelements\n" + good + "end\n", 3,
+         "expected 'key = text'"},
+        {"title page key glued to its text", "Quillmark script 1\ntitle-page\ncredit =Written\nelements\n" + good + "end\n",
+         3, "expected 'key = text'"},
+        {"title page bad escape", "Quillmark script 1\ntitle-page\ntitle = a\\qb\nelements\n" + good + "end\n", 3,
+         "unknown escape"},
+        {"setting after the title page", "Quillmark script 1\ntitle-page\nscenes-locked = on\ntitle-page\nelements\n" + good +
+         "end\n", 4, "expected 'key = text'"},
     };
     BuildEverythingScript();
     const std::string open = WriteScriptText();
@@ -221,7 +273,7 @@ TEST_F(ScriptFile, HandEditedFilesAreAcceptedWhereTheyAreUnambiguous)
     ASSERT_EQ(got.size(), 3u);
     EXPECT_EQ(got[0].Text, "REN\x90" "E");  // names are kept in capitals
     EXPECT_EQ(got[1].Text, " ");            // a page break's text is not the writer's
-    EXPECT_TRUE(ScriptTitle.Empty());
+    EXPECT_TRUE(gTitlePage.Empty());
 }
 
 TEST_F(ScriptFile, ANewScriptStartsFromTheWritersDefaultsNotFromTheLastScript)
@@ -236,7 +288,7 @@ TEST_F(ScriptFile, ANewScriptStartsFromTheWritersDefaultsNotFromTheLastScript)
     StartNewScript();
     EXPECT_TRUE(gSettings.RevisionMarking);
     EXPECT_FALSE(gSettings.ScenesLocked);
-    EXPECT_TRUE(ScriptTitle.Empty());
+    EXPECT_TRUE(gTitlePage.Empty());
     EXPECT_EQ(FirstElement, LastElement);
     // A file that leaves a setting out gets the new script's value, not the last script's.
     gSettings.ScenesLocked = true;
