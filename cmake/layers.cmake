@@ -24,15 +24,15 @@ set(QM_LAYER_edit_commands  files)
 set(QM_LAYER_spelling       files)
 set(QM_LAYER_interchange    printing)
 set(QM_LAYER_reports        printing)
-# The routines the core calls by name, over every capability; the menus over those; the shell,
-# which starts and ends the program, on top.
-set(QM_LAYER_features       edit_commands spelling interchange reports)
-set(QM_LAYER_menus          features)
-set(QM_LAYER_shell          menus)
+# The menus over every capability; the routines the core calls by name over those (the Alt and
+# letter table opens the menus); the shell, which starts and ends the program, on top.
+set(QM_LAYER_menus          edit_commands spelling interchange reports)
+set(QM_LAYER_features       menus)
+set(QM_LAYER_shell          features)
 
 # Bottom to top; the order the libraries are made in.
 set(QM_LAYERS platform model pagination names display console dialogs input editing
-              files printing edit_commands spelling interchange reports features menus shell)
+              files printing edit_commands spelling interchange reports menus features shell)
 
 # Headers that any layer may include although their folder is higher: the declarations of the
 # routines the core calls by name, which the swappable code defines. Such a header itself may
