@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "features/document.h"
+#include "files/document.h"
 #include "platform/file_store.h"
 #include "support/private_dir.h"
 #include "support/scenario.h"
