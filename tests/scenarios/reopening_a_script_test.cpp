@@ -2,13 +2,16 @@
 // nothing, and its empty elements take what is typed into them as they did before the save.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "files/document.h"
+#include "files/script_file.h"
 #include "platform/file_store.h"
 #include "support/private_dir.h"
 #include "support/scenario.h"
+#include "support/script_builder.h"
 
 namespace qm::test {
 namespace {
@@ -73,6 +76,62 @@ TEST(ReopeningAScript, ANameWithALeadingBlankIsOpenedAsTheEditorKeepsIt)
     s.Play("<Down><Down><Up><Up>");
     EXPECT_EQ(s.Elements()[1], "Character Name\t18\tMARY");
     EXPECT_FALSE(ScriptChanged());
+}
+
+// The first line at which two files differ, or "" when they are the same.
+std::string FirstDifference(const std::string& a, const std::string& b)
+{
+    std::istringstream x(a), y(b);
+    std::string p, q;
+    for (int line = 1;; ++line) {
+        bool more = static_cast<bool>(std::getline(x, p)), moreToo = static_cast<bool>(std::getline(y, q));
+        if (!more && !moreToo)
+            return "";
+        if (p != q || more != moreToo)
+            return "line " + std::to_string(line) + ": '" + p + "' became '" + q + "'";
+    }
+}
+
+// Opened, left to paginate, and saved again, a script keeps every byte: what pagination does to
+// the elements (a heading at the top of a page given one blank line) never reaches the file.
+TEST(ReopeningAScript, SavingItAgainWritesTheSameFile)
+{
+    std::vector<ElementSpec> speeches;
+    for (int i = 0; i < 30; ++i)
+        for (const char* name : {"ANN", "BOB"}) {
+            speeches.push_back({Type::CharacterName, 30, 67, 11, 1, 18, name});
+            speeches.push_back({Type::Dialogue, 20, 55, 1, 0, 18, "Words enough for a line or two of a page, said slowly."});
+            speeches.push_back({Type::Action, 10, 70, 11, 0, 18, "A pause."});
+        }
+    const ElementSpec hall = {Type::SceneHeading, 10, 70, 21, 1, 18, "INT. HALL - DAY"};
+    const ElementSpec rain = {Type::Action, 10, 70, 11, 0, 18, "Rain."};
+    const ElementSpec fadeIn = {Type::Action, 10, 70, 11, 1, 18, "FADE IN:"};
+    const ElementSpec yard = {Type::SceneHeading, 10, 70, 21, 1, 18, "EXT. YARD - NIGHT"};
+    struct Case {
+        const char* name;
+        std::vector<ElementSpec> script;
+    };
+    std::vector<Case> cases = {{"a heading opens the script", {hall, rain, rain}},
+                               {"FADE IN: before the first heading", {fadeIn, hall, rain}}};
+    for (Case& c : cases) {
+        c.script.insert(c.script.end(), speeches.begin(), speeches.end());
+        c.script.push_back(yard);
+        c.script.insert(c.script.end(), speeches.begin(), speeches.end());
+    }
+    for (const Case& c : cases) {
+        PrivateDir dir("qm-reopen");
+        std::string path = dir / "night.scr", file;
+        {
+            Scenario writer;
+            BuildScript(c.script);
+            file = WriteScriptText();
+        }
+        ASSERT_EQ(WriteFileAtomically(path.c_str(), file), 0);
+        Scenario s;
+        ASSERT_TRUE(s.LoadScript(path.c_str()));
+        s.Play("<Pause:3><Down><Down><Pause:3><Esc>s");
+        EXPECT_EQ(FirstDifference(file, FileContents(path)), "") << c.name;
+    }
 }
 
 // An empty element is stored as one blank; the cursor may come to stand after it.
