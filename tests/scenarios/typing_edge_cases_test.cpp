@@ -10,6 +10,8 @@
 
 #include "editing/dispatcher.h"
 #include "editing/editing_fixture.h"
+#include "files/script_file.h"
+#include "model/script_list.h"
 #include "model/settings.h"
 #include "support/scenario.h"
 #include "support/script_builder.h"
@@ -273,6 +275,19 @@ TEST(Recognition, AnEmptiedHeadingOfTheScriptKeepsItsPlaceAsAnOmittedScene)
     s.Play("<Down><C-End><Down>");
     EXPECT_EQ(Trimmed(s.Elements()), (std::vector<std::string>{"Action\t18\tRain.", "Scene Heading\t18\tOMITTED",
                                                                 "Action\t18\tQuiet."}));
+}
+
+// "FADE IN:" put in by the question of Ctrl-T on an empty script is the one typed.
+TEST(Recognition, FadeInFromCtrlTIsTheTypedOne)
+{
+    std::vector<std::string> written;
+    for (const char* keys : {"<C-t>yext. yard - night", "FADE IN:ext. yard - night"}) {
+        Scenario s;
+        s.Play(keys);
+        written.push_back(WriteScriptText());
+        EXPECT_EQ(FirstElement->Format.StyleCode, gSettings.FadeInFormat.StyleCode) << keys;
+    }
+    EXPECT_EQ(written[0], written[1]);
 }
 
 // ---- the continuation parenthetical of a resumed speech ----
