@@ -10,6 +10,7 @@
 #include "interchange/script_numbers.h"
 #include "model/format_codes.h"
 #include "model/settings.h"
+#include "model/title_page.h"
 
 namespace qm {
 
@@ -68,12 +69,37 @@ public:
     }
 
 private:
+    // The title page's fields under Fountain's keys, and the entries of other programs under
+    // their own; a text of several lines goes indented under its key.
     void WriteTitlePage()
     {
-        if (ScriptTitle.Empty())
+        static constexpr std::string_view Keys[7] = {"Title", "Credit", "Author", "Source", "Draft date", "Contact", "Notes"};
+        for (size_t f = 0; f < 7; ++f) {
+            const TitleLines& lines = gTitlePage.*TitlePageFields[f].Lines;
+            std::string_view key = f == 2 && lines.size() > 1 ? "Authors" : Keys[f];
+            WriteTitleEntry(key, lines);
+        }
+        for (const TitlePageEntry& e : gTitlePage.Other)
+            WriteTitleEntry(e.Key, e.Lines);
+    }
+    void WriteTitleEntry(std::string_view key, const TitleLines& lines)
+    {
+        std::vector<const std::string*> shown;
+        for (const std::string& l : lines)
+            if (!l.empty())
+                shown.push_back(&l);  // Fountain cannot hold an empty line inside an entry
+        if (shown.empty())
             return;
-        out_ += "Title: " + FountainText(ScriptTitle.View());
+        if (started_)
+            out_ += '\n';
         started_ = true;  // the blank line after the title page comes with the first element
+        out_.append(key).append(":");
+        if (shown.size() == 1) {
+            out_ += " " + FountainText(*shown[0]);
+            return;
+        }
+        for (const std::string* l : shown)
+            out_ += "\n    " + FountainText(*l);
     }
 
     // Starts a paragraph after `blankLines` empty lines.

@@ -135,7 +135,8 @@ bool IsKnownTitleKey(std::string_view key)
 }
 
 // Reads the title page at the top of the file, when the first line is a known key; returns the
-// index of the first line after it.
+// index of the first line after it. A key's text is the rest of its line and the indented lines
+// under it; keys the title page has no field for are kept as they are, in their order.
 size_t ReadTitlePage(const std::vector<SourceLine>& lines, ImportedScript& script)
 {
     size_t i = 0;
@@ -143,25 +144,23 @@ size_t ReadTitlePage(const std::vector<SourceLine>& lines, ImportedScript& scrip
         ++i;
     if (i >= lines.size() || !IsKnownTitleKey(TitleKeyOf(lines[i].Text)))
         return 0;
-    std::string key;
+    TitleLines* field = nullptr;
     for (; i < lines.size() && !IsBlankText(lines[i].Text); ++i) {
         std::string_view line = lines[i].Text;
         std::string_view k = TitleKeyOf(line);
-        std::string_view value;
+        std::string_view value = line;
         if (!k.empty() && line[0] != ' ') {
-            key = UpperText(k);
-            value = TrimLeft(line.substr(k.size() + 1));
-        } else {
-            value = TrimLeft(line);  // a further line of the value above
+            if (const TitlePageField* f = FindTitlePageField(k)) {
+                field = &(script.Page.*f->Lines);
+            } else {
+                script.Page.Other.push_back({std::string(k), {}});
+                field = &script.Page.Other.back().Lines;
+            }
+            value = line.substr(k.size() + 1);
         }
-        value = TrimRight(value);
-        if (key == "TITLE" && !value.empty() && script.Title.Empty()) {
-            std::string plain;
-            for (char c : SwitchesFromEmphasis(value))
-                if (!IsStyleSwitch(c))
-                    plain += c;
-            script.Title = std::string_view(plain);
-        }
+        value = TrimRight(TrimLeft(value));
+        if (field && !value.empty())
+            field->push_back(SwitchesFromEmphasis(value));
     }
     return i;
 }

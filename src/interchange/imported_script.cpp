@@ -62,7 +62,7 @@ bool InstallImportedScript(const ImportedScript& script, std::string& what)
     if (!InstallScriptRecords(records, what))
         return false;
     UseDefaultScriptSettings();
-    ScriptTitle = script.Title;
+    gTitlePage = script.Page;
     gSettings.ScenesLocked = script.ScenesLocked;
     SceneNumberBase = script.SceneNumberBase;
     NumberScenesAndActs();  // again, with the letters this script excludes

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "features/script_file.h"
+#include "files/script_file.h"
 #include "interchange/foreign_text.h"
-#include "model/pstring.h"
+#include "model/title_page.h"
 
 namespace qm {
 
 struct ImportedScript {
     std::vector<ScriptRecord> Records;
-    PString<65> Title;
+    TitlePage Page;
     bool ScenesLocked = false;
     uint8_t SceneNumberBase = 0;
     // What had no place in the script and was left out.

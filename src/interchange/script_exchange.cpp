@@ -6,13 +6,11 @@
 
 #include "dialogs/dialogs.h"
 #include "display/display.h"
-#include "features/document.h"
+#include "files/document.h"
 #include "features/feature_calls.h"
-#include "features/script_file.h"
+#include "files/script_file.h"
 #include "interchange/fountain.h"
 #include "platform/file_store.h"
-#include "shell/program_state.h"
-#include "shell/reset_state.h"
 
 namespace qm {
 
@@ -133,6 +131,12 @@ bool SaveScriptInAnyFormatAs(const char* path)
     return true;
 }
 
+static std::string FileNameOf(const char* path)
+{
+    const char* slash = std::strrchr(path, '/');
+    return slash ? slash + 1 : path;
+}
+
 // NAME.fountain -> NAME.scr, in the same directory.
 static std::string NativePathFor(const char* path)
 {
@@ -150,7 +154,7 @@ bool SaveDocument()
         return SaveToOwnFile();
     ExchangeFormat format = FormatForReading(ScriptPath);
     std::string native = NativePathFor(ScriptPath);
-    int line = PutMessageText(1, std::string(DocumentName.View()) + " is a " + FormatName(format) +
+    int line = PutMessageText(1, FileNameOf(ScriptPath) + " is a " + FormatName(format) +
                                      " file. Keep it in " + FormatName(format) + "?");
     line = PutMessageText(line, "Yes saves it there; No saves the script as " + native +
                                     ", which keeps everything Quillmark knows about it.");

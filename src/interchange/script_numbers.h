@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "features/script_file.h"
+#include "files/script_file.h"
 
 namespace qm {
 

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "features/script_file.h"
+#include "files/script_file.h"
 #include "interchange/script_exchange.h"
 #include "platform/file_store.h"
 #include "platform/runtime.h"

@@ -1,14 +1,15 @@
 // A script for the exchange formats' round trips: every element type in its default format,
 // every style, extensions with and without the CONT'D mark, the continuation parenthetical,
 // action lines that follow one another, a speech with an empty line, dual dialogue, revision
-// marks, locked scenes with a number base and a title.
+// marks, locked scenes with a number base and a title page with entries of other programs.
 #pragma once
 #include <vector>
 
-#include "features/script_file.h"
+#include "files/script_file.h"
 #include "interchange/element_mapping.h"
 #include "model/format_codes.h"
 #include "model/settings.h"
+#include "model/title_page.h"
 #include "support/script_builder.h"
 
 namespace qm::test {
@@ -74,7 +75,12 @@ inline void BuildEveryElementScript()
     for (Element* e = FirstElement; e; e = e->Next)
         if (e->Format.Type == Type::CharacterName && e->Text && std::string(e->Text) == "BEN")
             e->DualDialogue = true;
-    ScriptTitle = "The Long Night";
+    gTitlePage.Title = {"THE \xF3LONG\xF2 NIGHT", "Part Two"};
+    gTitlePage.Credit = {"Written by"};
+    gTitlePage.Authors = {"Ren\x82" "e Dupont", "Max Brandt"};
+    gTitlePage.DraftDate = {"Second Draft"};
+    gTitlePage.Contact = {"12 Rue Haute", "Paris"};
+    gTitlePage.Other = {{"Copyright", {"(c) 2026"}}, {"Revision color", {"Blue"}}};
     gSettings.ScenesLocked = true;
     SceneNumberBase = 100;
 }

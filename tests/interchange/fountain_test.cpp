@@ -4,6 +4,7 @@
 
 #include "interchange/exchange_fixture.h"
 #include "interchange/fountain.h"
+#include "model/title_page.h"
 #include "shell/reset_state.h"
 
 namespace qm {
@@ -34,13 +35,14 @@ TEST_F(Fountain, AScriptWrittenAsFountainReadsBackTheSame)
     test::BuildEveryElementScript();
     std::vector<ElementSpec> before = ScriptElements();
     std::vector<bool> dual = test::DualMarks();
+    TitlePage page = gTitlePage;
     std::string fountain = ExportFountain();
 
     ResetAllState();
     ImportedScript imported = Import(fountain);
     EXPECT_EQ(ScriptElements(), before) << fountain;
     EXPECT_EQ(test::DualMarks(), dual);
-    EXPECT_EQ(ScriptTitle, "The Long Night");
+    EXPECT_EQ(gTitlePage, page);
     EXPECT_TRUE(gSettings.ScenesLocked);
     EXPECT_EQ(SceneNumberBase, 100);
     EXPECT_EQ(imported.Notes, 0u) << "the notes that name types are not counted as the writer's";
@@ -172,16 +174,22 @@ TEST_F(Fountain, CuesTakeTheirExtensionsContinuationAndDualMark)
     EXPECT_FALSE(dual[0] || dual[2] || dual[4] || dual[7]);
 }
 
-TEST_F(Fountain, TheTitlePageGivesTheTitleAndIsNotPartOfTheScript)
+TEST_F(Fountain, TheTitlePageFillsItsFieldsKeepsOtherKeysAndIsNotPartOfTheScript)
 {
-    Import("Title:\n    _**BRICK & STEEL**_\nCredit: Written by\nAuthor: Stu\nDraft date: 1/20/2012\n\nFADE IN:\n\nEXT. HOUSE - DAY\n");
-    EXPECT_EQ(ScriptTitle, "BRICK & STEEL");
+    Import("Title:\n    _**BRICK & STEEL**_\nCredit: Written by\nAuthor: Stu\nDraft date: 1/20/2012\n"
+           "Revision: Blue\n   Pages 3-4\n\nFADE IN:\n\nEXT. HOUSE - DAY\n");
+    EXPECT_EQ(gTitlePage.Title, TitleLines{"\xF4\xF3" "BRICK & STEEL\xF2\xF5"});
+    EXPECT_EQ(gTitlePage.Credit, TitleLines{"Written by"});
+    EXPECT_EQ(gTitlePage.Authors, TitleLines{"Stu"});
+    EXPECT_EQ(gTitlePage.DraftDate, TitleLines{"1/20/2012"});
+    ASSERT_EQ(gTitlePage.Other.size(), 1u) << "a key the title page has no field for is kept";
+    EXPECT_EQ(gTitlePage.Other[0], (TitlePageEntry{"Revision", {"Blue", "Pages 3-4"}}));
     std::vector<Para> expected = {{Type::Action, "FADE IN:"}, {Type::SceneHeading, "EXT. HOUSE - DAY"}};
     EXPECT_EQ(Paras(), expected);
 
     ResetAllState();
     Import("FADE IN:\n\nEXT. HOUSE - DAY\n");
-    EXPECT_TRUE(ScriptTitle.Empty()) << "a script that begins with a colon has no title page";
+    EXPECT_TRUE(gTitlePage.Empty()) << "a script that begins with a colon has no title page";
     EXPECT_EQ(Paras(), expected);
 }
 

@@ -8,7 +8,7 @@
 #include <sys/wait.h>
 
 #include "dialogs/dialogs.h"
-#include "features/document.h"
+#include "files/document.h"
 #include "features/feature_calls.h"
 #include "interchange/fountain.h"
 #include "interchange/script_exchange.h"
