@@ -56,6 +56,8 @@ TEST(HelpMenu, EnterExplainsTheChosenKey)
          "Breaks the script into pages"},
         {"<F1><PgDn><PgDn>escape<Enter>", "Opens the menu bar", "Shows this list of keys"},
         {"<F1>alt+l<Enter>", "Alt and a menu's letter opens the menu bar", "Opens the menu bar;"},
+        {"<F1>ctrl+f8<Enter>", "running time at a page a minute", "Closes the script"},
+        {"<F1>ctrl+e<Enter>", "Shows the list of element types", "running time"},
         // Typing finds the row that begins with the typed text.
         {"<F1>ctrl+g<Enter>", "The Goto menu", "Ends the paragraph"},
     };
