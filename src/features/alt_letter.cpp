@@ -4,9 +4,9 @@
 #include <string>
 
 #include "dialogs/dialogs.h"
-#include "features/document.h"
+#include "files/document.h"
 #include "features/feature_calls.h"
-#include "features/menus.h"
+#include "menus/menus.h"
 #include "input/input_events.h"
 
 namespace qm {

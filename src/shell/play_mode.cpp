@@ -10,7 +10,7 @@
 #include <iterator>
 
 #include "features/feature_calls.h"
-#include "features/settings_file.h"
+#include "files/settings_file.h"
 #include "platform/runtime.h"
 #include "platform/end_signals.h"
 #include "platform/scripted_host.h"

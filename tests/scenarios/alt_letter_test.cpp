@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "features/feature_calls.h"
-#include "features/script_file.h"
+#include "files/script_file.h"
 #include "model/script_list.h"
 #include "model/text_strings.h"
 #include "support/private_dir.h"

@@ -5,7 +5,7 @@
 
 #include "console/pick_list.h"
 #include "dialogs/dialogs.h"
-#include "features/document.h"
+#include "files/document.h"
 #include "features/feature_calls.h"
 
 namespace qm {

@@ -9,7 +9,7 @@
 #include <cctype>
 #include <sstream>
 
-#include "features/settings_file.h"
+#include "files/settings_file.h"
 #include "model/settings.h"
 #include "platform/runtime.h"
 #include "shell/reset_state.h"

@@ -1,11 +1,11 @@
 // The settings file: one table of every setting that can be written in it, which both the
 // reader and the writer of the default file use, so the two cannot drift apart.
-#include "features/settings_file.h"
+#include "files/settings_file.h"
 
 #include <toml++/toml.h>
 
 #include "dialogs/dialogs.h"
-#include "features/document.h"
+#include "files/document.h"
 #include <iterator>
 
 #include "model/settings.h"

@@ -1,5 +1,5 @@
 // Writing the script in the file format and reading it back.
-#include "features/script_file.h"
+#include "files/script_file.h"
 
 #include <bitset>
 #include <cstring>
