@@ -3,7 +3,7 @@
 #include <string>
 
 #include "display/display.h"
-#include "features/document.h"
+#include "files/document.h"
 #include "features/feature_calls.h"
 #include "model/format_codes.h"
 #include "model/script_list.h"

@@ -1,18 +1,10 @@
-// Ctrl-F4: closes the script, asking first about unsaved changes; an empty, untitled script takes
-// its place, as after File, New.
-#include "features/document.h"
+// Ctrl-F4: closes the script as File, New does, asking first about unsaved changes; an empty,
+// untitled script takes its place.
 #include "features/feature_calls.h"
-#include "features/menus.h"
-#include "shell/program_state.h"
+#include "menus/menus.h"
 
 namespace qm {
 
-void OnCtrlF4()
-{
-    if (!ConfirmLeavingScript())
-        return;
-    StartNewScript();
-    ControlCode = 1000;
-}
+void OnCtrlF4() { NewScriptCommand(); }
 
 } // namespace qm

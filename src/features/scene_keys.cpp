@@ -1,6 +1,6 @@
 // Moving by scenes: Ctrl-N goes to the next scene heading, Ctrl-Alt-H back to the heading of the
 // scene the cursor is in (or, at a heading, to the one before).
-#include "features/document.h"
+#include "files/document.h"
 #include "features/feature_calls.h"
 #include "features/page_keys.h"
 #include "model/script_list.h"

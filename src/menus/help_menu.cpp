@@ -102,7 +102,9 @@ const HelpEntry HelpEntries[] = {
      "Goes back to the heading of the scene the cursor is in; on a heading, to the heading before."},
     {"Ctrl+F8", "Statistics",
      "Shows the script's pages, scenes, speeches and words, and its running time at a page a minute."},
-    {"Ctrl+Alt+U", "This scene's count", "Shows the number and heading of the scene at the cursor, with its speeches and words."},
+    {"Ctrl+Alt+U", "Pagination off, on",
+     "Switches automatic pagination off or on. While it is off, the pages are broken only by "
+     "Ctrl+R, and the bottom row shows Pg:? once they are out of date."},
     {"Ctrl+F4", "Close the script",
      "Closes the script, asking first about unsaved changes; an empty, untitled script takes its place."},
     {"Shift+Insert", "Paste", "Pastes, as Ctrl+V does."},

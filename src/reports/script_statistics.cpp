@@ -31,11 +31,11 @@ uint32_t CountWords(const char* text)
     return words;
 }
 
-ScriptCounts CountElements(const Element* first, const Element* end)
+ScriptCounts CountScript()
 {
     ScriptCounts counts;
     const Element* repeatedName = nullptr;
-    for (const Element* e = first; e && e != end; e = e->Next) {
+    for (const Element* e = FirstElement; e; e = e->Next) {
         ElementType t = e->Format.Type;
         if (t == Type::PageBreak) {
             repeatedName = e->Prev && e->Next && UndoAtBreak(*e, TextOf).DropName ? e->Next : nullptr;

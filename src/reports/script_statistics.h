@@ -13,8 +13,7 @@ struct ScriptCounts {
     uint32_t Words = 0;
 };
 
-// Counts the elements from first up to (not including) end; end null counts to the script's end.
-ScriptCounts CountElements(const Element* first, const Element* end);
+ScriptCounts CountScript();
 
 // The words of a text: runs of characters between blanks that hold a letter or a digit; the
 // marker bytes (style switches, revision marks, soft hyphens) are no part of a word.

@@ -57,7 +57,7 @@ TEST(HelpMenu, EnterExplainsTheChosenKey)
         {"<F1><PgDn><PgDn>escape<Enter>", "Opens the menu bar", "Shows this list of keys"},
         {"<F1>alt+l<Enter>", "Alt and a menu's letter opens the menu bar", "Opens the menu bar;"},
         {"<F1>ctrl+f8<Enter>", "running time at a page a minute", "Closes the script"},
-        {"<F1>ctrl+e<Enter>", "Shows the list of element types", "running time"},
+        {"<F1>shift+f1<Enter>", "Explains the current element", "running time"},
         // Typing finds the row that begins with the typed text.
         {"<F1>ctrl+g<Enter>", "The Goto menu", "Ends the paragraph"},
     };

@@ -211,13 +211,24 @@ TEST(SingleKeyCommands, CtrlF8CountsTheWritersScript)
     EXPECT_NE(screen.find("Running time: about 1 minute"), std::string::npos) << screen;
 }
 
-TEST(SingleKeyCommands, CtrlAltUCountsTheSceneAtTheCursor)
+// Ctrl+Alt+U switches automatic pagination off (the page count shows "?" once the pages are out
+// of date, and a pause breaks nothing) and on again.
+TEST(SingleKeyCommands, CtrlAltUSwitchesAutomaticPagination)
 {
-    Scenario s;
-    BuildTwoScenes();
-    s.Play("<C-r><Down><Down><C-A-u>");
-    std::string screen = Screen(s);
-    EXPECT_NE(screen.find("Scene 1: INT. HOUSE - DAY. 1 speech, 8 words."), std::string::npos) << screen;
+    struct Case {
+        const char* keys;
+        const char* pages;  // on the bottom row
+    } cases[] = {
+        {"<C-A-u><Down>x<Pause:3>", "Pg:? of ?"},
+        {"<C-A-u><Down>x<Pause:3><C-A-u><Pause:3>", "Pg:1 of 1"},
+        {"<Down>x<Pause:3>", "Pg:1 of 1"},
+    };
+    for (const Case& c : cases) {
+        Scenario s;
+        BuildTwoScenes();
+        s.Play(c.keys);
+        EXPECT_NE(Screen(s).find(c.pages), std::string::npos) << c.keys << ":\n" << Screen(s);
+    }
 }
 
 TEST(SingleKeyCommands, CtrlF4ClosesTheScriptAskingAboutChanges)

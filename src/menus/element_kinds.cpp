@@ -1,5 +1,5 @@
 // The kinds of element a writer chooses among, and re-typing the current element to one.
-#include "features/element_kinds.h"
+#include "menus/element_kinds.h"
 
 #include "editing/editor_state.h"
 #include "model/format_codes.h"
