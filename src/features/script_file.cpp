@@ -253,7 +253,7 @@ static std::string StoredEditLine(const Element& e)
     return text;
 }
 
-static std::string TextOf(const Element& e)
+std::string SavedText(const Element& e)
 {
     if (!e.Text)
         return &e == CurrentElement ? StoredEditLine(e) : " ";
@@ -264,8 +264,8 @@ static std::string TextOf(const Element& e)
 static Record RecordOf(const Element& e)
 {
     if (e.Format.Type > Type::Last)
-        return {gSettings.ActionFormat, PlainNameSuffix, TextOf(e)};
-    return {e.Format, e.NameSuffix, TextOf(e)};
+        return {gSettings.ActionFormat, PlainNameSuffix, SavedText(e)};
+    return {e.Format, e.NameSuffix, SavedText(e)};
 }
 
 // The text of an element as it is written, for the pagination's decisions: the element being

@@ -11,6 +11,8 @@
 
 namespace qm {
 
+struct Element;
+
 constexpr int ScriptFileVersion = 1;
 
 // The script's title, kept with the script (the writer's own settings live in gSettings).
@@ -24,6 +26,9 @@ struct ScriptFault {
 
 // The open script in the file format (the current element's text taken from the edit buffer).
 std::string WriteScriptText();
+// An element's text as the file holds it (code page 437); the element being edited is read from
+// the edit buffer as its commit would leave it.
+std::string SavedText(const Element& e);
 // Reads a script from text. On success the open script and its settings are replaced and true
 // is returned; on a fault nothing changes and fault says where and why.
 bool ReadScriptText(std::string_view text, ScriptFault& fault);

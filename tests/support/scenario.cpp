@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "features/feature_calls.h"
+#include "model/script_list.h"
+#include "platform/cp437.h"
 #include "platform/file_store.h"
 #include "platform/heap.h"
 #include "platform/runtime.h"
@@ -47,6 +49,14 @@ void Scenario::LeaveFreeHeap(uint32_t bytes)
 
 bool Scenario::LoadScript(const char* path) { return OpenScriptFile(path); }
 
+static int IndexOfCurrentElement()
+{
+    int index = 0;
+    for (const Element* e = FirstElement; e && e != CurrentElement; e = e->Next)
+        ++index;
+    return index;
+}
+
 void Scenario::TakeEnd()
 {
     if (taken)
@@ -56,6 +66,8 @@ void Scenario::TakeEnd()
     for (int r = 1; r <= ScreenRows; ++r)
         rows.push_back(ScreenRowText(r));
     listing = ElementListing();
+    editBuffer = Cp437TextToUtf8(EditLine);
+    currentIndex = IndexOfCurrentElement();
 }
 
 bool Scenario::Run(std::string_view keys, const std::function<void()>& body)
@@ -105,6 +117,9 @@ std::vector<std::string> Scenario::Elements() const
         lines.push_back(line);
     return lines;
 }
+
+std::string Scenario::EditBuffer() const { return taken ? editBuffer : Cp437TextToUtf8(EditLine); }
+int Scenario::CurrentIndex() const { return taken ? currentIndex : IndexOfCurrentElement(); }
 
 std::string FileContents(const std::string& path)
 {

@@ -44,6 +44,11 @@ public:
     // The elements as `--elements` prints them, one string per element: live during Run's body,
     // else as taken at the end of the run.
     std::vector<std::string> Elements() const;
+    // The edit buffer as UTF-8, blanks kept, and the index of the element it belongs to (from 0),
+    // live during Run's body, else as the run ended: where the listing gives the text as saved, this shows what the writer is
+    // still editing.
+    std::string EditBuffer() const;
+    int CurrentIndex() const;
     // What the speaker and the printer did in the last run.
     const std::vector<Tone>& Tones() const { return tones; }
     int ErrorBeeps() const { return errorBeeps; }
@@ -59,6 +64,8 @@ private:
     std::unique_ptr<ScriptedHost> host;
     std::vector<std::string> rows;
     std::string listing;
+    std::string editBuffer;
+    int currentIndex = 0;
     bool taken = false;
     std::vector<Tone> tones;
     int errorBeeps = 0;
