@@ -12,6 +12,7 @@
 #include "platform/cp437.h"
 #include "platform/file_store.h"
 #include "platform/runtime.h"
+#include "shell/program_state.h"
 
 namespace qm {
 
@@ -507,7 +508,7 @@ void ReadWriterSettings()
     settingsRead = true;
     bool named = false;
     std::string path = SettingsFilePath(named);
-    if (named || FileExists(path.c_str()))
+    if (named || (!HeadlessRun && FileExists(path.c_str())))
         LoadSettingsFile(path.c_str(), settingsProblems);
 }
 

@@ -12,8 +12,10 @@
 #include "features/feature_calls.h"
 #include "platform/runtime.h"
 #include "platform/end_signals.h"
+#include "platform/file_store.h"
 #include "platform/scripted_host.h"
 #include "shell/play_report.h"
+#include "shell/program_state.h"
 #include "shell/reset_state.h"
 #include "shell/shell.h"
 
@@ -70,8 +72,18 @@ static void Report()
         FileStep(SaveScriptAs, options->SavePath, "could not be saved to ");
 }
 
+// The run's own work directory goes when the normal end has cleared it; a file left in it (a
+// block written with Shift+Delete, a crash save) is the writer's to find.
+static void ClearWorkDirectory()
+{
+    if (WorkDirectory.Empty() || RemoveEmptyDirectory(std::string(WorkDirectory.View()).c_str()))
+        return;
+    std::fprintf(stderr, "quillmark: the files this run wrote are in %s\n", std::string(WorkDirectory.View()).c_str());
+}
+
 [[noreturn]] static void EndPlay(int16_t code)
 {
+    ClearWorkDirectory();
     if (!failureUnderWay.empty()) {
         std::fputs(failureUnderWay.c_str(), stderr);
         playFailure = 1;
@@ -94,6 +106,7 @@ void RunPlayMode(const PlayOptions& playOptions)
                      error.Column, error.Message.c_str());
         std::exit(2);
     }
+    HeadlessRun = true;
     ResetWithWriterSettings();
     ScriptedHost host(std::move(script));
     host.OnKeysUsedUp = Report;

@@ -10,6 +10,7 @@ uint8_t LayoutBottomRow = 24;
 uint8_t DocumentState = 3;
 PString<50> DocumentName;
 PString<255> WorkDirectory;
+bool HeadlessRun = false;
 BreakHandler SavedBreakVector = nullptr;
 ExitRoutine SavedExitProc = nullptr;
 
