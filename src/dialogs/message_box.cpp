@@ -112,13 +112,25 @@ void Draw(const Layout& l, int lines, uint8_t kind, std::string_view title, bool
         uint8_t col = static_cast<uint8_t>(l.Col + 2 + (centred ? (room - text.size()) / 2 : 0));
         PutText(col, static_cast<uint8_t>(l.Row + i), text, fg, bg);
     }
-    if (question) {
-        PutText(l.FooterCol, l.FooterRow, YesButton, ScreenColours.SelectedFg, ScreenColours.SelectedBg);
-        PutText(l.NoCol, l.FooterRow, NoButton, ScreenColours.SelectedFg, ScreenColours.SelectedBg);
-    } else {
+    if (!question)
         PutText(l.FooterCol, l.FooterRow, AcknowledgeText, ScreenColours.TitleFg, bg);
-    }
     WriteCursorShape(0xF807);
+}
+
+// The answer Enter gives stands in the selected colours, the other in the box's own; the
+// screen's cursor blinks on it too, which shows where a monochrome screen has one colour only.
+void DrawButtons(const Layout& l, bool yes)
+{
+    const ColourScheme& c = ScreenColours;
+    auto colours = [&](bool chosen, std::string_view button, uint8_t col) {
+        if (chosen)
+            PutText(col, l.FooterRow, button, c.SelectedFg, c.SelectedBg);
+        else
+            PutText(col, l.FooterRow, button, c.FrameFg, c.FrameBg);
+    };
+    colours(yes, YesButton, l.FooterCol);
+    colours(!yes, NoButton, l.NoCol);
+    GotoXY(static_cast<uint8_t>((yes ? l.FooterCol : l.NoCol) + 2), l.FooterRow);
 }
 
 bool ClickedOn(const Layout& l, uint8_t col, size_t width)
@@ -128,11 +140,16 @@ bool ClickedOn(const Layout& l, uint8_t col, size_t width)
     return MouseRow + 1 == l.FooterRow && x >= col && x < col + static_cast<int>(width);
 }
 
-// Reads events until the question is answered: Y, Enter or a click on Yes for yes; N, Escape or a
-// click on No for no. Other keys are refused with the error beep.
+// Reads events until the question is answered: Y or a click on Yes for yes; N, Escape or a
+// click on No for no; Enter for the highlighted answer, which starts on Yes and which Left,
+// Right, Tab and Shift+Tab move. Other keys are refused with the error beep.
 bool ReadAnswer(const Layout& l)
 {
+    bool yes = true;
+    SetTextWindow(1, 1, ScreenColumns, ScreenRows);
+    ShowTextCursor(true);
     for (;;) {
+        DrawButtons(l, yes);
         WaitInputEvent(false, true);
         if (MouseButtonState == 1) {
             if (ClickedOn(l, l.FooterCol, YesButton.size()))
@@ -144,10 +161,21 @@ bool ReadAnswer(const Layout& l)
         if (MouseButtonState != 0 || CurrentEvent == 0)
             continue;
         switch (CurrentEvent) {
-        case 0x5900: case 0x7900: case 0x0D00:  // 'Y', 'y', Enter
+        case 0x5900: case 0x7900:  // 'Y', 'y'
             return true;
         case 0x4E00: case 0x6E00: case 0x1B00:  // 'N', 'n', Escape
             return false;
+        case 0x0D00:  // Enter
+            return yes;
+        case 0x4B01:  // Left
+            yes = true;
+            break;
+        case 0x4D01:  // Right
+            yes = false;
+            break;
+        case 0x0900: case 0x0F01:  // Tab, Shift+Tab
+            yes = !yes;
+            break;
         default:
             ErrorBeep();
         }
@@ -185,6 +213,7 @@ bool AskYesNo(uint8_t kind)
     int lines = MessageLength();
     Layout layout = Arrange(lines, "", true);
     Draw(layout, lines, kind, "", true);
+    DrawButtons(layout, true);
     bool yes = CurrentHost && ReadAnswer(layout);
     Restore(saved);
     return yes;
