@@ -9,6 +9,7 @@
 #include "console/boxes.h"
 #include "console/screen_services.h"
 #include "console/text_format.h"
+#include "dialogs/dialogs.h"
 #include "display/display.h"
 #include "editing/editor_state.h"
 #include "features/feature_calls.h"
@@ -317,10 +318,15 @@ void MoveDown(List& l)
     AfterMove(l);
 }
 
+// Whether every character of the list reached the printer.
+bool listPrinted = true;
+
 void PrintText(std::string_view s)
 {
+    constexpr uint8_t ErrorBits = 0x01 | 0x08 | 0x20;  // time-out, I/O error, out of paper
     for (char c : s)
-        PrinterInterrupt(0, 0, static_cast<uint8_t>(c));
+        if (PrinterInterrupt(0, 0, static_cast<uint8_t>(c)) & ErrorBits)
+            listPrinted = false;
 }
 
 void PrintBlanks(int n)
@@ -329,9 +335,23 @@ void PrintBlanks(int n)
         PrintText(" ");
 }
 
+// Says where the list went: the printer on LPT1 may be a file, which the writer has to find.
+void TellListPrinted()
+{
+    PrinterDevice* device = PrinterOnPort(0);
+    std::string destination = device ? device->Destination() : "";
+    if (!device || !listPrinted)
+        ShowNote({"The list could not be printed: the printer on LPT1 is not ready."});
+    else if (destination.empty())
+        ShowNote({"The list was printed on LPT1."});
+    else
+        ShowNote({"The list was printed to the file", ShownPath(destination, NoteRoom)});
+}
+
 // The list on the printer as plain lines, the title underlined, then a form feed.
 void PrintList(const List& l)
 {
+    listPrinted = true;
     PrintBlanks(6);
     if (!l.title.empty()) {
         PrintBlanks(RoundHalfUp(l.w / 2.0 - l.title.size() / 2.0));
@@ -348,6 +368,7 @@ void PrintList(const List& l)
         PrintText("\r\n");
     }
     PrintText("\f\r\n");
+    TellListPrinted();
 }
 
 void Leave(List& l, uint16_t result)

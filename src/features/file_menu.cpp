@@ -9,6 +9,7 @@
 #include "features/menus.h"
 #include "features/path_prompt.h"
 #include "model/script_list.h"
+#include "platform/file_store.h"
 #include "shell/program_state.h"
 
 namespace qm {
@@ -34,6 +35,13 @@ static bool AskSaveAs()
 }
 
 static bool SaveCurrent() { return ScriptPath[0] ? SaveToOwnFile() : AskSaveAs(); }
+
+// The Save and Save As commands say where the script went; a save on the way out does not hold
+// the writer up.
+static void TellSaved()
+{
+    ShowNote({"The script was saved to", ShownPath(AbsolutePath(ScriptPath), NoteRoom)});
+}
 
 bool ConfirmLeavingScript()
 {
@@ -71,10 +79,12 @@ static void CarryOut(uint16_t command)
         OpenCommandChosen();
         break;
     case SaveCommand:
-        SaveCurrent();
+        if (SaveCurrent())
+            TellSaved();
         break;
     case SaveAsCommand:
-        AskSaveAs();
+        if (AskSaveAs())
+            TellSaved();
         break;
     case ExitCommand:
         ControlCode = 100;

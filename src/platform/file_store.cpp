@@ -140,6 +140,16 @@ int MakeDirectories(const char* dir)
     return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
 }
 
+std::string AbsolutePath(const std::string& path)
+{
+    if (!path.empty() && path[0] == '/')
+        return path;
+    char cwd[4096];
+    if (!::getcwd(cwd, sizeof cwd))
+        return path;
+    return std::string(cwd) + (path.empty() ? "" : "/" + path);
+}
+
 int MakePrivateDirectory(const char* stem, std::string& dir)
 {
     const char* tmp = std::getenv("TMPDIR");

@@ -74,6 +74,7 @@ bool Scenario::Run(std::string_view keys, const std::function<void()>& body)
 {
     host = std::make_unique<ScriptedHost>(Keys(keys));
     host->Printer.Statuses = PrinterStatuses;
+    host->IdleLimitMs = IdleMs;
     host->OnKeysUsedUp = [this] { TakeEnd(); };
     taken = false;
     OnProgramEnd = ThrowProgramEnded;

@@ -55,6 +55,9 @@ public:
     const std::string& Printed() const { return printed; }
     // Statuses the printer on LPT1 answers with in the next run (then "ready").
     std::vector<uint8_t> PrinterStatuses;
+    // How long the program idles after the last key before the run ends and its end is taken;
+    // shorter to catch what stays on the screen only for a while.
+    uint32_t IdleMs = 10000;
     // The scripted host of the last run (its virtual clock, its printer).
     ScriptedHost& Host() { return *host; }
     // The exit code of the last run that ended, -1 while none did.
