@@ -9,7 +9,6 @@
 #include "console/boxes.h"
 #include "console/screen_services.h"
 #include "console/text_format.h"
-#include "dialogs/dialogs.h"
 #include "display/display.h"
 #include "editing/editor_state.h"
 #include "features/feature_calls.h"
@@ -335,19 +334,6 @@ void PrintBlanks(int n)
         PrintText(" ");
 }
 
-// Says where the list went: the printer on LPT1 may be a file, which the writer has to find.
-void TellListPrinted()
-{
-    PrinterDevice* device = PrinterOnPort(0);
-    std::string destination = device ? device->Destination() : "";
-    if (!device || !listPrinted)
-        ShowNote({"The list could not be printed: the printer on LPT1 is not ready."});
-    else if (destination.empty())
-        ShowNote({"The list was printed on LPT1."});
-    else
-        ShowNote({"The list was printed to the file", ShownPath(destination, NoteRoom)});
-}
-
 // The list on the printer as plain lines, the title underlined, then a form feed.
 void PrintList(const List& l)
 {
@@ -368,7 +354,7 @@ void PrintList(const List& l)
         PrintText("\r\n");
     }
     PrintText("\f\r\n");
-    TellListPrinted();
+    TellListPrinted(listPrinted);
 }
 
 void Leave(List& l, uint16_t result)
@@ -405,15 +391,6 @@ void Backspace(List& l)
         }
     }
     Search(l);
-}
-
-// Puts e before the events still to be read, so that the editor reads it next.
-void ReadAgain(InputEvent e)
-{
-    for (int i = 23; i > 0; --i)
-        EventQueue[i] = EventQueue[i - 1];
-    EventQueue[0] = e;
-    QueueActive = true;
 }
 
 void TypeIntoSearch(List& l, char c)

@@ -1,7 +1,7 @@
 // The screen and the script as text.
 #include "shell/play_report.h"
 
-#include "features/script_file.h"
+#include "files/script_file.h"
 #include "model/script_list.h"
 #include "platform/cp437.h"
 

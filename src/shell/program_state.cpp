@@ -10,7 +10,6 @@ uint8_t LayoutBottomRow = 24;
 uint8_t DocumentState = 3;
 PString<50> DocumentName;
 PString<255> WorkDirectory;
-bool HeadlessRun = false;
 BreakHandler SavedBreakVector = nullptr;
 ExitRoutine SavedExitProc = nullptr;
 

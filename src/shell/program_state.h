@@ -16,9 +16,6 @@ extern uint8_t LayoutBottomRow;       // screen row of the bottom status line
 extern uint8_t DocumentState;         // 3 suppresses timed saving and the empty-script leave request
 extern PString<50> DocumentName;      // the open script's file name
 extern PString<255> WorkDirectory;    // directory of the work files, without a trailing separator
-// A headless (--play) run, set once from the command line: it keeps out of the writer's settings
-// file and work files, so that the same keys give the same result on any machine.
-extern bool HeadlessRun;
 extern BreakHandler SavedBreakVector; // the Ctrl-Break vector found at start-up, given back at shut-down
 extern ExitRoutine SavedExitProc;     // the exit routine found at start-up; the crash save chains to it
 

@@ -167,9 +167,7 @@ TEST(PickList, SaysWhereThePrintedListWent)
         s.IdleMs = 1000;  // the note is still up when the run ends
         PutItems({"~Open", "Close"});
         s.Run("<C-p>", [&] { PickList(&MessageLines[1], 349, 0, 0, "File", 0, 0); });
-        std::string screen;
-        for (int row = 1; row <= 25; ++row)
-            screen += s.Row(row) + "\n";
+        std::string screen = s.Screen();
         EXPECT_NE(screen.find(c.told), std::string::npos) << screen;
     }
     Scenario s;
@@ -191,9 +189,7 @@ TEST(PickList, APrinterThatIsAFileIsNamedByItsPath)
         AttachPrinter(0, &printer);
         PickList(&MessageLines[1], 349, 0, 0, "File", 0, 0);
     });
-    std::string screen;
-    for (int row = 1; row <= 25; ++row)
-        screen += s.Row(row) + "\n";
+    std::string screen = s.Screen();
     EXPECT_NE(screen.find("The list was printed to the file"), std::string::npos) << screen;
     EXPECT_NE(screen.find(dir / "list.prn"), std::string::npos) << screen;
     AttachPrinter(0, nullptr);

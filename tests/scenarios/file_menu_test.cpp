@@ -3,9 +3,9 @@
 
 #include <filesystem>
 
-#include "features/document.h"
+#include "files/document.h"
 #include "features/feature_calls.h"
-#include "features/script_file.h"
+#include "files/script_file.h"
 #include "model/script_list.h"
 #include "model/text_strings.h"
 #include "platform/file_store.h"
@@ -85,9 +85,7 @@ TEST_F(FileMenuScenario, SavingSaysWhereTheScriptWent)
         SetUp();
         world.IdleMs = 1000;  // the note is still up when the run ends
         world.Play(c.keys);
-        std::string screen;
-        for (int r = 1; r <= 25; ++r)
-            screen += world.Row(r) + "\n";
+        std::string screen = world.Screen();
         EXPECT_NE(screen.find("The script was saved to"), std::string::npos) << c.keys << "\n" << screen;
         EXPECT_NE(screen.find((dir / c.file).string()), std::string::npos) << c.keys << "\n" << screen;
         TearDown();
@@ -118,9 +116,7 @@ TEST_F(FileMenuScenario, AFileThatIsNotAScriptIsRefusedAndTheScriptStays)
     WriteFileAtomically(other.c_str(), "Just some notes.\n");
     // "Save the changes?" no, "Leave without saving?" yes, the path; the refusal stays on the screen.
     world.Play("<Esc>ony" + std::string(other.string()) + "<Enter>");
-    std::string screen;
-    for (int r = 1; r <= 25; ++r)
-        screen += world.Row(r) + "\n";
+    std::string screen = world.Screen();
     EXPECT_NE(screen.find("not a Quillmark script"), std::string::npos) << screen;
     std::vector<std::string> elements = world.Elements();
     ASSERT_EQ(elements.size(), 2u);

@@ -65,9 +65,7 @@ TEST(MouseAndBlocks, ShiftDeleteSaysWhereTheBlockWent)
     Scenario world;
     world.IdleMs = 1000;  // the note is still up when the run ends
     world.Play("Hello world<Home><S-Right><S-Right><S-Right><S-Right><S-Right><S-Del>");
-    std::string screen;
-    for (int row = 1; row <= 25; ++row)
-        screen += world.Row(row) + "\n";
+    std::string screen = world.Screen();
     std::string path = std::string(WorkDirectory.View()) + "/BLOCK.TXT";
     EXPECT_NE(screen.find("The block was written to"), std::string::npos) << screen;
     EXPECT_NE(screen.find(path), std::string::npos) << path << " in:\n" << screen;

@@ -110,6 +110,14 @@ std::string Scenario::Row(int row) const
     return rows[row - 1];
 }
 
+std::string Scenario::Screen() const
+{
+    std::string screen;
+    for (int row = 1; row <= ScreenRows; ++row)
+        screen += Row(row) + "\n";
+    return screen;
+}
+
 std::vector<std::string> Scenario::Elements() const
 {
     std::vector<std::string> lines;

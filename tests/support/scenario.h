@@ -41,6 +41,8 @@ public:
     // The screen row (from 1) as UTF-8, trailing blanks trimmed: live during Run's body, else
     // as taken at the end of the run.
     std::string Row(int row) const;
+    // All 25 rows, each ended by a line break.
+    std::string Screen() const;
     // The elements as `--elements` prints them, one string per element: live during Run's body,
     // else as taken at the end of the run.
     std::vector<std::string> Elements() const;
