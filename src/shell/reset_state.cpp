@@ -2,6 +2,7 @@
 #include "shell/reset_state.h"
 
 #include "files/settings_file.h"
+#include "interchange/script_exchange.h"
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/title_page.h"
@@ -32,6 +33,7 @@ static void ResetAllButSettings()
     ResetDialogState();
     ResetFeatureState();
     ResetFileState();
+    ResetInterchangeState();
     NewScriptList();
 }
 
