@@ -255,7 +255,7 @@ static std::string StoredEditLine(const Element& e)
     return text;
 }
 
-static std::string TextOf(const Element& e)
+std::string SavedText(const Element& e)
 {
     if (!e.Text)
         return &e == CurrentElement ? StoredEditLine(e) : " ";
@@ -266,9 +266,9 @@ static std::string TextOf(const Element& e)
 static ScriptRecord RecordOf(const Element& e)
 {
     if (e.Format.Type > Type::Last)
-        return {gSettings.ActionFormat, PlainNameSuffix, false, TextOf(e), &e};
+        return {gSettings.ActionFormat, PlainNameSuffix, false, SavedText(e), &e};
     bool dual = e.DualDialogue && e.Format.Type == Type::CharacterName;
-    return {e.Format, e.NameSuffix, dual, TextOf(e), &e};
+    return {e.Format, e.NameSuffix, dual, SavedText(e), &e};
 }
 
 // The text of an element as it is written, for the pagination's decisions: the element being

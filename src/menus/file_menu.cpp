@@ -11,6 +11,7 @@
 #include "files/path_prompt.h"
 #include "interchange/script_exchange.h"
 #include "model/script_list.h"
+#include "platform/file_store.h"
 #include "shell/program_state.h"
 
 namespace qm {
@@ -37,6 +38,13 @@ static bool AskSaveAs()
 
 static bool SaveCurrent() { return ScriptPath[0] ? SaveDocument() : AskSaveAs(); }
 
+// The Save and Save As commands say where the script went; a save on the way out does not hold
+// the writer up.
+static void TellSaved()
+{
+    ShowNote({"The script was saved to", ShownPath(AbsolutePath(ScriptPath), NoteRoom)});
+}
+
 bool ConfirmLeavingScript()
 {
     if (!ScriptChanged())
@@ -49,6 +57,14 @@ bool ConfirmLeavingScript()
     line = PutMessageText(line, "The changes since the last save will be lost.");
     MessageLines[line].Clear();
     return AskYesNo(1);
+}
+
+void NewScriptCommand()
+{
+    if (!ConfirmLeavingScript())
+        return;
+    StartNewScript();
+    ControlCode = 1000;
 }
 
 static void OpenCommandChosen()
@@ -64,19 +80,18 @@ static void CarryOut(uint16_t command)
 {
     switch (command) {
     case NewCommand:
-        if (ConfirmLeavingScript()) {
-            StartNewScript();
-            ControlCode = 1000;
-        }
+        NewScriptCommand();
         break;
     case OpenCommand:
         OpenCommandChosen();
         break;
     case SaveCommand:
-        SaveCurrent();
+        if (SaveCurrent())
+            TellSaved();
         break;
     case SaveAsCommand:
-        AskSaveAs();
+        if (AskSaveAs())
+            TellSaved();
         break;
     case ExitCommand:
         ControlCode = 100;
