@@ -16,6 +16,8 @@
 #include "pagination/pagination_wrap.h"
 #include "platform/cp437.h"
 #include "platform/heap.h"
+#include "spelling/spell_check.h"
+#include "spelling/word_lists.h"
 
 namespace qm {
 
@@ -23,6 +25,8 @@ PString<65> ScriptTitle;
 
 static constexpr std::string_view HeaderPrefix = "Quillmark script ";
 static constexpr std::string_view ElementsLine = "elements";
+// One line for each word the spelling check ignores in this script; a script without any has none.
+static constexpr std::string_view IgnoredWordKey = "ignored-word";
 static constexpr std::string_view EndLine = "end";
 
 // The keyword of each element type in a record, by type code. The automatic Page Break (8)
@@ -75,7 +79,11 @@ static void ApplyScriptSettings(const ScriptSettings& s)
 static ScriptSettings NewScriptSettings{};
 
 void KeepScriptSettingsAsDefaults() { NewScriptSettings = CurrentScriptSettings(); }
-void UseDefaultScriptSettings() { ApplyScriptSettings(NewScriptSettings); }
+void UseDefaultScriptSettings()
+{
+    ApplyScriptSettings(NewScriptSettings);
+    SetIgnoredWords({});
+}
 
 enum class ValueKind { Flag, Number, Text, Letters };
 
@@ -371,6 +379,11 @@ std::string WriteScriptText()
     ScriptSettings settings = CurrentScriptSettings();
     for (const SettingKey& key : SettingKeys)
         AppendSetting(out, key, settings);
+    for (const std::string& word : IgnoredWords()) {
+        out.append(IgnoredWordKey).append(" = ");
+        AppendEncodedText(out, word.c_str());
+        out += '\n';
+    }
     out.append(ElementsLine).append("\n");
     for (const Record& r : WritersScript()) {
         out.append(TypeKeywords[r.Format.Type]);
@@ -545,10 +558,29 @@ static bool ParseRecord(std::string_view line, StagedScript& staged, std::string
     return AddStagedElement(staged, format, uint8_t(values[4]), text, what);
 }
 
-static bool ParseSetting(std::string_view line, ScriptSettings& s, std::string& what)
+// An ignored word: one word, without blanks or markers.
+static bool ParseIgnoredWord(std::string_view value, std::vector<std::string>& ignored, std::string& what)
+{
+    std::string word;
+    if (!DecodeText(value, word, what))
+        return false;
+    bool sound = !word.empty() && word.size() <= 100;
+    for (char c : word)
+        sound = sound && c != ' ' && !IsMarkerByte(c);
+    if (!sound) {
+        what = "'" + std::string(IgnoredWordKey) + "' must be one word";
+        return false;
+    }
+    ignored.push_back(std::move(word));
+    return true;
+}
+
+static bool ParseSetting(std::string_view line, ScriptSettings& s, std::vector<std::string>& ignored, std::string& what)
 {
     size_t eq = line.find(" =");
     std::string_view key = line.substr(0, eq);
+    if (key == IgnoredWordKey && eq != std::string_view::npos)
+        return ParseIgnoredWord(line.substr(line.size() > eq + 3 ? eq + 3 : line.size()), ignored, what);
     const SettingKey* found = nullptr;
     for (const SettingKey& k : SettingKeys)
         if (k.Key == key)
@@ -626,6 +658,7 @@ void ForgetElementReferences()
     ContinuationHome = ResumedSpeechName = JoinSuccessor = SplitSourceElement = nullptr;
     BlockActive = false;
     PriorTextElement = nullptr;
+    ForgetSpellCheck();
 }
 
 // Puts the staged elements in the place of the open script, the first element current.
@@ -679,12 +712,13 @@ bool ReadScriptText(std::string_view text, ScriptFault& fault)
 
     // A setting the file leaves out takes the value a new script starts with.
     ScriptSettings settings = NewScriptSettings;
+    std::vector<std::string> ignored;
     for (;;) {
         if (!lines.Next(line))
             return refuseAtEnd("the file ends before its elements (it is truncated)");
         if (line == ElementsLine)
             break;
-        if (!ParseSetting(line, settings, fault.What))
+        if (!ParseSetting(line, settings, ignored, fault.What))
             return refuse(fault.What);
     }
 
@@ -713,6 +747,7 @@ bool ReadScriptText(std::string_view text, ScriptFault& fault)
 
     InstallScript(staged);
     ApplyScriptSettings(settings);
+    SetIgnoredWords(ignored);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "platform/heap.h"
+#include "spelling/spelling.h"
 
 namespace qm {
 
@@ -30,6 +31,7 @@ static void ResetAllButSettings()
     ResetDialogState();
     ResetFeatureState();
     ResetFileState();
+    ResetSpellingState();
     NewScriptList();
 }
 
