@@ -1,9 +1,10 @@
 // Putting the whole program back to its start-up state.
 #include "shell/reset_state.h"
 
-#include "features/settings_file.h"
+#include "files/settings_file.h"
 #include "model/script_list.h"
 #include "model/settings.h"
+#include "model/title_page.h"
 #include "platform/heap.h"
 #include "spelling/spelling.h"
 
@@ -18,6 +19,7 @@ static void ResetAllButSettings()
     InitHeap(gSettings.HeapBudget);
     ResetProgramState();
     ResetScriptList();
+    ResetTitlePage();
     ResetFormatCodes();
     ResetLayoutGroups();
     ResetPagination();

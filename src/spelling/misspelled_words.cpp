@@ -2,9 +2,10 @@
 #include "spelling/misspelled_words.h"
 
 #include "console/text_format.h"
+#include "model/ignored_words.h"
 #include "spelling/dictionary.h"
 #include "spelling/screenplay_words.h"
-#include "spelling/word_lists.h"
+#include "spelling/writers_words.h"
 
 namespace qm {
 

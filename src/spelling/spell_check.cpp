@@ -11,19 +11,19 @@
 #include "display/display.h"
 #include "display/element_rendering.h"
 #include "editing/editor_state.h"
-#include "features/document.h"
+#include "files/document.h"
 #include "features/feature_calls.h"
-#include "features/page_keys.h"
 #include "input/input_events.h"
 #include "model/format_codes.h"
+#include "model/ignored_words.h"
 #include "model/script_list.h"
 #include "model/text_strings.h"
 #include "platform/video.h"
-#include "shell/program_state.h"
+#include "platform/runtime.h"
 #include "spelling/dictionary.h"
 #include "spelling/screenplay_words.h"
 #include "spelling/text_words.h"
-#include "spelling/word_lists.h"
+#include "spelling/writers_words.h"
 
 namespace qm {
 
@@ -113,13 +113,13 @@ int RowOnScreen(const Element* e)
 void MoveTo(Element* e)
 {
     int row = RowOnScreen(e);
-    if (row == 0) {
-        JumpToElement(e, false, TraceSpellCheck);
-        return;
-    }
     PreviousElement = CurrentElement;
     CommitEditLine();
     TraceCode = TraceSpellCheck;
+    if (row == 0) {
+        ShowElement(e, false);
+        return;
+    }
     CurrentElement = e;
     LoadEditLine();
     ElementTopRow = static_cast<int16_t>(row);
@@ -165,7 +165,7 @@ Choice AskAboutWord(std::string& replacement)
     size_t suggestionRows = FillRows(suggestions);
     int rows = static_cast<int>(suggestionRows + 1 + std::size(CommandRows));
     int wordRow = ElementTopRow + CursorLine;  // screen row
-    int below = LayoutBottomRow - 1 - wordRow, above = wordRow - 2;
+    int below = WindowBottomRow - wordRow, above = wordRow - 2;
     int room = (below >= above ? below : above) - 2;
     int shown = rows < room ? rows : room < 3 ? 3 : room;
     int top = below >= above ? wordRow + 1 : wordRow - shown - 2;
@@ -301,7 +301,9 @@ void MenuReturnInSpell()
     // Escape opens it again first.
     if (QueueActive && EventQueue[0] == Event::Escape)
         return;
-    if (!Check.Running || ControlCode != 0) {
+    // The main loop's request word (ControlCode) is the run time's exit code: a menu that asked
+    // for something (leaving the editor) ends the check.
+    if (!Check.Running || ExitCode != 0) {
         Check = CheckState{};
         SpellCheckMode = false;
         ScreenStale = 1;
@@ -318,14 +320,6 @@ void SpellCheckWordRange(uint16_t& from, uint16_t& to)
 {
     from = Check.Word.From;
     to = Check.Word.To;
-}
-
-void ForgetSpellCheck()
-{
-    Check = CheckState{};
-    SpellCheckMode = false;
-    if (ResumeMode == SpellCheckResumeMode)
-        ResumeMode = '*';
 }
 
 void ResetSpellCheckState() { Check = CheckState{}; }

@@ -24,9 +24,6 @@ void ResumeSpellCheck();
 const Element* SpellCheckElement();
 // The range of that element's text the check's word takes.
 void SpellCheckWordRange(uint16_t& from, uint16_t& to);
-// Ends the check without a word, when the script it walks is replaced.
-void ForgetSpellCheck();
-
 void ResetSpellCheckState();
 
 } // namespace qm

@@ -1,9 +1,10 @@
 // Putting the spelling back to its start-up state.
+#include "model/ignored_words.h"
 #include "spelling/dictionary.h"
 #include "spelling/screenplay_words.h"
 #include "spelling/spell_check.h"
 #include "spelling/spelling.h"
-#include "spelling/word_lists.h"
+#include "spelling/writers_words.h"
 
 namespace qm {
 
@@ -12,7 +13,8 @@ void ResetSpellingState()
     ResetDictionaryState();
     ResetScreenplayWords();
     ResetSpellCheckState();
-    ResetWordLists();
+    ResetWritersWords();
+    SetIgnoredWords({});
 }
 
 } // namespace qm
