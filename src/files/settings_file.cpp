@@ -588,7 +588,7 @@ void ReadWriterSettings()
     settingsRead = true;
     bool named = false;
     std::string path = SettingsFilePath(named);
-    if (named || FileExists(path.c_str()))
+    if (named || (!HeadlessRun && FileExists(path.c_str())))
         LoadSettingsFile(path.c_str(), settingsProblems);
 }
 

@@ -62,7 +62,9 @@ const HelpEntry HelpEntries[] = {
      "Deletes the character before the cursor; with a marked block, deletes the block."},
     {"Delete", "Delete at the cursor",
      "Deletes the character at the cursor; with a marked block, deletes the block."},
-    {"Ctrl+Backspace", "Delete the word before", "Deletes the word before the cursor."},
+    {"Ctrl+Backspace", "Delete the word at",
+     "Deletes from the cursor to the end of its word (the word at the cursor, or the one after it "
+     "when the cursor is on a blank), with the blank after it."},
     {"Ctrl+End", "Delete to the line end", "Deletes from the cursor to the end of the line."},
     {"@-- Blocks --", "", nullptr},
     {"Shift+arrows", "Mark a block",
@@ -76,6 +78,17 @@ const HelpEntry HelpEntries[] = {
     {"Ctrl+Y, F9", "Third style",
      "Switches the third style on or off at the cursor, or gives it to the marked block."},
     {"Alt+F3", "Show style codes", "Shows or hides the style codes in the text."},
+    {"@-- Files --", "", nullptr},
+    {"Ctrl+F, Shift+F10", "File menu",
+     "Opens the File menu: N a new script, O open a script, S save, A save under another name, X "
+     "leave Quillmark. Escape opens the same menu on the menu bar."},
+    {"Ctrl+F then S", "Save the script",
+     "Saves the script to its file; a new script asks for a file name first. A message says where "
+     "the script was saved."},
+    {"Ctrl+F then A", "Save under a name", "Asks for a file name and saves the script there."},
+    {"Ctrl+F then O", "Open a script", "Asks for a file name and opens that script."},
+    {"Ctrl+F then X", "Leave Quillmark",
+     "Leaves the program. With unsaved changes it asks first whether to save them."},
     {"@-- Menus --", "", nullptr},
     {"Escape", "The main menu",
      "Opens the menu bar; in a menu or a list, Escape leaves it."},

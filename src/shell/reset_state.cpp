@@ -2,6 +2,7 @@
 #include "shell/reset_state.h"
 
 #include "files/settings_file.h"
+#include "interchange/script_exchange.h"
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/title_page.h"
@@ -34,6 +35,7 @@ static void ResetAllButSettings()
     ResetFeatureState();
     ResetFileState();
     ResetSpellingState();
+    ResetInterchangeState();
     NewScriptList();
 }
 

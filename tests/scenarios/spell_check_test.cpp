@@ -19,15 +19,7 @@ namespace {
 const std::vector<std::string> FixtureWords = {"the", "kettle", "boils", "i", "love", "you", "hello", "door",
                                                "opens", "a", "to", "and", "waits", "walks", "in", "kitchen"};
 
-std::string Screen(const Scenario& s)
-{
-    std::string screen;
-    for (int row = 1; row <= 25; ++row)
-        screen += s.Row(row) + "\n";
-    return screen;
-}
-
-bool Shows(const Scenario& s, const std::string& text) { return Screen(s).find(text) != std::string::npos; }
+bool Shows(const Scenario& s, const std::string& text) { return s.Screen().find(text) != std::string::npos; }
 
 void BuildKitchen()
 {
@@ -74,7 +66,7 @@ TEST_F(SpellCheck, StopsAtEachMisspelledWordOffersSuggestionsAndReplaces)
         Scenario s;
         PlayKitchen(s, c.keys);
         for (const std::string& text : c.shown)
-            EXPECT_TRUE(Shows(s, text)) << text << " in:\n" << Screen(s);
+            EXPECT_TRUE(Shows(s, text)) << text << " in:\n" << s.Screen();
         std::vector<std::string> elements = s.Elements();
         ASSERT_EQ(elements.size(), 4u);
         EXPECT_EQ(elements[1], "Action\t18\t" + c.elements[0]);
@@ -110,7 +102,7 @@ TEST_F(SpellCheck, TheScreenplaysOwnWordsAreNeverFlagged)
                  {Type::Action, "FADE OUT."}});
     gSettings.StandingNames[0] = "FENWICK";
     s.Play("<C-l><Enter>");
-    EXPECT_TRUE(Shows(s, "Spelling checked: 17 words, 0 changed.")) << Screen(s);
+    EXPECT_TRUE(Shows(s, "Spelling checked: 17 words, 0 changed.")) << s.Screen();
 }
 
 TEST_F(SpellCheck, ALocationTypedInSmallLettersIsChecked)
@@ -119,7 +111,7 @@ TEST_F(SpellCheck, ALocationTypedInSmallLettersIsChecked)
     FixtureDictionary::Use();
     BuildScript({{Type::SceneHeading, "int. kitchn - night"}, {Type::Action, "The door opens."}});
     s.Play("<C-l><Enter>");
-    EXPECT_TRUE(Shows(s, "Not in the dictionary: kitchn")) << Screen(s);
+    EXPECT_TRUE(Shows(s, "Not in the dictionary: kitchn")) << s.Screen();
 }
 
 TEST_F(SpellCheck, IgnoreAllAndAddToDictionaryHoldOnTheNextCheckAndAfterReopening)
@@ -133,7 +125,7 @@ TEST_F(SpellCheck, IgnoreAllAndAddToDictionaryHoldOnTheNextCheckAndAfterReopenin
         // Ignore all at the first zorp passes the second; blick goes into the writer's words.
         // The script is saved from the File menu, and the second check finds nothing.
         s.Play("<C-l><Enter>la<Enter><Esc>s<C-l><Enter>");
-        EXPECT_TRUE(Shows(s, "Spelling checked: 6 words, 0 changed.")) << Screen(s);
+        EXPECT_TRUE(Shows(s, "Spelling checked: 6 words, 0 changed.")) << s.Screen();
     }
     EXPECT_EQ(FileContents(dictionary.WordsFile()), "blick\n");
     EXPECT_NE(FileContents(path).find("ignored-word = zorp\n"), std::string::npos) << FileContents(path);
@@ -142,7 +134,7 @@ TEST_F(SpellCheck, IgnoreAllAndAddToDictionaryHoldOnTheNextCheckAndAfterReopenin
     FixtureDictionary::Use();
     ASSERT_TRUE(again.LoadScript(path.c_str()));
     again.Play("<C-l><Enter>");
-    EXPECT_TRUE(Shows(again, "Spelling checked: 6 words, 0 changed.")) << Screen(again);
+    EXPECT_TRUE(Shows(again, "Spelling checked: 6 words, 0 changed.")) << again.Screen();
 }
 
 // Escape opens the main menu and the check comes back to its word when it closes; Edit leaves
@@ -173,7 +165,7 @@ TEST_F(SpellCheck, TheCheckIsLeftForTheMenuOrAnEditAndComesBack)
         SCOPED_TRACE(c.keys);
         Scenario s;
         PlayKitchen(s, c.keys);
-        EXPECT_TRUE(Shows(s, c.shown)) << Screen(s);
+        EXPECT_TRUE(Shows(s, c.shown)) << s.Screen();
         ASSERT_EQ(s.Elements().size(), 4u);
         EXPECT_EQ(s.Elements()[1], std::string("Action\t18\t") + c.action);
     }
@@ -187,7 +179,7 @@ TEST_F(SpellCheck, AWordWithAStyleSwitchInsideIsOneWordAndKeepsTheSwitch)
     BuildScript({{Type::Action, "The ket\xF3tel\xF2 boils."}});
     s.Play("<C-l><Enter><Enter>");
     EXPECT_EQ(s.Elements()[0], "Action\t18\tThe ket\xE2\x89\xA4tle\xE2\x89\xA5 boils.");
-    EXPECT_TRUE(Shows(s, "Spelling checked: 3 words, 1 changed.")) << Screen(s);
+    EXPECT_TRUE(Shows(s, "Spelling checked: 3 words, 1 changed.")) << s.Screen();
 }
 
 TEST_F(SpellCheck, TheSmallerChecksStayInsideTheirPart)
@@ -221,7 +213,7 @@ TEST_F(SpellCheck, TheSmallerChecksStayInsideTheirPart)
                      {Type::Action, "Zorp."}});
         GoTo(Elements()[3]);
         s.Play(c.keys);
-        EXPECT_TRUE(Shows(s, c.shown)) << Screen(s);
+        EXPECT_TRUE(Shows(s, c.shown)) << s.Screen();
         EXPECT_EQ(s.Elements()[1], "Action\t18\tThe kettel boils.") << "nothing before the cursor is checked";
     }
 }
@@ -232,7 +224,7 @@ TEST_F(SpellCheck, WithoutTheDictionaryTheMenuSaysSoAndNothingChanges)
     BuildKitchen();
     gSettings.SpellingDictionary = "xx_XX";
     s.Play("<C-l><Enter>");
-    EXPECT_TRUE(Shows(s, "No spelling dictionary xx_XX is installed.")) << Screen(s);
+    EXPECT_TRUE(Shows(s, "No spelling dictionary xx_XX is installed.")) << s.Screen();
     EXPECT_GE(s.ErrorBeeps(), 1);
     Scenario untouched;
     BuildKitchen();
@@ -260,9 +252,9 @@ TEST(SpellCheckEnglish, FindsTyposOffersTheRightWordAndLeavesTheScreenplayAlone)
                      {Type::Dialogue, "Don't open teh well-known door."},
                      {Type::Transition, "SMASH CUT TO:"}});
         s.Play(c.keys);
-        EXPECT_TRUE(Shows(s, c.shown)) << Screen(s);
+        EXPECT_TRUE(Shows(s, c.shown)) << s.Screen();
         if (std::string(c.keys) == "<C-l><Enter>") {
-            EXPECT_TRUE(Shows(s, "║ walks")) << "the best suggestion comes first:\n" << Screen(s);
+            EXPECT_TRUE(Shows(s, "║ walks")) << "the best suggestion comes first:\n" << s.Screen();
         }
     }
 }
