@@ -145,6 +145,12 @@ int PutMessageText(int first, std::string_view text)
     return line;
 }
 
+void TellWriter(std::string_view text)
+{
+    MessageLines[PutMessageText(1, text)].Clear();
+    ShowMessage(1, "");
+}
+
 void ShowFileFailure(std::string_view what, int error, std::string_view outcome)
 {
     int line = PutMessageText(1, what);

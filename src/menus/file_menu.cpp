@@ -59,6 +59,14 @@ bool ConfirmLeavingScript()
     return AskYesNo(1);
 }
 
+void NewScriptCommand()
+{
+    if (!ConfirmLeavingScript())
+        return;
+    StartNewScript();
+    ControlCode = 1000;
+}
+
 static void OpenCommandChosen()
 {
     if (!ConfirmLeavingScript())
@@ -72,10 +80,7 @@ static void CarryOut(uint16_t command)
 {
     switch (command) {
     case NewCommand:
-        if (ConfirmLeavingScript()) {
-            StartNewScript();
-            ControlCode = 1000;
-        }
+        NewScriptCommand();
         break;
     case OpenCommand:
         OpenCommandChosen();
