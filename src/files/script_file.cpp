@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editing/editor_state.h"
+#include "editing/memory_guard.h"
 #include "model/format_codes.h"
 #include "model/ignored_words.h"
 #include "model/script_list.h"
@@ -483,6 +484,7 @@ struct StagedScript {
     Element* First = nullptr;
     Element* Last = nullptr;
     uint32_t Count = 0;
+    uint32_t Lines = 0;  // the lines the elements take on the page, counted generously
 
     void Release()
     {
@@ -522,6 +524,8 @@ static bool AddStagedElement(StagedScript& staged, const ElementFormat& format, 
     e->DualDialogue = dual;
     e->LineCount = 1;
     e->Text = copy;
+    uint32_t width = format.RightMargin - format.LeftMargin + 1u;
+    staged.Lines += SpacingTens(format) + (text.size() / width + 1u) * std::max<uint32_t>(SpacingUnits(format), 1);
     e->Prev = staged.Last;
     if (staged.Last)
         staged.Last->Next = e;
@@ -530,6 +534,24 @@ static bool AddStagedElement(StagedScript& staged, const ElementFormat& format, 
     staged.Last = e;
     ++staged.Count;
     return true;
+}
+
+// Whether the heap holds what the staged script needs once it is the open script: a layout group
+// for each element, the page breaks, repeated names and split speeches of its pages (counted as
+// if every page were half full), and the free memory the editor needs to work on it. Checked
+// before the open script is let go, so that a script too big is refused with the open one kept.
+static bool RoomForScript(const StagedScript& staged, std::string& what)
+{
+    constexpr uint32_t GroupBlock = (sizeof(LayoutGroup) + 7u) & ~7u;
+    constexpr uint32_t PageBlocks = 3 * (((sizeof(Element) + 7u) & ~7u) + 16u);
+    uint32_t pages = staged.Lines / std::max<uint32_t>(gSettings.LinesPerPage / 2u, 1) + 1;
+    uint64_t need = uint64_t(staged.Count) * GroupBlock + uint64_t(pages) * PageBlocks + MemoryNeeded;
+    if (MemAvail() >= need)
+        return true;
+    what = "there is not enough memory to hold the script: it needs about " +
+           std::to_string((need - MemAvail()) / 1024 + 1) + " KB more than the " + std::to_string(MemAvail() / 1024) +
+           " KB free (the setting memory.heap_budget gives the editor more)";
+    return false;
 }
 
 static bool ParseRecord(std::string_view line, StagedScript& staged, std::string& what)
@@ -824,7 +846,11 @@ bool ReadScriptText(std::string_view text, ScriptFault& fault)
     }
     if (staged.Count == 0)
         return refuse("the script has no elements");
-
+    if (!RoomForScript(staged, fault.What)) {
+        staged.Release();
+        fault.Line = 0;
+        return false;
+    }
     InstallScript(staged);
     ApplyScriptSettings(settings);
     return true;
@@ -841,6 +867,10 @@ bool InstallScriptRecords(const std::vector<ScriptRecord>& records, std::string&
     }
     if (staged.Count == 0) {
         what = "the script has no elements";
+        return false;
+    }
+    if (!RoomForScript(staged, what)) {
+        staged.Release();
         return false;
     }
     InstallScript(staged);

@@ -10,7 +10,9 @@
 #include "model/format_codes.h"
 #include "model/settings.h"
 #include "model/title_page.h"
+#include "pagination/repagination.h"
 #include "shell/reset_state.h"
+#include "support/scenario.h"
 #include "model/ignored_words.h"
 
 namespace qm {
@@ -286,6 +288,43 @@ TEST_F(ScriptFile, MalformedFilesAreRefusedWithLineAndFaultAndChangeNothing)
         EXPECT_EQ(WriteScriptText(), open) << c.name;
         EXPECT_EQ(MemAvail(), memory) << c.name << " left memory behind";
     }
+}
+
+// A script that the heap holds only without its layout groups and pages is refused before the
+// open script is let go, with what it needs; one that fits opens and paginates.
+TEST_F(ScriptFile, AScriptTooBigForTheMemoryIsRefusedBeforeTheOpenOneGoes)
+{
+    const uint32_t freeHeap = 256 * 1024;
+    bool refused = false, accepted = false;
+    for (int n = 500; n <= 4500; n += 250) {
+        ResetAllState();
+        test::Scenario world;
+        BuildScript({{Type::Action, "The open script."}});
+        world.LeaveFreeHeap(freeHeap);
+        const std::string open = WriteScriptText();
+        std::string file = "Quillmark script 1\nelements\n";
+        for (int i = 0; i < n; ++i)
+            file += "action 10 70 11 0 18 | Line " + std::to_string(i) + " of the scene goes on a while.\n";
+        file += "end\n";
+        ScriptFault fault;
+        bool opened = false;
+        world.Run("", [&] {
+            opened = ReadScriptText(file, fault);
+            if (opened)
+                RepaginateNow(false);
+        });
+        EXPECT_EQ(world.ExitCode(), -1) << n << " elements ended the program";
+        if (opened) {
+            accepted = true;
+            EXPECT_FALSE(refused) << n << " elements fit after fewer were refused";
+            continue;
+        }
+        refused = true;
+        EXPECT_NE(fault.What.find("not enough memory"), std::string::npos) << n << ": " << fault.What;
+        EXPECT_EQ(WriteScriptText(), open) << n;
+    }
+    EXPECT_TRUE(accepted);
+    EXPECT_TRUE(refused);
 }
 
 TEST_F(ScriptFile, HandEditedFilesAreAcceptedWhereTheyAreUnambiguous)
