@@ -105,7 +105,7 @@ bool OpenScriptInAnyFormat(const char* path)
         return true;
     }
     if (error != 0) {
-        ShowFileFailure(std::string("Unable to open ") + path + "!", error, "Your script is as it was.");
+        RefuseUnreadableFile(path, error);
         return false;
     }
     ImportedScript script;
