@@ -34,6 +34,12 @@ public:
     {
         StartLine();
         for (size_t i = 0; i < text.size();) {
+            char c = text[i];
+            if ((c != '/' && c != '[') || i + 1 >= text.size()) {  // the common case, at once
+                Put(c);
+                ++i;
+                continue;
+            }
             if (text.compare(i, 2, "/*") == 0) {
                 size_t end = text.find("*/", i + 2);
                 if (end != std::string::npos) {
