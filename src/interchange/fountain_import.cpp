@@ -294,11 +294,11 @@ private:
         std::string_view t = TrimLeft(TrimRight(line.Text));
         bool underName = !script_.Records.empty() && script_.Records.back().Format.Type == Type::CharacterName;
         if (StartsWith(t, "(")) {
-            std::string_view inner = t.substr(1, t.size() > 1 && t.back() == ')' ? t.size() - 2 : t.size() - 1);
-            if (underName && !gSettings.ContdText.Empty() && UpperText(inner) == UpperText(gSettings.ContdText.View()))
+            std::string inner = ParentheticalText(t);
+            if (underName && IsContinuationText(inner))
                 Add(Type::Parenthetical, std::string(gSettings.ContdText.View()), line.Number, -1, 19);
             else
-                Add(Type::Parenthetical, std::string(t), line.Number);
+                Add(Type::Parenthetical, inner, line.Number);
         } else {
             std::string text = StartsWith(t, "~") ? Italic(TrimLeft(t.substr(1))) : std::string(t);
             bool follows = speechGap_ && script_.Records.back().Format.Type == Type::Dialogue;
