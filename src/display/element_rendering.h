@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model/element.h"
+#include "platform/video.h"
 
 namespace qm {
 
@@ -13,6 +14,13 @@ struct LayoutGroup;
 
 // The index in EditLine of the character being drawn; the block colour depends on it.
 extern uint16_t DrawIndex;
+
+// The styles the element drawing showed each screen cell in ([row][column], 0-based, as video
+// memory): bit StyleB, StyleU, StyleY of the colour chosen for the cell, 0 for normal text and for
+// the marked block. Printing reads a drawn element's styles from here; cells the drawing did not
+// write keep what they had.
+constexpr uint8_t ShownStyleB = 1, ShownStyleU = 2, ShownStyleY = 4;
+extern uint8_t ShownStyles[ScreenRows][ScreenColumns];
 
 // The word for 1..20 ("ONE" .. "TWENTY"), an empty text for any other number.
 const char* NumberWord(uint16_t n);

@@ -12,6 +12,7 @@
 #include "platform/printer_devices.h"
 #include "platform/printer_port.h"
 #include "platform/runtime.h"
+#include "shell/batch_print.h"
 #include "shell/play_mode.h"
 #include "shell/reset_state.h"
 #include "shell/shell.h"
@@ -21,6 +22,7 @@ namespace {
 const char* const Usage =
     "Usage: quillmark [/NE] [--settings FILE] [FILE]\n"
     "       quillmark --play KEYS [--screen] [--elements] [--save OUT] [--settings FILE] [FILE]\n"
+    "       quillmark --print FILE [-o OUT.pdf|OUT.txt|-] [--pages LIST] [--title-page|--no-title-page]\n"
     "       quillmark --version | --help | --print-settings\n"
     "\n"
     "A full-screen screenplay word processor for the terminal. FILE is the script to open.\n"
@@ -31,6 +33,10 @@ const char* const Usage =
     "  --elements    at the end of the run, print the script: type, name suffix code and\n"
     "                text of each element, separated by tabs, one element a line\n"
     "  --save OUT    at the end of the run, save the script to OUT\n"
+    "  --print FILE  print the script FILE without a terminal: to OUT.pdf (the default is\n"
+    "                FILE's name with .pdf), to a text file, or - for text on standard output\n"
+    "  --pages LIST  with --print: only these pages, as \"3-7, 12A\"\n"
+    "  --title-page, --no-title-page  with --print: the title page first, or not\n"
     "  --settings FILE  read the settings from FILE instead of\n"
     "                $XDG_CONFIG_HOME/quillmark/settings.toml\n"
     "  /NE           accepted and ignored (in first or second place)\n"
@@ -149,5 +155,8 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--play") == 0)
             return Play(argc, argv);
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--print") == 0)
+            return qm::RunBatchPrint(argc, argv);
     return Edit(argc, argv);
 }
