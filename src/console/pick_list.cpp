@@ -386,15 +386,6 @@ void Backspace(List& l)
     Search(l);
 }
 
-// Puts e before the events still to be read, so that the editor reads it next.
-void ReadAgain(InputEvent e)
-{
-    for (int i = 23; i > 0; --i)
-        EventQueue[i] = EventQueue[i - 1];
-    EventQueue[0] = e;
-    QueueActive = true;
-}
-
 void TypeIntoSearch(List& l, char c)
 {
     if (PickSearch.Len >= PickSearch.Capacity())

@@ -9,7 +9,6 @@
 #include "model/text_strings.h"
 #include "platform/text_console.h"
 #include "platform/video.h"
-#include "shell/program_state.h"
 
 namespace qm {
 
@@ -18,7 +17,13 @@ static constexpr int PaperColumnOfScreenColumn0 = 6;
 
 // The window rows one drawing yields: the page-end marker is written only on a row above the
 // last two text rows, so the row under the element's last line must be one of these.
-static int RowsPerDrawing() { return LayoutBottomRow - 3; }
+static int RowsPerDrawing()
+{
+    int rows = 1;
+    while (IsTextRow(rows + 1))
+        ++rows;
+    return rows - 1;
+}
 
 // Screen row index (0-based, as video memory) of window row r.
 static int ScreenRowOf(int r) { return WindowTop + r - 2; }

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "features/script_file.h"
+#include "files/script_file.h"
 #include "model/settings.h"
 #include "platform/file_store.h"
 #include "platform/key_script.h"

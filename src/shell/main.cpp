@@ -5,7 +5,7 @@
 
 #include "console/text_format.h"
 #include "features/feature_calls.h"
-#include "features/settings_file.h"
+#include "files/settings_file.h"
 #include "model/settings.h"
 #include "platform/end_signals.h"
 #include "platform/host.h"

@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "features/feature_calls.h"
+#include "files/settings_file.h"
 #include "platform/runtime.h"
 #include "platform/end_signals.h"
 #include "platform/scripted_host.h"
@@ -95,6 +96,10 @@ void RunPlayMode(const PlayOptions& playOptions)
         std::exit(2);
     }
     ResetWithWriterSettings();
+    // A headless run has no writer watching the screen: what was wrong with the settings goes to
+    // standard error as well as into the start-up box.
+    for (const std::string& problem : PendingSettingsProblems())
+        std::fprintf(stderr, "quillmark: %s\n", problem.c_str());
     ScriptedHost host(std::move(script));
     host.OnKeysUsedUp = Report;
     OnProgramEnd = EndPlay;

@@ -1,7 +1,7 @@
 // Putting the whole program back to its start-up state.
 #include "shell/reset_state.h"
 
-#include "features/settings_file.h"
+#include "files/settings_file.h"
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/title_page.h"

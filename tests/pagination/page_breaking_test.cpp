@@ -2,7 +2,7 @@
 // split, how the breaks are coded and numbered.
 #include <functional>
 
-#include "features/script_file.h"
+#include "files/script_file.h"
 #include "pagination_fixture.h"
 
 namespace qm::test {

@@ -54,7 +54,8 @@ TEST(HelpMenu, EnterExplainsTheChosenKey)
         // Ten rows down from Enter, past the heading between the groups.
         {"<F1><Down><Down><Down><Down><Down><Down><Down><Down><Down><Down><Down><Enter>", "a word at a time",
          "Breaks the script into pages"},
-        {"<F1><PgDn><PgDn><PgDn><Enter>", "Opens the menu bar", "Shows this list of keys"},
+        {"<F1><PgDn><PgDn>escape<Enter>", "Opens the menu bar", "Shows this list of keys"},
+        {"<F1>alt+l<Enter>", "Alt and a menu's letter opens the menu bar", "Opens the menu bar;"},
         // Typing finds the row that begins with the typed text.
         {"<F1>ctrl+g<Enter>", "The Goto menu", "Ends the paragraph"},
     };

@@ -110,6 +110,26 @@ TEST(PlayMode, TheSettingsFileNamedIsRead)
     EXPECT_NE(missing.Out.find("cannot be read"), std::string::npos) << missing.Out;
 }
 
+// A headless run writes every problem of its settings file to standard error, with the file and
+// the line, whatever the start-up box shows.
+TEST(PlayMode, SettingsProblemsGoToStandardError)
+{
+    qm::test::PrivateDir dir("qm-problems");
+    std::string settings = dir / "mine.toml";
+    std::ofstream(settings) << "[display]\nplain_parens_in_dialogue = false\n"
+                               "[pagination]\nlines_per_page = 10\n"
+                               "[memory]\nheap_budget = 4096\n"
+                               "[sound]\nbeep = true\n";
+    Outcome o = RunProgram("--play - --settings '" + settings + "'");
+    EXPECT_EQ(o.Code, 0) << o.Err;
+    for (const std::string& problem :
+         {"quillmark: " + settings + ":2: unknown setting 'display.plain_parens_in_dialogue' (it belongs in [editing])\n",
+          "quillmark: " + settings + ":4: 'pagination.lines_per_page' must be a whole number from 12 to 255; the default stands\n",
+          "quillmark: " + settings + ":6: 'memory.heap_budget' must be a whole number from 1048576 to 1073741824",
+          "quillmark: " + settings + ":7: unknown section 'sound'\n"})
+        EXPECT_NE(o.Err.find(problem), std::string::npos) << problem << " in:\n" << o.Err;
+}
+
 TEST(PlayMode, OpensFileAndSavesTheScriptItEndsWith)
 {
     qm::test::PrivateDir dir("qm-files");

@@ -9,11 +9,11 @@
 #include <sys/mount.h>
 
 #include "dialogs/dialogs.h"
-#include "features/document.h"
+#include "files/document.h"
 #include "features/feature_calls.h"
 #include "features/answering_host.h"
 #include "support/script_builder.h"
-#include "features/script_file.h"
+#include "files/script_file.h"
 #include "platform/file_store.h"
 #include "shell/program_state.h"
 #include "shell/reset_state.h"

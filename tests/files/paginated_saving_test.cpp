@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "script_generator.h"
-#include "features/script_file.h"
+#include "files/script_file.h"
 #include "pagination/pagination_fixture.h"
 #include "model/format_codes.h"
 #include "model/text_strings.h"

@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <cctype>
+#include <sstream>
 
-#include "features/settings_file.h"
+#include "files/settings_file.h"
 #include "model/settings.h"
 #include "platform/runtime.h"
 #include "shell/reset_state.h"
@@ -104,6 +106,9 @@ TEST_F(SettingsFile, ProblemsAreReportedByLineAndTheDefaultsStand)
     } cases[] = {
         {"unknown key", "[texts]\nmore_text = \"MEHR\"\ncolour = 3\n", "3: unknown setting 'texts.colour'"},
         {"unknown section", "[sound]\nbeep = true\n", "1: unknown section 'sound'"},
+        {"key in the wrong section", "[display]\n\nplain_parens_in_dialogue = false\n",
+         "3: unknown setting 'display.plain_parens_in_dialogue' (it belongs in [editing])"},
+        {"key outside a section", "lines_per_page = 60\n", "1: setting 'lines_per_page' outside a section (it belongs in [pagination])"},
         {"wrong kind", "[files]\n\nsave_interval = \"often\"\n", "3: 'files.save_interval' must be a whole number"},
         {"out of range", "[files]\nidle_action = 7\n", "2: 'files.idle_action' must be a whole number from 0 to 1"},
         {"page too short", "[pagination]\nlines_per_page = 3\n",
@@ -144,6 +149,85 @@ TEST_F(SettingsFile, ProblemsAreReportedByLineAndTheDefaultsStand)
     EXPECT_TRUE(gSettings.NameExtensions[1].Empty());
     EXPECT_EQ(gSettings.ColourColours.TextFg, 14);
     EXPECT_EQ(gSettings.ColourColours.TextBg, Settings().ColourColours.TextBg);
+}
+
+// The manual lists every setting from the same table the program reads: its key under its
+// section, its default and the values it takes. When the table changes, the test writes the list
+// the manual must hold beside the build, to be put into docs/settings.md.
+TEST_F(SettingsFile, TheManualListsEverySettingAsTheProgramHasIt)
+{
+    const std::string begin = "<!-- settings reference: made from the table of settings -->\n";
+    const std::string end = "<!-- end of the settings reference -->";
+    std::ifstream in(std::string(QM_SOURCE_DIR) + "/docs/settings.md");
+    std::string manual((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    size_t from = manual.find(begin), to = manual.find(end);
+    ASSERT_NE(from, std::string::npos);
+    ASSERT_NE(to, std::string::npos);
+    from += begin.size();
+    const std::string listed = manual.substr(from, to - from);
+    const std::string wanted = "\n" + SettingsReferenceText() + "\n";
+    if (listed != wanted) {
+        manual.replace(from, to - from, wanted);
+        const auto corrected = std::filesystem::path(QM_BINARY).parent_path() / "settings.md";
+        std::ofstream(corrected) << manual;
+        ADD_FAILURE() << "docs/settings.md does not list the settings as the program has them; the manual as it "
+                         "should be is in "
+                      << corrected;
+    }
+    // Spot checks that the list is made from the values in force, not from the comments.
+    EXPECT_NE(wanted.find("| `plain_parens_in_dialogue` | `true` | true or false |"), std::string::npos);
+    EXPECT_NE(wanted.find("| `idle_interval` | `600` | a whole number from 0 to 65535 |"), std::string::npos);
+    EXPECT_NE(wanted.find("| `lines_per_page` | `56` | a whole number from 12 to 255 |"), std::string::npos);
+}
+
+// Where the manual names a setting it uses the file's own name for it, `section.key`, and never
+// the program's inner name (KeepNameCase) that the file does not know.
+TEST_F(SettingsFile, TheManualNamesSettingsAsTheFileDoes)
+{
+    const std::string text = DefaultSettingsText();
+    std::vector<std::string> sections, keys;
+    std::string section;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.size() > 2 && line[0] == '[')
+            sections.push_back(section = line.substr(1, line.size() - 2));
+        else if (line.find(" = ") != std::string::npos && line[0] != '#')
+            keys.push_back(section + "." + line.substr(0, line.find(" = ")));
+    }
+    // contd_text -> ContdText; a key of one word would be an ordinary word of the text.
+    std::vector<std::string> innerNames;
+    for (const std::string& key : keys) {
+        std::string name = key.substr(key.find('.') + 1), inner;
+        if (name.find('_') == std::string::npos)
+            continue;
+        for (size_t i = 0; i < name.size(); ++i)
+            if (name[i] != '_')
+                inner += i == 0 || name[i - 1] == '_' ? char(name[i] - 'a' + 'A') : name[i];
+        innerNames.push_back(inner);
+    }
+    auto isWordChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    for (const auto& doc : std::filesystem::directory_iterator(std::string(QM_SOURCE_DIR) + "/docs")) {
+        std::ifstream in(doc.path());
+        std::string manual((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        // Every `section.key` in code quotes whose section is one of the file's.
+        for (size_t open = manual.find('`'); open != std::string::npos; open = manual.find('`', open + 1)) {
+            size_t close = manual.find('`', open + 1), dot = manual.find('.', open);
+            if (close == std::string::npos)
+                break;
+            std::string quoted = manual.substr(open + 1, close - open - 1);
+            open = close;
+            if (dot > close || std::find(sections.begin(), sections.end(), quoted.substr(0, quoted.find('.'))) ==
+                                   sections.end())
+                continue;
+            EXPECT_NE(std::find(keys.begin(), keys.end(), quoted), keys.end())
+                << doc.path().filename() << " names `" << quoted << "`, which the settings file does not have";
+        }
+        for (const std::string& inner : innerNames)
+            for (size_t at = manual.find(inner); at != std::string::npos; at = manual.find(inner, at + 1))
+                EXPECT_TRUE((at > 0 && isWordChar(manual[at - 1])) ||
+                            (at + inner.size() < manual.size() && isWordChar(manual[at + inner.size()])))
+                    << doc.path().filename() << " names a setting by the program's inner name " << inner;
+    }
 }
 
 TEST_F(SettingsFile, TheFileInForce)

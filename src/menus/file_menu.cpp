@@ -4,10 +4,10 @@
 
 #include "console/pick_list.h"
 #include "dialogs/dialogs.h"
-#include "features/document.h"
+#include "files/document.h"
 #include "features/feature_calls.h"
-#include "features/menus.h"
-#include "features/path_prompt.h"
+#include "menus/menus.h"
+#include "files/path_prompt.h"
 #include "model/script_list.h"
 #include "shell/program_state.h"
 

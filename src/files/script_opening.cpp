@@ -6,9 +6,9 @@
 
 #include "dialogs/dialogs.h"
 #include "display/display.h"
-#include "features/document.h"
+#include "files/document.h"
 #include "features/feature_calls.h"
-#include "features/script_file.h"
+#include "files/script_file.h"
 #include "platform/file_store.h"
 #include "shell/program_state.h"
 

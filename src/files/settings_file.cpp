@@ -1,11 +1,11 @@
 // The settings file: one table of every setting that can be written in it, which both the
 // reader and the writer of the default file use, so the two cannot drift apart.
-#include "features/settings_file.h"
+#include "files/settings_file.h"
 
 #include <toml++/toml.h>
 
 #include "dialogs/dialogs.h"
-#include "features/document.h"
+#include "files/document.h"
 #include <iterator>
 
 #include "model/settings.h"
@@ -238,6 +238,22 @@ const SettingEntry* FindEntry(std::string_view section, std::string_view key)
     return nullptr;
 }
 
+// The section of the file that holds key, empty when none does.
+std::string_view SectionOf(std::string_view key)
+{
+    for (const SettingEntry& e : SettingEntries)
+        if (e.Key == key)
+            return e.Section;
+    return {};
+}
+
+// " (it belongs in [section])" when key is a setting of another section.
+std::string BelongsIn(std::string_view key)
+{
+    std::string_view section = SectionOf(key);
+    return section.empty() ? "" : " (it belongs in [" + std::string(section) + "])";
+}
+
 bool SectionKnown(std::string_view section)
 {
     for (const SettingEntry& e : SettingEntries)
@@ -331,36 +347,58 @@ bool IntegerFromToml(const toml::node& node, int64_t min, int64_t max, int64_t& 
     return true;
 }
 
+// What a value of the setting may be, as the messages and the manual say it.
+std::string AllowedText(const SettingRef& r)
+{
+    switch (r.K) {
+    case Kind::Flag:
+        return "true or false";
+    case Kind::Number:
+        return "a whole number from " + std::to_string(r.Min) + " to " + std::to_string(r.Max);
+    case Kind::Char:
+        return "a text of one character";
+    case Kind::Text:
+        return "a text of at most " + std::to_string(r.Max) + " characters the screen can show";
+    case Kind::TextList:
+        return "a list of at most " + std::to_string(r.Count) + " texts of at most " + std::to_string(r.Max) +
+               " characters";
+    case Kind::Colours:
+        return "a table of colours (foregrounds 0..15, backgrounds 0..7)";
+    case Kind::Format:
+        return "[left, right, spacing, style] with 1 <= left <= right <= 80, spacing 0..99, style 0..15";
+    }
+    return "";
+}
+
 // Stores node into the setting; the text of what the value must be when it does not fit.
 std::string StoreValue(const toml::node& node, const SettingRef& r)
 {
     std::string text;
     int64_t n = 0;
+    const std::string must = AllowedText(r);
     switch (r.K) {
     case Kind::Flag:
         if (!node.is_boolean())
-            return "true or false";
+            return must;
         *static_cast<bool*>(r.Where) = node.as_boolean()->get();
         return "";
     case Kind::Number:
         if (!IntegerFromToml(node, r.Min, r.Max, n))
-            return "a whole number from " + std::to_string(r.Min) + " to " + std::to_string(r.Max);
+            return must;
         r.SetNumber(r.Where, n);
         return "";
     case Kind::Char:
         if (!TextFromToml(node, text) || text.size() != 1)
-            return "a text of one character";
+            return must;
         *static_cast<char*>(r.Where) = text[0];
         return "";
     case Kind::Text:
         if (!TextFromToml(node, text) || text.size() > size_t(r.Max))
-            return "a text of at most " + std::to_string(r.Max) + " characters the screen can show";
+            return must;
         r.SetText(r.Where, 0, text);
         return "";
     case Kind::TextList: {
         const auto* a = node.as_array();
-        std::string must = "a list of at most " + std::to_string(r.Count) + " texts of at most " +
-                           std::to_string(r.Max) + " characters";
         if (!a || int(a->size()) > r.Count)
             return must;
         std::vector<std::string> texts(r.Count);
@@ -373,7 +411,6 @@ std::string StoreValue(const toml::node& node, const SettingRef& r)
     }
     case Kind::Colours: {
         const auto* t = node.as_table();
-        std::string must = "a table of colours (foregrounds 0..15, backgrounds 0..7)";
         if (!t)
             return must;
         ColourScheme scheme = *static_cast<ColourScheme*>(r.Where);
@@ -393,7 +430,6 @@ std::string StoreValue(const toml::node& node, const SettingRef& r)
     }
     case Kind::Format: {
         const auto* a = node.as_array();
-        std::string must = "[left, right, spacing, style] with 1 <= left <= right <= 80, spacing 0..99, style 0..15";
         int64_t v[4];
         static constexpr int64_t Max[4] = {80, 80, 99, 15};
         if (!a || a->size() != 4)
@@ -424,6 +460,11 @@ void ReadTable(const char* path, const toml::table& root, Settings& loaded, std:
     for (const auto& [sectionKey, sectionNode] : root) {
         std::string_view section = sectionKey.str();
         const toml::table* table = sectionNode.as_table();
+        if (!table && !SectionOf(section).empty()) {
+            problems.push_back(Where(path, sectionNode) + "setting '" + std::string(section) +
+                               "' outside a section" + BelongsIn(section));
+            continue;
+        }
         if (!table || !SectionKnown(section)) {
             problems.push_back(Where(path, sectionNode) + "unknown section '" + std::string(section) + "'");
             continue;
@@ -432,7 +473,7 @@ void ReadTable(const char* path, const toml::table& root, Settings& loaded, std:
             const SettingEntry* entry = FindEntry(section, key.str());
             std::string name = std::string(section) + "." + std::string(key.str());
             if (!entry) {
-                problems.push_back(Where(path, node) + "unknown setting '" + name + "'");
+                problems.push_back(Where(path, node) + "unknown setting '" + name + "'" + BelongsIn(key.str()));
                 continue;
             }
             std::string must = StoreValue(node, entry->Ref(loaded));
@@ -485,6 +526,43 @@ std::string DefaultSettingsText()
     return out;
 }
 
+// A text for a Markdown table cell: '|' escaped, the comment's continuation lines joined.
+static std::string TableCell(std::string_view text)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 3, "\n# ") == 0) {
+            out += ' ';
+            i += 2;
+        } else if (text[i] == '|') {
+            out += "\\|";
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+std::string SettingsReferenceText()
+{
+    Settings defaults;
+    std::string out;
+    std::string_view section;
+    for (const SettingEntry& e : SettingEntries) {
+        if (e.Section != section) {
+            section = e.Section;
+            out.append(out.empty() ? "" : "\n").append("### [").append(section).append("]\n\n");
+            out += "| setting | default | value | what it does |\n|---|---|---|---|\n";
+        }
+        SettingRef r = e.Ref(defaults);
+        std::string value;
+        AppendValue(value, r);
+        out.append("| `").append(e.Key).append("` | `").append(TableCell(value)).append("` | ");
+        out.append(TableCell(AllowedText(r))).append(" | ").append(TableCell(e.Comment)).append(" |\n");
+    }
+    return out;
+}
+
 std::string SettingsFilePath(bool& named)
 {
     named = false;
@@ -520,6 +598,8 @@ void ReadWriterSettings()
     if (named || FileExists(path.c_str()))
         LoadSettingsFile(path.c_str(), settingsProblems);
 }
+
+const std::vector<std::string>& PendingSettingsProblems() { return settingsProblems; }
 
 void LoadWriterSettings()
 {

@@ -5,7 +5,7 @@
 
 #include "console/pick_list.h"
 #include "dialogs/dialogs.h"
-#include "features/document.h"
+#include "files/document.h"
 #include "features/feature_calls.h"
 
 namespace qm {
@@ -79,6 +79,9 @@ const HelpEntry HelpEntries[] = {
     {"@-- Menus --", "", nullptr},
     {"Escape", "The main menu",
      "Opens the menu bar; in a menu or a list, Escape leaves it."},
+    {"Alt+letter", "Open that menu",
+     "Alt and a menu's letter opens the menu bar on that menu: F File, E Edit, G Goto, O Format, "
+     "P Print, S Spell, H Help."},
 };
 
 constexpr int HelpEntryCount = static_cast<int>(sizeof HelpEntries / sizeof HelpEntries[0]);

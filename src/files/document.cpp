@@ -1,5 +1,5 @@
 // The open document's file, the work directory and the change fingerprint.
-#include "features/document.h"
+#include "files/document.h"
 
 #include <cstdio>
 #include <cstring>
@@ -9,9 +9,9 @@
 #include "dialogs/dialogs.h"
 #include "editing/editor_state.h"
 #include "features/feature_calls.h"
-#include "features/menus.h"
-#include "features/script_file.h"
-#include "features/settings_file.h"
+#include "menus/menus.h"
+#include "files/script_file.h"
+#include "files/settings_file.h"
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "platform/file_store.h"

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "dialogs/dialogs.h"
-#include "features/document.h"
+#include "files/document.h"
 #include "features/feature_calls.h"
-#include "features/script_file.h"
+#include "files/script_file.h"
 #include "platform/file_store.h"
 #include "shell/program_state.h"
 

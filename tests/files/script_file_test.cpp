@@ -3,8 +3,8 @@
 
 #include <random>
 
-#include "features/document.h"
-#include "features/script_file.h"
+#include "files/document.h"
+#include "files/script_file.h"
 #include "support/script_builder.h"
 #include "platform/heap.h"
 #include "model/format_codes.h"

@@ -7,7 +7,7 @@
 #include "dialogs/dialogs.h"
 #include "display/display.h"
 #include "features/feature_calls.h"
-#include "features/menus.h"
+#include "menus/menus.h"
 #include "model/script_list.h"
 #include "platform/video.h"
 #include "shell/program_state.h"

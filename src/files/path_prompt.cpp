@@ -1,6 +1,6 @@
 // The path prompt: printable characters are typed in, Backspace removes the last one, Enter
 // accepts and Escape cancels. The text is code page 437 while typed and UTF-8 once accepted.
-#include "features/path_prompt.h"
+#include "files/path_prompt.h"
 
 #include "console/screen_services.h"
 #include "dialogs/dialogs.h"

@@ -1,7 +1,7 @@
 // The path prompt: typing, correcting and accepting or cancelling a path.
 #include <gtest/gtest.h>
 
-#include "features/path_prompt.h"
+#include "files/path_prompt.h"
 #include "platform/scripted_host.h"
 #include "shell/reset_state.h"
 #include "support/scenario.h"
