@@ -10,8 +10,9 @@
 namespace qm {
 
 // Writes data to path atomically. On failure the file at path is as it was and no temporary
-// file is left behind.
-int WriteFileAtomically(const char* path, std::string_view data);
+// file is left behind. flush waits until the disk holds the file (a script); output that can be
+// made again (printed pages) need not wait.
+int WriteFileAtomically(const char* path, std::string_view data, bool flush = true);
 // Reads the whole file at path into data.
 int ReadWholeFile(const char* path, std::string& data);
 // A stamp of the file's modification time and size: it differs when the file was written since,

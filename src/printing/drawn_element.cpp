@@ -47,12 +47,11 @@ static PrintedLine LineOfRow(int r)
     PrintedLine line;
     if (end == 0)
         return line;
-    line.Text.assign(PaperColumnOfScreenColumn0, ' ');
-    line.Styles.assign(PaperColumnOfScreenColumn0, 0);
-    for (int x = 0; x < end; ++x) {
-        line.Text += static_cast<char>(VideoMemory[y][x].Char);
-        line.Styles += static_cast<char>(ShownStyles[y][x]);
-    }
+    line.Text.assign(size_t(PaperColumnOfScreenColumn0 + end), ' ');
+    line.Styles.assign(ShownStyles[y], ShownStyles[y] + end);
+    line.Styles.insert(0, size_t(PaperColumnOfScreenColumn0), '\0');
+    for (int x = 0; x < end; ++x)
+        line.Text[size_t(PaperColumnOfScreenColumn0 + x)] = static_cast<char>(VideoMemory[y][x].Char);
     return line;
 }
 
@@ -60,12 +59,21 @@ static PrintedLine LineOfRow(int r)
 // onwards land on the window's first rows.
 static void DrawFrom(Element& e, int offset, int rows)
 {
-    ClearRows(rows);
-    CurrentElement = &e;
-    ClearEditLine();
-    TextCopy(EditLine, e.Text);
-    ElementTopRow = static_cast<int16_t>(1 - offset);
-    DrawElement(true);
+    // Only the rows the element's lines and the marker under them reach are cleared first; when
+    // the drawing finds more lines than the element counted, it is drawn again on clean rows.
+    for (int cleared = 0;;) {
+        int reach = e.LineCount + 2 - offset;
+        reach = reach < rows ? reach : rows;
+        if (reach <= cleared)
+            return;
+        ClearRows(reach);
+        cleared = reach;
+        CurrentElement = &e;
+        ClearEditLine();
+        TextCopy(EditLine, e.Text);
+        ElementTopRow = static_cast<int16_t>(1 - offset);
+        DrawElement(true);
+    }
 }
 
 std::vector<PrintedLine> DrawnLinesOf(Element& e)

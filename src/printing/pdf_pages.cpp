@@ -18,6 +18,9 @@ constexpr double FontSize = 12.0;
 constexpr double ColumnWidth = PointsPerInch / 10;  // 10 characters per inch
 constexpr double LineHeight = PointsPerInch / 6;    // 6 lines per inch
 constexpr double TopOfLineOne = PointsPerInch / 2;  // the page-number line stands half an inch down
+// The baseline's depth in its line, as a typewriter sets 12 point type at 6 lines an inch (the
+// fonts' own ascents differ, and Nimbus Mono PS gives none).
+constexpr double BaselineDepth = 0.8 * FontSize;
 constexpr double UnderlineDrop = 1.8, UnderlineWidth = 0.6;
 
 constexpr std::string_view UrwDirectory = "/usr/share/fonts/type1/urw-base35/";
@@ -158,16 +161,12 @@ PdfPages::~PdfPages()
 }
 
 // The baseline of page line n (from 1), in points from the paper's bottom edge.
-static double BaselineOf(int n, double ascent)
-{
-    return PaperHeightPoints() - TopOfLineOne - (n - 1) * LineHeight - ascent;
-}
+static double BaselineOf(int n) { return PaperHeightPoints() - TopOfLineOne - (n - 1) * LineHeight - BaselineDepth; }
 
-static double AscentOf(HPDF_Font font) { return HPDF_Font_GetAscent(font) * FontSize / 1000.0; }
-
-// Draws one line: its runs of one style each, and a rule under each underlined run.
+// Draws one line: its runs of one style each (blanks around a run's text are left to the
+// positioning), and a rule under each underlined run. font is the font in force on the page.
 static void DrawLine(PdfPages::Document& d, HPDF_Page page, const PrintedLine& line, double baseline,
-                     std::vector<std::pair<double, double>>& underlines)
+                     std::vector<std::pair<double, double>>& underlines, HPDF_Font& font)
 {
     size_t i = 0;
     while (i < line.Text.size()) {
@@ -176,12 +175,16 @@ static void DrawLine(PdfPages::Document& d, HPDF_Page page, const PrintedLine& l
         while (end < line.Text.size() && line.Styles[end] == line.Styles[i])
             ++end;
         std::string_view run(line.Text.data() + i, end - i);
-        if (run.find_first_not_of(' ') != std::string_view::npos) {
-            HPDF_Font font = d.Face(FaceOf(style));
-            if (!font)
+        size_t first = run.find_first_not_of(' ');
+        if (first != std::string_view::npos) {
+            run = run.substr(first, run.find_last_not_of(' ') + 1 - first);
+            HPDF_Font face = d.Face(FaceOf(style));
+            if (!face)
                 return;
-            HPDF_Page_SetFontAndSize(page, font, FontSize);
-            HPDF_Page_TextOut(page, i * ColumnWidth, baseline, d.WinAnsiOf(run, true).c_str());
+            if (face != font)
+                HPDF_Page_SetFontAndSize(page, font = face, FontSize);
+            HPDF_Page_TextOut(page, static_cast<HPDF_REAL>((i + first) * ColumnWidth), static_cast<HPDF_REAL>(baseline),
+                              d.WinAnsiOf(run, true).c_str());
         }
         if (style & PrintUnderline)
             underlines.push_back({i * ColumnWidth, end * ColumnWidth});
@@ -194,20 +197,19 @@ void PdfPages::AddPage(const PrintedPage& printed)
     Document& d = *doc;
     if (!d.Pdf || !d.Failure.empty() || !d.FontFault.empty())
         return;
-    HPDF_Font regular = d.Face(0);
-    if (!regular)
+    if (!d.Face(0))
         return;
     HPDF_Page page = HPDF_AddPage(d.Pdf);
     HPDF_Page_SetWidth(page, static_cast<HPDF_REAL>(PaperWidthPoints()));
     HPDF_Page_SetHeight(page, static_cast<HPDF_REAL>(PaperHeightPoints()));
-    double ascent = AscentOf(regular);
     HPDF_Page_BeginText(page);
+    HPDF_Font font = nullptr;
     std::vector<std::pair<double, double>> underlines;
     std::vector<std::pair<double, size_t>> rules;  // the baseline of each line's underlines
     for (size_t n = 0; n < printed.Lines.size(); ++n) {
-        double baseline = BaselineOf(int(n) + 1, ascent);
+        double baseline = BaselineOf(int(n) + 1);
         size_t before = underlines.size();
-        DrawLine(d, page, printed.Lines[n], baseline, underlines);
+        DrawLine(d, page, printed.Lines[n], baseline, underlines, font);
         for (size_t k = before; k < underlines.size(); ++k)
             rules.push_back({baseline, k});
     }
@@ -224,7 +226,7 @@ void PdfPages::AddPage(const PrintedPage& printed)
         std::string title = scene.Number.empty() ? scene.Heading : scene.Number + "  " + scene.Heading;
         HPDF_Outline entry = HPDF_CreateOutline(d.Pdf, nullptr, d.WinAnsiOf(title, false).c_str(), d.Encoder);
         HPDF_Destination to = HPDF_Page_CreateDestination(page);
-        HPDF_Destination_SetFitH(to, static_cast<HPDF_REAL>(BaselineOf(scene.Line, ascent) + ascent + LineHeight));
+        HPDF_Destination_SetFitH(to, static_cast<HPDF_REAL>(BaselineOf(scene.Line) + BaselineDepth + LineHeight));
         HPDF_Outline_SetDestination(entry, to);
     }
 }
@@ -244,7 +246,7 @@ bool PdfPages::Finish()
     HPDF_UINT32 size = static_cast<HPDF_UINT32>(bytes.size());
     HPDF_ReadFromStream(d.Pdf, reinterpret_cast<HPDF_BYTE*>(bytes.data()), &size);
     bytes.resize(size);
-    if (int error = WriteFileAtomically(path.c_str(), bytes)) {
+    if (int error = WriteFileAtomically(path.c_str(), bytes, false)) {
         Failure = "The PDF could not be written to " + path + ". Reason: " + ErrorText(error) + ".";
         return false;
     }

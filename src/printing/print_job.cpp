@@ -7,7 +7,6 @@
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/title_page.h"
-#include "pagination/page_breaking.h"
 #include "printing/page_formatter.h"
 #include "printing/page_list.h"
 #include "printing/pdf_pages.h"
@@ -124,7 +123,9 @@ PrintOutcome PrintScript(const PrintRequest& r)
 
     std::unique_ptr<PageOutput> out = OutputFor(r);
     BringPaginationUpToDate();
-    const int total = PageCount + (titlePage ? 1 : 0);
+    int total = titlePage ? 2 : 1;  // a page before each page break, and the last
+    for (const Element* e = FirstElement; e; e = e->Next)
+        total += IsPageBreak(e->Format.Type);
     int done = 0;
     if (titlePage) {
         out->AddPage(LayOutTitlePage(gTitlePage));

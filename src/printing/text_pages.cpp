@@ -65,7 +65,7 @@ bool TextPages::Finish()
         }
         return true;
     }
-    if (int error = WriteFileAtomically(path.c_str(), utf8)) {
+    if (int error = WriteFileAtomically(path.c_str(), utf8, false)) {
         Failure = "The pages could not be written to " + path + ". Reason: " + ErrorText(error) + ".";
         return false;
     }
