@@ -9,6 +9,7 @@
 #include "console/screen_services.h"
 #include "console/text_format.h"
 #include "display/display.h"
+#include "display/word_marks.h"
 #include "editing/editor_state.h"
 #include "model/format_codes.h"
 #include "model/script_list.h"
@@ -122,12 +123,16 @@ void SetTextColours()
 void ChooseColour()
 {
     const ColourScheme& c = ScreenColours;
+    // The styles are the text's, whatever colour the block or a marked word shows it in.
+    shownStyle = static_cast<uint8_t>((StyleBOn ? ShownStyleB : 0) | (StyleUOn ? ShownStyleU : 0) | (StyleYOn ? ShownStyleY : 0));
     if (BlockActive && BlockColourAt(DrawIndex)) {
-        shownStyle = 0;
         SetReverse(c.FrameFg, c.FrameBg);
         return;
     }
-    shownStyle = static_cast<uint8_t>((StyleBOn ? ShownStyleB : 0) | (StyleUOn ? ShownStyleU : 0) | (StyleYOn ? ShownStyleY : 0));
+    if (WordMarkCount && WordMarkAt(DrawIndex)) {
+        SetReverse(c.SelectedFg, c.SelectedBg);
+        return;
+    }
     switch (shownStyle) {
     case 0: SetNormal(c.TextFg, c.TextBg); break;
     case 1: SetHighlight(c.StyleBFg, c.TextBg); break;
@@ -195,11 +200,17 @@ static bool GoesThroughPutChar(char c)
     return BlockActive || c == '(' || c == ')' || c == '*' || c == '~' || IsStyleSwitch(c);
 }
 
+// A marked word's characters, and the one after it, choose their own colours.
+static bool ChoosesOwnColour(uint16_t i)
+{
+    return WordMarkCount && (WordMarkAt(i) || (i > 0 && WordMarkAt(static_cast<uint16_t>(i - 1))));
+}
+
 static void OutputAt(uint16_t i, char c)
 {
     if (c == '\0')
         return;
-    if (GoesThroughPutChar(c)) {
+    if (GoesThroughPutChar(c) || ChoosesOwnColour(i)) {
         FlushRun();
         DrawIndex = i;
         PutChar(c);

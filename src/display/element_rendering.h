@@ -16,9 +16,10 @@ struct LayoutGroup;
 extern uint16_t DrawIndex;
 
 // The styles the element drawing showed each screen cell in ([row][column], 0-based, as video
-// memory): bit StyleB, StyleU, StyleY of the colour chosen for the cell, 0 for normal text and for
-// the marked block. Printing reads a drawn element's styles from here; cells the drawing did not
-// write keep what they had.
+// memory): bits StyleB, StyleU, StyleY of the text drawn there (the marked block and a marked
+// word keep their text's styles), 0 for plain text and for what the drawing adds in the normal
+// colours. Printing reads a drawn element's styles from here; cells the drawing did not write
+// keep what they had.
 constexpr uint8_t ShownStyleB = 1, ShownStyleU = 2, ShownStyleY = 4;
 extern uint8_t ShownStyles[ScreenRows][ScreenColumns];
 

@@ -8,6 +8,7 @@
 
 #include "editing/editor_state.h"
 #include "model/format_codes.h"
+#include "model/ignored_words.h"
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/text_strings.h"
@@ -24,6 +25,8 @@ namespace qm {
 static constexpr std::string_view HeaderPrefix = "Quillmark script ";
 static constexpr std::string_view TitlePageLine = "title-page";
 static constexpr std::string_view ElementsLine = "elements";
+// One line for each word the spelling check ignores in this script; a script without any has none.
+static constexpr std::string_view IgnoredWordKey = "ignored-word";
 static constexpr std::string_view EndLine = "end";
 
 // The keyword of each element type in a record, by type code. The automatic Page Break (8)
@@ -49,13 +52,14 @@ struct ScriptSettings {
     uint8_t SceneNumberBase;
     uint8_t PageNumberBase;
     std::bitset<256> ExcludedLetters;
+    std::vector<std::string> Ignored;  // the words the spelling check ignores, sorted
 };
 
 static ScriptSettings CurrentScriptSettings()
 {
     return {gTitlePage,            gSettings.RevisionMarking,  gSettings.ScenesLocked, gSettings.ScenesLockedTwice,
             gSettings.PagesLocked, gSettings.PagesLockedTwice, ActNumberBase,          SceneNumberBase,
-            PageNumberBase,        ExcludedLetters};
+            PageNumberBase,        ExcludedLetters,            IgnoredWords()};
 }
 
 static void ApplyScriptSettings(const ScriptSettings& s)
@@ -70,16 +74,18 @@ static void ApplyScriptSettings(const ScriptSettings& s)
     SceneNumberBase = s.SceneNumberBase;
     PageNumberBase = s.PageNumberBase;
     ExcludedLetters = s.ExcludedLetters;
+    SetIgnoredWords(s.Ignored);
 }
 
 // What a new script starts with: the defaults, or what the settings file made of them.
 static ScriptSettings NewScriptSettings{};
 
-// A new script never takes another script's title page.
+// A new script never takes another script's title page or ignored words.
 void KeepScriptSettingsAsDefaults()
 {
     NewScriptSettings = CurrentScriptSettings();
     NewScriptSettings.Page = TitlePage();
+    NewScriptSettings.Ignored.clear();
 }
 void UseDefaultScriptSettings() { ApplyScriptSettings(NewScriptSettings); }
 
@@ -224,12 +230,9 @@ static bool DecodeText(std::string_view in, std::string& out, std::string& what)
 
 // ---- writing ----
 
-// One element as the file records it.
-struct Record {
-    ElementFormat Format;
-    uint8_t NameSuffix;
-    std::string Text;  // code page 437
-};
+// The mark written after the five numbers of a Character Name whose speech is the second of a
+// dual-dialogue pair.
+static constexpr std::string_view DualMark = "dual";
 
 static uint16_t TrimmedLength(const char* s)
 {
@@ -258,7 +261,7 @@ static std::string StoredEditLine(const Element& e)
     return text;
 }
 
-static std::string TextOf(const Element& e)
+std::string SavedText(const Element& e)
 {
     if (!e.Text)
         return &e == CurrentElement ? StoredEditLine(e) : " ";
@@ -266,11 +269,12 @@ static std::string TextOf(const Element& e)
 }
 
 // An element of an unknown type is written as the Action the display shows it as.
-static Record RecordOf(const Element& e)
+static ScriptRecord RecordOf(const Element& e)
 {
     if (e.Format.Type > Type::Last)
-        return {gSettings.ActionFormat, PlainNameSuffix, TextOf(e)};
-    return {e.Format, e.NameSuffix, TextOf(e)};
+        return {gSettings.ActionFormat, PlainNameSuffix, false, SavedText(e), &e};
+    bool dual = e.DualDialogue && e.Format.Type == Type::CharacterName;
+    return {e.Format, e.NameSuffix, dual, SavedText(e), &e};
 }
 
 // The text of an element as it is written, for the pagination's decisions: the element being
@@ -295,13 +299,13 @@ static bool SoundBreak(const Element* brk)
     return SoundElement(brk->Prev) && SoundElement(next) && (!next->Next || SoundElement(next->Next));
 }
 
-// Collects the writer's script: every element in order, with each automatic page break taken
+// The writer's script: every element in order, with each automatic page break taken
 // out and what pagination did at it undone, exactly as taking the breaks out of the list does
 // (the same decisions, from the pagination), while the list itself is only read, so this is
 // safe in the middle of any editing state.
-static std::vector<Record> WritersScript()
+std::vector<ScriptRecord> WritersScript()
 {
-    std::vector<Record> records;
+    std::vector<ScriptRecord> records;
     size_t limit = HeapBudget() / sizeof(Element);
     const Element* skipped = nullptr;  // a repeated name that pagination put in
     BreakUndo undo;                    // what the break just passed asks of the element after it
@@ -314,7 +318,7 @@ static std::vector<Record> WritersScript()
             skipped = undo.DropName ? e->Next : nullptr;
             continue;
         }
-        Record r = RecordOf(*e);
+        ScriptRecord r = RecordOf(*e);
         if (HeadingSpacingRestored(*e)) {
             const ElementFormat& fresh = r.Format.Type == Type::Shot ? gSettings.ShotFormat : gSettings.SceneHeadingFormat;
             SetSpacingTens(r.Format, SpacingTens(fresh));
@@ -405,15 +409,22 @@ std::string WriteScriptText()
     ScriptSettings settings = CurrentScriptSettings();
     for (const SettingKey& key : SettingKeys)
         AppendSetting(out, key, settings);
+    for (const std::string& word : settings.Ignored) {
+        out.append(IgnoredWordKey).append(" = ");
+        AppendEncodedText(out, word);
+        out += '\n';
+    }
     AppendTitlePage(out, settings.Page);
     out.append(ElementsLine).append("\n");
-    for (const Record& r : WritersScript()) {
+    for (const ScriptRecord& r : WritersScript()) {
         out.append(TypeKeywords[r.Format.Type]);
         for (unsigned field : {unsigned(r.Format.LeftMargin), unsigned(r.Format.RightMargin),
                                unsigned(r.Format.Spacing), unsigned(r.Format.StyleCode), unsigned(r.NameSuffix)}) {
             out += ' ';
             AppendNumber(out, field);
         }
+        if (r.DualDialogue)
+            out.append(" ").append(DualMark);
         out += " | ";
         AppendEncodedText(out, r.Text);
         out += '\n';
@@ -491,7 +502,7 @@ struct StagedScript {
 // failure hook.
 static constexpr uint32_t LoadReserve = 64 * 1024;
 
-static bool AddStagedElement(StagedScript& staged, const ElementFormat& format, uint8_t suffix,
+static bool AddStagedElement(StagedScript& staged, const ElementFormat& format, uint8_t suffix, bool dual,
                              const std::string& text, std::string& what)
 {
     if (MaxAvail() < sizeof(Element) + text.size() + 8 + LoadReserve) {
@@ -508,6 +519,7 @@ static bool AddStagedElement(StagedScript& staged, const ElementFormat& format, 
     }
     e->Format = format;
     e->NameSuffix = suffix;
+    e->DualDialogue = dual;
     e->LineCount = 1;
     e->Text = copy;
     e->Prev = staged.Last;
@@ -554,8 +566,17 @@ static bool ParseRecord(std::string_view line, StagedScript& staged, std::string
                " do not fit the page (1 <= left <= right <= 80)";
         return false;
     }
+    bool dual = false;
+    if (rest.substr(0, DualMark.size() + 1) == " " + std::string(DualMark)) {
+        if (type != Type::CharacterName) {
+            what = "only a character name can carry the mark 'dual'";
+            return false;
+        }
+        dual = true;
+        rest.remove_prefix(DualMark.size() + 1);
+    }
     if (rest.substr(0, 3) != " | ") {
-        what = "the text must follow the five numbers after ' | '";
+        what = "the text must follow the five numbers (and a mark 'dual') after ' | '";
         return false;
     }
     std::string text;
@@ -580,7 +601,24 @@ static bool ParseRecord(std::string_view line, StagedScript& staged, std::string
         text.erase(0, std::min(text.find_first_not_of(' '), text.size() - 1));
     }
     ElementFormat format = {uint8_t(values[0]), uint8_t(values[1]), uint8_t(values[2]), uint8_t(values[3]), t};
-    return AddStagedElement(staged, format, uint8_t(values[4]), text, what);
+    return AddStagedElement(staged, format, uint8_t(values[4]), dual, text, what);
+}
+
+// An ignored word: one word, without blanks or markers.
+static bool ParseIgnoredWord(std::string_view value, std::vector<std::string>& ignored, std::string& what)
+{
+    std::string word;
+    if (!DecodeText(value, word, what))
+        return false;
+    bool sound = !word.empty() && word.size() <= 100;
+    for (char c : word)
+        sound = sound && c != ' ' && !IsMarkerByte(c);
+    if (!sound) {
+        what = "'" + std::string(IgnoredWordKey) + "' must be one word";
+        return false;
+    }
+    ignored.push_back(std::move(word));
+    return true;
 }
 
 // A title page line "KEY = TEXT" (or "KEY =" for an empty line): a line of the field the key
@@ -622,6 +660,8 @@ static bool ParseSetting(std::string_view line, ScriptSettings& s, std::string& 
     // "title =" for a script without one.
     if (key == "title" && eq != std::string_view::npos)
         return line == "title =" || ParseTitlePageEntry(line, s.Page, what);
+    if (key == IgnoredWordKey && eq != std::string_view::npos)
+        return ParseIgnoredWord(line.substr(line.size() > eq + 3 ? eq + 3 : line.size()), s.Ignored, what);
     const SettingKey* found = nullptr;
     for (const SettingKey& k : SettingKeys)
         if (k.Key == key)
@@ -690,6 +730,10 @@ void ForgetElementReferences()
     ContinuationHome = ResumedSpeechName = JoinSuccessor = SplitSourceElement = nullptr;
     BlockActive = false;
     PriorTextElement = nullptr;
+    // A suspended operation (the spelling check) and the spell-check display belonged to the
+    // script that goes.
+    ResumeMode = '*';
+    SpellCheckMode = false;
 }
 
 // Puts the staged elements in the place of the open script, the first element current.
@@ -783,6 +827,23 @@ bool ReadScriptText(std::string_view text, ScriptFault& fault)
 
     InstallScript(staged);
     ApplyScriptSettings(settings);
+    return true;
+}
+
+bool InstallScriptRecords(const std::vector<ScriptRecord>& records, std::string& what)
+{
+    StagedScript staged;
+    for (const ScriptRecord& r : records) {
+        if (!AddStagedElement(staged, r.Format, r.NameSuffix, r.DualDialogue, r.Text, what)) {
+            staged.Release();
+            return false;
+        }
+    }
+    if (staged.Count == 0) {
+        what = "the script has no elements";
+        return false;
+    }
+    InstallScript(staged);
     return true;
 }
 

@@ -1,20 +1,13 @@
 // Reading the list of pages to print.
 #include "printing/page_list.h"
 
-namespace qm {
+#include "console/text_format.h"
 
-static std::string_view Trimmed(std::string_view s)
-{
-    while (!s.empty() && s.front() == ' ')
-        s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ')
-        s.remove_suffix(1);
-    return s;
-}
+namespace qm {
 
 bool ReadPageKey(std::string_view text, PageKey& key)
 {
-    text = Trimmed(text);
+    text = WithoutOuterBlanks(text);
     size_t n = 0;
     unsigned number = 0;
     while (n < text.size() && text[n] >= '0' && text[n] <= '9' && n < 5)
@@ -37,11 +30,11 @@ bool ReadPageKey(std::string_view text, PageKey& key)
 bool ReadPageList(std::string_view text, std::vector<PageSpan>& spans, std::string& fault)
 {
     spans.clear();
-    if (Trimmed(text).empty())
+    if (WithoutOuterBlanks(text).empty())
         return true;
     for (;;) {
         size_t comma = text.find(',');
-        std::string_view item = Trimmed(text.substr(0, comma));
+        std::string_view item = WithoutOuterBlanks(text.substr(0, comma));
         size_t dash = item.find('-');
         PageSpan span;
         bool good = ReadPageKey(item.substr(0, dash), span.From);

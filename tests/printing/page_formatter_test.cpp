@@ -13,7 +13,7 @@
 #include "pagination/page_breaking.h"
 #include "platform/text_console.h"
 #include "platform/video.h"
-#include "printing/every_element_script.h"
+#include "printing/printing_script.h"
 #include "printing/page_formatter.h"
 #include "printing/text_pages.h"
 #include "shell/program_state.h"
@@ -88,8 +88,8 @@ protected:
     {
         ResetAllState();
         SelectTextMode(ColourTextMode);
-        test::UseEveryElementSettings();
-        BuildScript(test::EveryElementScript());
+        test::UsePrintingSettings();
+        BuildScript(test::PrintingScript());
         // Every element once under the cursor, as a writer who typed the script has seen it.
         for (Element* e = FirstElement; e; e = e->Next)
             JumpToElement(e, true, 0);
@@ -107,6 +107,8 @@ TEST_F(PrintedPages, AreTheScreensPagesLineForLine)
         numbers.push_back(page.Number);
         return true;
     });
+    if (std::getenv("QM_SHOW_PAGES"))
+        std::fputs(text.Text().c_str(), stderr);
     ASSERT_GE(count, 8);
     EXPECT_EQ(WriteScriptText(), before) << "printing changed the script";
 
@@ -118,8 +120,6 @@ TEST_F(PrintedPages, AreTheScreensPagesLineForLine)
             break;
     }
     ASSERT_EQ(printed.size(), size_t(count));
-    if (std::getenv("QM_SHOW_PAGES"))
-        std::fputs(text.Text().c_str(), stderr);
 
     int page = 0;
     bool lettered = false, split = false;

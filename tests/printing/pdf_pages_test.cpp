@@ -14,7 +14,8 @@
 #include "model/script_list.h"
 #include "platform/text_console.h"
 #include "platform/video.h"
-#include "printing/every_element_script.h"
+#include "e2e/tmux_pane.h"
+#include "printing/printing_script.h"
 #include "printing/print_job.h"
 #include "shell/reset_state.h"
 #include "support/private_dir.h"
@@ -22,19 +23,6 @@
 
 namespace qm {
 namespace {
-
-std::string Output(const std::string& command)
-{
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, p)) > 0)
-            out.append(buffer, n);
-        pclose(p);
-    }
-    return out;
-}
 
 // The words of each line that has any, page by page (pages end at form feeds).
 std::vector<std::vector<std::string>> WordLines(const std::string& text)
@@ -71,8 +59,8 @@ protected:
     {
         ResetAllState();
         SelectTextMode(ColourTextMode);
-        test::UseEveryElementSettings();
-        test::BuildScript(test::EveryElementScript());
+        test::UsePrintingSettings();
+        test::BuildScript(test::PrintingScript());
         for (Element* e = FirstElement; e; e = e->Next)
             JumpToElement(e, true, 0);
     }
@@ -93,20 +81,20 @@ TEST_F(PdfPagesTest, PopplerReadsTheTextPagesWordsOnTheSameLines)
     ASSERT_TRUE(b.Done) << b.Message;
     EXPECT_EQ(a.Pages, b.Pages);
     EXPECT_EQ(a.Message, std::to_string(a.Pages) + " pages written to " + pdf + ".");
-    std::vector<std::vector<std::string>> fromPdf = WordLines(Output("pdftotext -layout '" + pdf + "' -"));
+    std::vector<std::vector<std::string>> fromPdf = WordLines(e2e::Shell("pdftotext -layout '" + pdf + "' -"));
     std::vector<std::vector<std::string>> fromText = WordLines(test::FileContents(txt));
     ASSERT_EQ(fromPdf.size(), size_t(a.Pages));
     ASSERT_EQ(fromText.size(), size_t(a.Pages));
     for (size_t p = 0; p < fromPdf.size(); ++p)
         EXPECT_EQ(fromPdf[p], fromText[p]) << "page " << p + 1;
-    EXPECT_NE(Output("pdfinfo '" + pdf + "'").find("Pages:           " + std::to_string(a.Pages)), std::string::npos);
+    EXPECT_NE(e2e::Shell("pdfinfo '" + pdf + "'").find("Pages:           " + std::to_string(a.Pages)), std::string::npos);
 }
 
 TEST_F(PdfPagesTest, TheFontsAreEmbeddedWithTheirBoldAndItalics)
 {
     const std::string pdf = dir / "script.pdf";
     ASSERT_TRUE(Print(PrintTarget::PdfFile, pdf).Done);
-    std::string fonts = Output("pdffonts '" + pdf + "'");
+    std::string fonts = e2e::Shell("pdffonts '" + pdf + "'");
     for (const char* face : {"NimbusMonoPS-Regular", "NimbusMonoPS-Bold ", "NimbusMonoPS-Italic "}) {
         std::smatch m;
         ASSERT_TRUE(std::regex_search(fonts, m, std::regex(std::string(face) + "[^\n]*Type 1 +WinAnsi +yes"))) << face << "\n" << fonts;
@@ -123,7 +111,7 @@ struct WordBox {
 std::vector<WordBox> Boxes(const std::string& pdf)
 {
     std::vector<WordBox> boxes;
-    std::string html = Output("pdftotext -bbox '" + pdf + "' -");
+    std::string html = e2e::Shell("pdftotext -bbox '" + pdf + "' -");
     std::regex page("<page "), word("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>");
     int n = 0;
     std::istringstream in(html);

@@ -11,7 +11,7 @@
 
 namespace qm::test {
 
-inline ElementSpec Spec(ElementType type, std::string text, uint8_t suffix = PlainNameSuffix)
+inline ElementSpec PrintSpec(ElementType type, std::string text, uint8_t suffix = PlainNameSuffix)
 {
     ElementFormat f = FormatOf(type);
     if (type == Type::LockedScene || type == Type::LockedScene2)
@@ -31,14 +31,14 @@ inline ElementSpec Spec(ElementType type, std::string text, uint8_t suffix = Pla
 
 // Turns the settings the script is printed with on: scene numbers on both sides, revision
 // marks, locked pages (pages after a locked break are lettered).
-inline void UseEveryElementSettings()
+inline void UsePrintingSettings()
 {
     gSettings.SceneNumbersLeft = gSettings.SceneNumbersRight = true;
     gSettings.RevisionMarking = true;
     gSettings.PagesLocked = true;
 }
 
-inline std::vector<ElementSpec> EveryElementScript()
+inline std::vector<ElementSpec> PrintingScript()
 {
     const std::string speech =
         "I waited for you at the station. The trains came and went, and every one of them was "
@@ -50,36 +50,36 @@ inline std::vector<ElementSpec> EveryElementScript()
         "empty. She waits, counting under her breath. A car* passes, then another, their "
         "lights \xF7sliding\xF0 across the ceiling.";
     std::vector<ElementSpec> s = {
-        Spec(Type::Title, "THE LONG NIGHT"),
-        Spec(Type::Action, "FADE IN:"),
-        Spec(Type::NewAct, "ACT"),
-        Spec(Type::SceneInfo, "SCENE"),
+        PrintSpec(Type::Title, "THE LONG NIGHT"),
+        PrintSpec(Type::Action, "FADE IN:"),
+        PrintSpec(Type::NewAct, "ACT"),
+        PrintSpec(Type::SceneInfo, "SCENE"),
     };
     const ElementType headings[] = {Type::SceneHeading, Type::SceneHeading, Type::LockedScene, Type::SceneHeading,
                                     Type::LockedScene2};
     for (int scene = 0; scene < 14; ++scene) {
-        s.push_back(Spec(headings[scene % 5], "INT. HOUSE " + std::to_string(scene) + " - NIGHT"));
-        s.push_back(Spec(Type::Action, action));
+        s.push_back(PrintSpec(headings[scene % 5], "INT. HOUSE " + std::to_string(scene) + " - NIGHT"));
+        s.push_back(PrintSpec(Type::Action, action));
         if (scene % 3 == 0)
-            s.push_back(Spec(Type::Shot, "CLOSE ON THE DOOR"));
-        s.push_back(Spec(Type::CharacterName, scene % 2 ? "MARY" : "JOHN", scene % 4 == 1 ? 0 : PlainNameSuffix));
-        s.push_back(Spec(Type::Parenthetical, "quietly"));
-        s.push_back(Spec(Type::Dialogue, scene % 3 == 1 ? speech + " " + speech.substr(0, 200) : speech));
-        s.push_back(Spec(Type::Action, "She *turns away."));
-        s.push_back(Spec(Type::CharacterName, "MARY"));
-        s.push_back(Spec(Type::Dialogue, speech.substr(0, 120)));
+            s.push_back(PrintSpec(Type::Shot, "CLOSE ON THE DOOR"));
+        s.push_back(PrintSpec(Type::CharacterName, scene % 2 ? "MARY" : "JOHN", scene % 4 == 1 ? 0 : PlainNameSuffix));
+        s.push_back(PrintSpec(Type::Parenthetical, "quietly"));
+        s.push_back(PrintSpec(Type::Dialogue, scene % 3 == 1 ? speech + " " + speech.substr(0, 200) : speech));
+        s.push_back(PrintSpec(Type::Action, "She *turns away."));
+        s.push_back(PrintSpec(Type::CharacterName, "MARY"));
+        s.push_back(PrintSpec(Type::Dialogue, speech.substr(0, 120)));
         if (scene == 5)
-            s.push_back(Spec(Type::LockedSceneInfo, "SCENE"));
+            s.push_back(PrintSpec(Type::LockedSceneInfo, "SCENE"));
         if (scene == 4)
-            s.push_back(Spec(Type::ForcedPageBreak, " "));
+            s.push_back(PrintSpec(Type::ForcedPageBreak, " "));
         if (scene == 7)
-            s.push_back(Spec(Type::LockedPageBreak, " "));
+            s.push_back(PrintSpec(Type::LockedPageBreak, " "));
         if (scene == 10)
-            s.push_back(Spec(Type::LockedPageBreak2, " "));
-        s.push_back(Spec(Type::Transition, scene % 2 ? "CUT TO:" : "DISSOLVE TO:"));
+            s.push_back(PrintSpec(Type::LockedPageBreak2, " "));
+        s.push_back(PrintSpec(Type::Transition, scene % 2 ? "CUT TO:" : "DISSOLVE TO:"));
     }
-    s.push_back(Spec(Type::EndOfAct, "END OF"));
-    s.push_back(Spec(Type::Action, "FADE OUT."));
+    s.push_back(PrintSpec(Type::EndOfAct, "END OF"));
+    s.push_back(PrintSpec(Type::Action, "FADE OUT."));
     return s;
 }
 
