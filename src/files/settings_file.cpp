@@ -209,7 +209,7 @@ const SettingEntry SettingEntries[] = {
     QM_TEXT("printing", "header_text", HeaderText, "Printed at the top left of every numbered page."),
     QM_TEXT("printing", "revision_text", RevisionText, "The revision's name and date, at the top of every numbered page."),
     QM_FLAG("printing", "continued", PrintContinued, "Print (CONTINUED) and CONTINUED: where a scene runs across pages."),
-    QM_FLAG("printing", "title_page", PrintTitlePage, "A script with a title page prints it first."),
+    QM_FLAG("printing", "with_title_page", PrintTitlePage, "A script with a title page prints it first."),
     QM_TEXT("printing", "printer", PrinterName, "The printer (CUPS) to print on; empty for the default printer."),
 
     QM_RANGE("memory", "heap_budget", HeapBudget, MinHeapBudget, MaxHeapBudget,
@@ -488,10 +488,13 @@ void ReadTable(const char* path, const toml::table& root, Settings& loaded, std:
 
 } // namespace
 
+// Far more than every setting with a long comment takes.
+static constexpr uint64_t MaxSettingsFileBytes = 1024 * 1024;
+
 bool LoadSettingsFile(const char* path, std::vector<std::string>& problems)
 {
     std::string text;
-    int error = ReadWholeFile(path, text);
+    int error = ReadWholeFile(path, text, MaxSettingsFileBytes);
     if (error != 0) {
         problems.push_back(std::string(path) + ": cannot be read (" + ErrorText(error) + ")");
         return false;
