@@ -19,8 +19,6 @@ void PrintMenu(uint8_t, uint8_t, uint8_t, std::string_view) {}
 void FormatMenu(uint8_t, uint8_t, uint8_t, std::string_view) {}
 // The edit commands of F10, F7 and Ctrl-X.
 void EditKey(uint8_t) {}
-// The commands on Alt and a letter.
-void AltLetter(char) {}
 
 // Switches a style on or off over a block inside one element.
 void StyleBlock(uint8_t) {}

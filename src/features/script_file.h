@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "model/element.h"
 #include "model/pstring.h"
 
 namespace qm {
@@ -21,6 +23,31 @@ struct ScriptFault {
     uint32_t Line = 0;
     std::string What;
 };
+
+// One element of the writer's script as the file records it.
+struct ScriptRecord {
+    ElementFormat Format;
+    uint8_t NameSuffix;
+    std::string Text;  // code page 437
+};
+bool operator==(const ScriptRecord& a, const ScriptRecord& b);
+
+// The writer's script: every element in order, with what automatic pagination put in taken out
+// again (the current element read from the edit buffer).
+std::vector<ScriptRecord> WritersScript();
+
+// Where the list elements of a stretch went in the writer's script.
+struct WritersRecordsTrace {
+    std::vector<bool> Starts;     // per list element: it began a record of its own
+    uint32_t CursorRecord = 0;    // the record that holds the current element, when the stretch has it
+    uint32_t CursorOffset = 0;    // where the current element's text begins in that record
+};
+// Appends the records of the list elements from first up to (not including) stop; first must
+// not follow an automatic page break, so that it begins a record. Trace, when given, is filled.
+void CollectWritersRecords(const Element* first, const Element* stop, std::vector<ScriptRecord>& records,
+                           WritersRecordsTrace* trace);
+// Whether the last of the writer's records is a page break, which a script never ends with.
+bool DropsTrailingBreak(const std::vector<ScriptRecord>& records);
 
 // The open script in the file format (the current element's text taken from the edit buffer).
 std::string WriteScriptText();

@@ -1,6 +1,7 @@
 // The BIOS keyboard queue.
 #include "platform/keyboard.h"
 
+#include "model/settings.h"
 #include "platform/host.h"
 #include "platform/speaker.h"
 
@@ -17,6 +18,9 @@ static int pendingScan = -1;  // the scan code ReadKey owes after returning 0
 
 void PushKey(KeyEntry key)
 {
+    // With the setting on, Ctrl-Z is the undo key: it arrives as Alt+Z does.
+    if (gSettings.CtrlZUndoes && key.Char == 0x1A && (key.Shift & CtrlFlag))
+        key = {0x2C, 0, AltFlag};
     if (count == QueueSize) {
         Sound(440);
         Delay(10);

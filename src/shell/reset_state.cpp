@@ -30,6 +30,7 @@ static void ResetAllButSettings()
     ResetDialogState();
     ResetFeatureState();
     ResetFileState();
+    ResetEditCommandState();
     NewScriptList();
 }
 
