@@ -5,9 +5,9 @@
 #include <string>
 #include <unistd.h>
 
-#include "features/document.h"
+#include "files/document.h"
 #include "features/feature_calls.h"
-#include "features/script_file.h"
+#include "files/script_file.h"
 #include "pagination/page_breaking.h"
 #include "pagination/repagination.h"
 #include "script_generator.h"

@@ -8,6 +8,8 @@
 #include "dialogs/dialogs.h"
 #include "display/display.h"
 #include "display/element_rendering.h"
+#include "display/word_marks.h"
+#include "features/feature_calls.h"
 #include "input/input_events.h"
 #include "model/format_codes.h"
 #include "model/script_list.h"
@@ -205,9 +207,13 @@ static uint16_t BreakPosition(LineLayout& l, uint16_t p0, uint8_t m)
         int lowest = l.row == 1 ? 0 : p0 - 1;
         while (p > lowest && !IsBreakChar(EditLine[p]) && !(parenthetical && EditLine[p] == gSettings.ContdCloser))
             --p;
-        if (p == lowest) {
+        if (p == lowest && l.length < MaxElementText) {
             InsertIntoEditLine(static_cast<uint16_t>(p + w), '~', l.length);
             ++CursorPos;
+        } else if (p == lowest) {
+            // A soft hyphen never takes a text past its length limit: such a word is cut at the
+            // margin, as pagination cuts it.
+            p = l.start + w + m - 1;
         }
     }
     if (p < l.length) {
@@ -292,6 +298,9 @@ static void DrawElementShown(bool draw)
     SetStyleFlags();
     if (draw)
         SetPageLine(e);
+    WordMarkCount = 0;
+    if (draw)
+        FindWordMarks();
     if (!EditLine[0]) {
         ClearWindowRow(ElementTopRow);
         return;

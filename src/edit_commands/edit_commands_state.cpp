@@ -1,6 +1,6 @@
 // Putting the edit commands back to their start-up state.
 #include "edit_commands/undo_history.h"
-#include "shell/reset_state.h"
+#include "edit_commands/edit_commands.h"
 
 namespace qm {
 

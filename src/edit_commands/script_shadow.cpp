@@ -20,6 +20,7 @@ struct ElementPrint {
     uint32_t Record;       // the records that begin before it
     ElementFormat Format;
     uint8_t NameSuffix;
+    bool DualDialogue;
     bool HeadingRestored;  // a heading that gets its blank lines back in the writer's script
     bool Starts;           // it begins a record of its own
 };
@@ -47,7 +48,7 @@ bool HeadingRestored(const Element& e)
 
 ElementPrint PrintOf(const Element& e, uint32_t record, bool starts)
 {
-    return {&e, e.Text, record, e.Format, e.NameSuffix, HeadingRestored(e), starts};
+    return {&e, e.Text, record, e.Format, e.NameSuffix, e.DualDialogue, HeadingRestored(e), starts};
 }
 
 bool SameFormat(const ElementFormat& a, const ElementFormat& b)
@@ -57,11 +58,11 @@ bool SameFormat(const ElementFormat& a, const ElementFormat& b)
 }
 
 // The element gives the record it gave: its text is the same copy (not a new one at the same
-// address) and its format and name suffix are unchanged. The element being edited never is.
+// address) and its format, name suffix and dual-dialogue mark are unchanged. The element being edited never is.
 bool Unchanged(const ElementPrint& p, const Element& e)
 {
     return e.Text && p.Text == e.Text && SameFormat(p.Format, e.Format) && p.NameSuffix == e.NameSuffix &&
-           !IsRecentText(e.Text) && p.HeadingRestored == HeadingRestored(e);
+           p.DualDialogue == e.DualDialogue && !IsRecentText(e.Text) && p.HeadingRestored == HeadingRestored(e);
 }
 
 // Records of the list from first up to stop, with the prints of those elements; a stretch that

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "features/script_file.h"
+#include "files/script_file.h"
 
 namespace qm {
 

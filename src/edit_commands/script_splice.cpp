@@ -38,6 +38,7 @@ static Element* ElementOf(const ScriptRecord& r)
     }
     e->Format = r.Format;
     e->NameSuffix = r.NameSuffix;
+    e->DualDialogue = r.DualDialogue;
     e->LineCount = 1;
     return e;
 }

@@ -2,6 +2,8 @@
 #include "edit_commands/undo_history.h"
 #include "features/feature_calls.h"
 #include "input/input_events.h"
+#include "model/settings.h"
+#include "platform/keyboard.h"
 
 namespace qm {
 
@@ -43,6 +45,7 @@ static bool NoCommandYet() { return CurrentEvent == 0 && MouseButtonState == 0; 
 
 void AfterCommand()
 {
+    CtrlZIsUndoKey = gSettings.CtrlZUndoes;
     if (NoCommandYet())
         TakeChangesAsTheyAre();
     else

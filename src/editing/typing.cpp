@@ -126,21 +126,6 @@ uint16_t TrimmedLengthOf(const char* s)
     return n;
 }
 
-void StartParenthetical()
-{
-    // An empty speech (or one holding only the revision mark or the blank of a new element)
-    // becomes the Parenthetical with nothing in it.
-    if (TrimmedLengthOf(EditLine) == 0 || (TextLength == 1 && EditLine[0] == '*')) {
-        ClearEditLine();
-        TextLength = 0;
-        CursorPos = 0;
-    }
-    if (CursorPos == 1 && IsMarkerByte(EditLine[0]))
-        CursorPos = 0;
-    NewElementFormat = gSettings.ParentheticalFormat;
-    StartNewElement(true);
-}
-
 bool OnlyBlanksFrom(uint16_t pos)
 {
     while (EditLine[pos] == ' ')
@@ -201,6 +186,21 @@ void EchoPickSearch()
 
 } // namespace
 
+void StartParenthetical()
+{
+    // An empty speech (or one holding only the revision mark or the blank of a new element)
+    // becomes the Parenthetical with nothing in it.
+    if (TrimmedLengthOf(EditLine) == 0 || (TextLength == 1 && EditLine[0] == '*')) {
+        ClearEditLine();
+        TextLength = 0;
+        CursorPos = 0;
+    }
+    if (CursorPos == 1 && IsMarkerByte(EditLine[0]))
+        CursorPos = 0;
+    NewElementFormat = gSettings.ParentheticalFormat;
+    StartNewElement(true);
+}
+
 void TypeCharacter(char c)
 {
     TypedSinceRepaginate = true;
@@ -210,6 +210,12 @@ void TypeCharacter(char c)
     if (BlockActive) {
         BlockSearch(c);
         return;
+    }
+    // An empty element holds one blank in place of a text; what is typed there replaces it,
+    // wherever the cursor stood.
+    if (EditLine[0] == ' ' && EditLine[1] == '\0') {
+        EditLine[0] = '\0';
+        CursorPos = 0;
     }
     if (c == ')' && dialogue && !gSettings.PlainParensInDialogue) {
         CloseInlineParenthetical();

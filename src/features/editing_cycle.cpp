@@ -1,11 +1,11 @@
 // The features' part of the program frame: the one-time preparation at start-up, the start of
 // each editing cycle, what a request from the dispatcher means, and the idle routine.
 #include "display/display.h"
-#include "features/document.h"
+#include "files/document.h"
 #include "features/feature_calls.h"
-#include "features/menus.h"
-#include "features/script_file.h"
-#include "features/settings_file.h"
+#include "menus/menus.h"
+#include "files/script_file.h"
+#include "files/settings_file.h"
 #include "input/input_events.h"
 #include "model/script_list.h"
 #include "model/settings.h"

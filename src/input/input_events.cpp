@@ -62,6 +62,14 @@ static bool ReplayQueuedEvent()
     return true;
 }
 
+void ReadAgain(InputEvent e)
+{
+    for (int i = 23; i > 0; --i)
+        EventQueue[i] = EventQueue[i - 1];
+    EventQueue[0] = e;
+    QueueActive = true;
+}
+
 static void DiscardWaitingKeys()
 {
     while (KeyWaiting())

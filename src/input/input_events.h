@@ -44,6 +44,8 @@ extern uint32_t DelayCalibration;     // loop count of the pause calibration
 extern PString<12> BlockFileName;     // file the block is written to
 extern uint8_t MouseButtonStatus;     // the buttons the last PollMouse read from the driver
 
+// Puts e before the events still to be read, so that the next read returns it.
+void ReadAgain(InputEvent e);
 bool IsCursorEvent();
 bool IsForwardEvent();
 bool ReadInputEvent(bool editing, bool allowHold);

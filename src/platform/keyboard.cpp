@@ -1,7 +1,6 @@
 // The BIOS keyboard queue.
 #include "platform/keyboard.h"
 
-#include "model/settings.h"
 #include "platform/host.h"
 #include "platform/speaker.h"
 
@@ -16,10 +15,11 @@ static int count = 0;
 static uint8_t lastShift = 0;
 static int pendingScan = -1;  // the scan code ReadKey owes after returning 0
 
+bool CtrlZIsUndoKey = false;
+
 void PushKey(KeyEntry key)
 {
-    // With the setting on, Ctrl-Z is the undo key: it arrives as Alt+Z does.
-    if (gSettings.CtrlZUndoes && key.Char == 0x1A && (key.Shift & CtrlFlag))
+    if (CtrlZIsUndoKey && key.Char == 0x1A && (key.Shift & CtrlFlag))
         key = {0x2C, 0, AltFlag};
     if (count == QueueSize) {
         Sound(440);
@@ -88,6 +88,7 @@ void ResetKeyboard()
 {
     FlushKeyboard();
     lastShift = 0;
+    CtrlZIsUndoKey = false;
 }
 
 } // namespace qm

@@ -281,7 +281,7 @@ void TerminalHost::DeliverPending()
         } else {
             if (ChangeUnseen())
                 return;
-            if (event.Entry.Char == 0x1A && (event.Entry.Shift & CtrlFlag) && !gSettings.CtrlZUndoes)
+            if (event.Entry.Char == 0x1A && (event.Entry.Shift & CtrlFlag) && !CtrlZIsUndoKey)
                 Suspend();
             else
                 PushKey(event.Entry);

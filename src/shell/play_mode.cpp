@@ -10,10 +10,14 @@
 #include <iterator>
 
 #include "features/feature_calls.h"
+#include "interchange/script_exchange.h"
+#include "files/settings_file.h"
 #include "platform/runtime.h"
 #include "platform/end_signals.h"
+#include "platform/file_store.h"
 #include "platform/scripted_host.h"
 #include "shell/play_report.h"
+#include "shell/program_state.h"
 #include "shell/reset_state.h"
 #include "shell/shell.h"
 
@@ -67,11 +71,21 @@ static void Report()
         std::fputs(ElementListing().c_str(), stdout);
     std::fflush(stdout);
     if (!options->SavePath.empty())
-        FileStep(SaveScriptAs, options->SavePath, "could not be saved to ");
+        FileStep(SaveScriptInAnyFormatAs, options->SavePath, "could not be saved to ");
+}
+
+// The run's own work directory goes when the normal end has cleared it; a file left in it (a
+// block written with Shift+Delete, a crash save) is the writer's to find.
+static void ClearWorkDirectory()
+{
+    if (WorkDirectory.Empty() || RemoveEmptyDirectory(std::string(WorkDirectory.View()).c_str()))
+        return;
+    std::fprintf(stderr, "quillmark: the files this run wrote are in %s\n", std::string(WorkDirectory.View()).c_str());
 }
 
 [[noreturn]] static void EndPlay(int16_t code)
 {
+    ClearWorkDirectory();
     if (!failureUnderWay.empty()) {
         std::fputs(failureUnderWay.c_str(), stderr);
         playFailure = 1;
@@ -94,7 +108,12 @@ void RunPlayMode(const PlayOptions& playOptions)
                      error.Column, error.Message.c_str());
         std::exit(2);
     }
+    HeadlessRun = true;
     ResetWithWriterSettings();
+    // A headless run has no writer watching the screen: what was wrong with the settings goes to
+    // standard error as well as into the start-up box.
+    for (const std::string& problem : PendingSettingsProblems())
+        std::fprintf(stderr, "quillmark: %s\n", problem.c_str());
     ScriptedHost host(std::move(script));
     host.OnKeysUsedUp = Report;
     OnProgramEnd = EndPlay;
@@ -103,7 +122,7 @@ void RunPlayMode(const PlayOptions& playOptions)
     CatchEndSignals();
     StartUp();
     if (!playOptions.ScriptPath.empty())
-        FileStep(OpenScriptFile, playOptions.ScriptPath, "could not be opened: ");
+        FileStep(OpenScriptInAnyFormat, playOptions.ScriptPath, "could not be opened: ");
     MainLoop();
     Report();
     ShutDown();

@@ -1,10 +1,14 @@
 // Putting the whole program back to its start-up state.
 #include "shell/reset_state.h"
 
-#include "features/settings_file.h"
+#include "edit_commands/edit_commands.h"
+#include "files/settings_file.h"
+#include "interchange/script_exchange.h"
 #include "model/script_list.h"
 #include "model/settings.h"
+#include "model/title_page.h"
 #include "platform/heap.h"
+#include "spelling/spelling.h"
 
 namespace qm {
 
@@ -17,6 +21,7 @@ static void ResetAllButSettings()
     InitHeap(gSettings.HeapBudget);
     ResetProgramState();
     ResetScriptList();
+    ResetTitlePage();
     ResetFormatCodes();
     ResetLayoutGroups();
     ResetPagination();
@@ -31,6 +36,8 @@ static void ResetAllButSettings()
     ResetFeatureState();
     ResetFileState();
     ResetEditCommandState();
+    ResetSpellingState();
+    ResetInterchangeState();
     NewScriptList();
 }
 

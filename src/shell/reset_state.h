@@ -20,7 +20,6 @@ void ResetPrinterChannel();
 void ResetDialogState();
 void ResetFeatureState();
 void ResetFileState();
-void ResetEditCommandState();
 void ResetSettings();
 
 // All of the above, the heap made new, and a new script of one empty Action.

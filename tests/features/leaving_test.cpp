@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "features/document.h"
+#include "files/document.h"
 #include "features/feature_calls.h"
 #include "support/script_builder.h"
 #include "platform/file_store.h"

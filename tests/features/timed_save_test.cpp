@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "features/document.h"
+#include "files/document.h"
 #include "features/feature_calls.h"
-#include "features/script_file.h"
+#include "files/script_file.h"
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/text_strings.h"

@@ -11,7 +11,7 @@
 #include "platform/end_signals.h"
 #include "shell/shell.h"
 #include "support/scenario.h"
-#include "features/script_file.h"
+#include "files/script_file.h"
 #include "model/settings.h"
 #include "platform/runtime.h"
 #include "platform/video.h"

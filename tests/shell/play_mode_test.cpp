@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -27,15 +28,22 @@ std::string Slurp(const std::string& path)
 // Runs the program with arguments (already quoted for the shell) and the given standard input,
 // in a directory of its own that is also its home, so that no settings or state of the machine's
 // user count and no other run sees its files.
-Outcome RunProgram(const std::string& args, const std::string& input = "")
+// prepare and inspect, when given, see the home before and after the run.
+Outcome RunProgram(const std::string& args, const std::string& input = "",
+                   const std::function<void(const std::string& home)>& prepare = nullptr,
+                   const std::function<void(const std::string& home)>& inspect = nullptr)
 {
     qm::test::PrivateDir dir("qm-play");
     std::string home = dir / "home", in = dir / "in", out = dir / "out", err = dir / "err";
     std::filesystem::create_directory(home);
+    if (prepare)
+        prepare(home);
     std::ofstream(in) << input;
     std::string command = "cd '" + home + "' && HOME='" + home + "' XDG_CONFIG_HOME= XDG_STATE_HOME= '" + QM_BINARY +
                           "' " + args + " <'" + in + "' >'" + out + "' 2>'" + err + "'";
     int status = std::system(command.c_str());
+    if (inspect)
+        inspect(home);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
 }
 
@@ -110,6 +118,26 @@ TEST(PlayMode, TheSettingsFileNamedIsRead)
     EXPECT_NE(missing.Out.find("cannot be read"), std::string::npos) << missing.Out;
 }
 
+// A headless run writes every problem of its settings file to standard error, with the file and
+// the line, whatever the start-up box shows.
+TEST(PlayMode, SettingsProblemsGoToStandardError)
+{
+    qm::test::PrivateDir dir("qm-problems");
+    std::string settings = dir / "mine.toml";
+    std::ofstream(settings) << "[display]\nplain_parens_in_dialogue = false\n"
+                               "[pagination]\nlines_per_page = 10\n"
+                               "[memory]\nheap_budget = 4096\n"
+                               "[sound]\nbeep = true\n";
+    Outcome o = RunProgram("--play - --settings '" + settings + "'");
+    EXPECT_EQ(o.Code, 0) << o.Err;
+    for (const std::string& problem :
+         {"quillmark: " + settings + ":2: unknown setting 'display.plain_parens_in_dialogue' (it belongs in [editing])\n",
+          "quillmark: " + settings + ":4: 'pagination.lines_per_page' must be a whole number from 12 to 255; the default stands\n",
+          "quillmark: " + settings + ":6: 'memory.heap_budget' must be a whole number from 1048576 to 1073741824",
+          "quillmark: " + settings + ":7: unknown section 'sound'\n"})
+        EXPECT_NE(o.Err.find(problem), std::string::npos) << problem << " in:\n" << o.Err;
+}
+
 TEST(PlayMode, OpensFileAndSavesTheScriptItEndsWith)
 {
     qm::test::PrivateDir dir("qm-files");
@@ -144,6 +172,36 @@ TEST(PlayMode, AFileThatCannotBeOpenedOrSavedGivesExitCodeOne)
     }
     Outcome shown = RunProgram(cases[0].args);
     EXPECT_NE(shown.Out.find("foreign.scr"), std::string::npos) << "the refusal names the file on the screen";
+}
+
+// A headless run gives the same result on any machine: the writer's settings file and crash save
+// are neither read nor moved, and the first key is the run's own.
+TEST(PlayMode, KeepsOutOfTheWritersFiles)
+{
+    namespace fs = std::filesystem;
+    const std::string saved = "Quillmark script 1\nelements\naction 10 70 11 0 18 | Saved before.\nend\n";
+    std::string crashSave, after;
+    std::vector<fs::path> state;
+    Outcome o = RunProgram(
+        "--play - --screen --elements", "Typed.",
+        [&](const std::string& home) {
+            fs::create_directories(home + "/.local/state/quillmark");
+            fs::create_directories(home + "/.config/quillmark");
+            crashSave = home + "/.local/state/quillmark/EXITSAVE.SCR";
+            std::ofstream(crashSave) << saved;
+            std::ofstream(home + "/.config/quillmark/settings.toml") << "[files]\nidle_action = 7\n";
+        },
+        [&](const std::string& home) {
+            after = Slurp(crashSave);
+            for (const auto& entry : fs::directory_iterator(home + "/.local/state/quillmark"))
+                state.push_back(entry.path().filename());
+        });
+    EXPECT_EQ(o.Code, 0) << o.Err;
+    EXPECT_EQ(o.Out.find("Some settings were not used"), std::string::npos) << o.Out;
+    EXPECT_EQ(o.Out.find("did not end normally"), std::string::npos) << o.Out;
+    EXPECT_NE(o.Out.find("Action\t18\tTyped.\n"), std::string::npos) << "no box ate the first key:\n" << o.Out;
+    EXPECT_EQ(after, saved) << "the crash save is left as it was";
+    EXPECT_EQ(state, std::vector<fs::path>{"EXITSAVE.SCR"}) << "and nothing is put beside it";
 }
 
 TEST(PlayMode, VersionAndHelpAnswerAsAUnixProgramDoes)

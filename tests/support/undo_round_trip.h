@@ -4,7 +4,7 @@
 #include <string>
 
 #include "editing/dispatcher.h"
-#include "features/script_file.h"
+#include "files/script_file.h"
 #include "input/input_events.h"
 #include "model/script_list.h"
 #include "shell/play_report.h"

@@ -1,0 +1,55 @@
+// The open document: which file the script belongs to, the work directory, whether the script
+// has changed since it was last read or written, and the messages about files.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace qm {
+
+constexpr int PathSize = 4096;
+extern char ScriptPath[PathSize];  // the open script's file; empty while a new script has none
+extern int64_t ScriptFileStamp;    // FileStamp of that file when last read or written; 0 none
+extern uint64_t SavedScriptHash;   // fingerprint of the script as last read or written
+extern bool LastSaveSucceeded;     // the outcome of the latest SaveScript
+// Writes the open script in the format of its file when that is another program's (Fountain,
+// FDX); null for the program's own. An unattended save never writes over such a file.
+extern std::string (*ForeignFileWriter)();
+
+// Makes path the open script's file; DocumentName becomes its file name.
+void SetScriptPath(const char* path);
+// The directory for the work files: $XDG_STATE_HOME/quillmark, else ~/.local/state/quillmark.
+void ChooseWorkDirectory();
+// Where a script saved under the name ExitSave lands: EXITSAVE.SCR in the work directory.
+std::string ExitSavePath();
+bool DocumentIsExitSave();
+// A crash save left by an earlier run is moved aside to a file of its own in the work directory
+// (the end of this run would remove it) and the writer is told where it is; returns its path.
+std::string RescueExitSave();
+// True when the script differs from what was last read or written.
+bool ScriptChanged();
+// Notes the script as it is now as the saved state.
+void MarkScriptSaved();
+// Starts a new, empty script without a file.
+void StartNewScript();
+// Saves the open script to its own file, asking first when the file changed on disk behind
+// the writer's back; false when it was not saved (the writer has been told why).
+bool SaveToOwnFile();
+
+void ResetSavingState();
+// Writes text (a script in some format) to path atomically, the previous version kept as
+// NAME.bak; on success path becomes the open script's file and the script counts as saved. A
+// failure is told to the writer and leaves the file and the open script's file as they were.
+bool SaveTextAs(const char* path, const std::string& text);
+// Tells the writer that path was refused: the line (0 for none) and the fault.
+void RefuseScriptFile(const char* path, uint32_t line, std::string_view what);
+
+// Puts text into the message lines from line `first`, broken at blanks into lines of at most
+// 65 characters; returns the next free line.
+int PutMessageText(int first, std::string_view text);
+// Shows text in a message box, broken into lines, until the writer presses a key.
+void TellWriter(std::string_view text);
+// Tells the writer that a file operation failed: what, why (the error number) and an outcome.
+void ShowFileFailure(std::string_view what, int error, std::string_view outcome);
+
+} // namespace qm

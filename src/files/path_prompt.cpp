@@ -1,0 +1,73 @@
+// The path prompt: printable characters are typed in, Backspace removes the last one, Enter
+// accepts and Escape cancels. The text is code page 437 while typed and UTF-8 once accepted.
+#include "files/path_prompt.h"
+
+#include "console/screen_services.h"
+#include "dialogs/dialogs.h"
+#include "display/display.h"
+#include "input/input_events.h"
+#include "model/script_list.h"
+#include "platform/cp437.h"
+
+namespace qm {
+
+static constexpr uint8_t BoxColumn = 5, BoxRow = 10, BoxWidth = 70;
+static constexpr size_t FieldWidth = BoxWidth - 4;
+static constexpr size_t MaxPathLength = 1024;
+
+static std::string Cp437FromUtf8(const std::string& utf8)
+{
+    std::string out;
+    char32_t cp = 0;
+    for (size_t i = 0; i < utf8.size();) {
+        if (DecodeUtf8(utf8, i, cp) == 0) {
+            ++i;
+            continue;
+        }
+        int byte = UnicodeToCp437(cp);
+        if (byte >= 32)
+            out += static_cast<char>(byte);
+    }
+    return out;
+}
+
+// Shows the end of the text when it is longer than the field.
+static void DrawField(const std::string& text)
+{
+    std::string shown = text.size() > FieldWidth - 1 ? text.substr(text.size() - (FieldWidth - 1)) : text;
+    shown.resize(FieldWidth, ' ');
+    PutText(BoxColumn + 2, BoxRow + 1, shown, ScreenColours.ValueFg, ScreenColours.FrameBg);
+}
+
+bool AskPath(std::string_view prompt, std::string& path)
+{
+    std::string text = Cp437FromUtf8(path);
+    OpenBox(BoxColumn, BoxRow, BoxWidth, 3, prompt);
+    for (;;) {
+        DrawField(text);
+        WaitInputEvent(false, false);
+        InputEvent e = CurrentEvent;
+        if (e == Event::Escape || e == Event::Enter) {
+            SelectScriptWindow();
+            ScreenStale = 1;
+            if (e == Event::Escape || text.empty())
+                return false;
+            path = Cp437TextToUtf8(text.c_str());
+            return true;
+        }
+        if (e == Event::Backspace) {
+            if (text.empty())
+                ErrorBeep();
+            else
+                text.pop_back();
+            continue;
+        }
+        uint8_t c = EventCode(e);
+        if (!IsExtendedEvent(e) && c >= 32 && c != 0x7F && text.size() < MaxPathLength)
+            text += static_cast<char>(c);
+        else
+            ErrorBeep();
+    }
+}
+
+} // namespace qm

@@ -1,0 +1,54 @@
+// Opening a script file: a missing file starts a new script that will be saved there; a file
+// that cannot be read or is not a sound script is refused with its name, the line and the
+// fault, and the script open before stays as it was.
+#include <cerrno>
+#include <string>
+
+#include "dialogs/dialogs.h"
+#include "display/display.h"
+#include "files/document.h"
+#include "features/feature_calls.h"
+#include "files/script_file.h"
+#include "platform/file_store.h"
+#include "shell/program_state.h"
+
+namespace qm {
+
+void RefuseScriptFile(const char* path, uint32_t faultLine, std::string_view what)
+{
+    int line = PutMessageText(1, std::string("Unable to open ") + path + ":");
+    std::string where = faultLine ? "Line " + std::to_string(faultLine) + ": " : std::string();
+    line = PutMessageText(line, where + std::string(what) + ".");
+    line = PutMessageText(line, "Nothing was opened; your script is as it was.");
+    MessageLines[line].Clear();
+    ShowMessage(1, "");
+}
+
+bool OpenScriptFile(const char* path)
+{
+    std::string text;
+    int error = ReadWholeFile(path, text);
+    if (error == ENOENT) {
+        StartNewScript();
+        SetScriptPath(path);
+        RestartTimers();
+        return true;
+    }
+    if (error != 0) {
+        ShowFileFailure(std::string("Unable to open ") + path + "!", error, "Your script is as it was.");
+        return false;
+    }
+    ScriptFault fault;
+    if (!ReadScriptText(text, fault)) {
+        RefuseScriptFile(path, fault.Line, fault.What);
+        return false;
+    }
+    SetScriptPath(path);
+    ForeignFileWriter = nullptr;
+    FileStamp(path, ScriptFileStamp);
+    MarkScriptSaved();
+    RestartTimers();
+    return true;
+}
+
+} // namespace qm

@@ -1,0 +1,31 @@
+// The writer's settings file (TOML): read over the defaults of the Settings record, with every
+// unknown key and bad value reported by file and line while the default stands for it; and the
+// full default file, commented, for the writer to start from.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace qm {
+
+// Reads path into gSettings. Problems ("FILE:LINE: what") are appended to problems; a value
+// with a problem keeps its default. False when the file could not be read or parsed at all.
+bool LoadSettingsFile(const char* path, std::vector<std::string>& problems);
+// The settings file of the defaults, every setting with a comment.
+std::string DefaultSettingsText();
+// The manual's list of every setting: a Markdown table for each section with each setting's
+// key, default, the values it takes and what it does.
+std::string SettingsReferenceText();
+// The settings file in force: --settings FILE on the command line, else
+// $XDG_CONFIG_HOME/quillmark/settings.toml (~/.config/quillmark/settings.toml).
+std::string SettingsFilePath(bool& named);
+// Reads the settings file in force, once, before the terminal and the printer are opened (they
+// read settings too); its problems wait for LoadWriterSettings to show them.
+void ReadWriterSettings();
+// The problems ReadWriterSettings found that LoadWriterSettings has not shown yet.
+const std::vector<std::string>& PendingSettingsProblems();
+// At start-up: reads the settings file unless ReadWriterSettings did, and shows its problems.
+void LoadWriterSettings();
+
+void ResetSettingsFileState();
+
+} // namespace qm

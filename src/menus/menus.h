@@ -1,0 +1,27 @@
+// The menu bar and the File menu.
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+namespace qm {
+
+// The places of the menu bar, in the order Left and Right move through them.
+enum class MenuPlace : uint8_t { File, Edit, Goto, Format, Print, Spell, Help, Count };
+
+// The place the menu bar opened on last (it opens there again).
+extern MenuPlace CurrentMenuPlace;
+
+// Shows the File menu's list at col, row with the title and carries out the choice; returns the
+// pick list's answer (101 and 102 are Right and Left in the untitled list of the menu bar).
+uint16_t RunFileMenu(std::string_view title, uint8_t col, uint8_t row);
+
+// Asks about unsaved changes before the script is left; true when it may be left.
+bool ConfirmLeavingScript();
+
+// File, New: asks about unsaved changes, then starts an empty, untitled script in a new editing
+// cycle.
+void NewScriptCommand();
+
+void ResetMenuState();
+
+} // namespace qm

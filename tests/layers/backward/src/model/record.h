@@ -1,0 +1,3 @@
+// Points up the layers.
+#pragma once
+#include "display/view.h"

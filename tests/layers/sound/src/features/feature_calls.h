@@ -1,0 +1,3 @@
+// Declares only.
+#pragma once
+#include "model/record.h"

@@ -1,0 +1,2 @@
+// A lower layer.
+#pragma once
