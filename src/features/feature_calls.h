@@ -56,6 +56,10 @@ void RevisionPass();
 void TextTooLongWarning();
 void StarTyped();
 
+// ---- spelling ----
+// The words of the current element to be shown marked (WordMarks), before its lines are drawn.
+void FindWordMarks();
+
 // ---- screenplay helpers ----
 // Characters ScenePrefixList inserted before the cursor (the dispatcher's shared loop counter).
 extern uint16_t ScenePrefixInserted;

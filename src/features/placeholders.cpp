@@ -7,12 +7,8 @@
 namespace qm {
 
 
-// Returns to the spelling check after the menu bar.
-void MenuReturnInSpell() {}
 // The Edit menu: block and search commands.
 void EditMenu(uint8_t, uint8_t, uint8_t, std::string_view) {}
-// The Spell menu.
-void SpellMenu(uint8_t, uint8_t, uint8_t, std::string_view) {}
 // The Print menu.
 void PrintMenu(uint8_t, uint8_t, uint8_t, std::string_view) {}
 // The edit commands of F10, F7 and Ctrl-X.

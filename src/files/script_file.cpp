@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "editing/editor_state.h"
+#include "editing/memory_guard.h"
 #include "model/format_codes.h"
+#include "model/ignored_words.h"
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/text_strings.h"
@@ -24,6 +26,8 @@ namespace qm {
 static constexpr std::string_view HeaderPrefix = "Quillmark script ";
 static constexpr std::string_view TitlePageLine = "title-page";
 static constexpr std::string_view ElementsLine = "elements";
+// One line for each word the spelling check ignores in this script; a script without any has none.
+static constexpr std::string_view IgnoredWordKey = "ignored-word";
 static constexpr std::string_view EndLine = "end";
 
 // The keyword of each element type in a record, by type code. The automatic Page Break (8)
@@ -49,13 +53,14 @@ struct ScriptSettings {
     uint8_t SceneNumberBase;
     uint8_t PageNumberBase;
     std::bitset<256> ExcludedLetters;
+    std::vector<std::string> Ignored;  // the words the spelling check ignores, sorted
 };
 
 static ScriptSettings CurrentScriptSettings()
 {
     return {gTitlePage,            gSettings.RevisionMarking,  gSettings.ScenesLocked, gSettings.ScenesLockedTwice,
             gSettings.PagesLocked, gSettings.PagesLockedTwice, ActNumberBase,          SceneNumberBase,
-            PageNumberBase,        ExcludedLetters};
+            PageNumberBase,        ExcludedLetters,            IgnoredWords()};
 }
 
 static void ApplyScriptSettings(const ScriptSettings& s)
@@ -70,16 +75,18 @@ static void ApplyScriptSettings(const ScriptSettings& s)
     SceneNumberBase = s.SceneNumberBase;
     PageNumberBase = s.PageNumberBase;
     ExcludedLetters = s.ExcludedLetters;
+    SetIgnoredWords(s.Ignored);
 }
 
 // What a new script starts with: the defaults, or what the settings file made of them.
 static ScriptSettings NewScriptSettings{};
 
-// A new script never takes another script's title page.
+// A new script never takes another script's title page or ignored words.
 void KeepScriptSettingsAsDefaults()
 {
     NewScriptSettings = CurrentScriptSettings();
     NewScriptSettings.Page = TitlePage();
+    NewScriptSettings.Ignored.clear();
 }
 void UseDefaultScriptSettings() { ApplyScriptSettings(NewScriptSettings); }
 
@@ -403,6 +410,11 @@ std::string WriteScriptText()
     ScriptSettings settings = CurrentScriptSettings();
     for (const SettingKey& key : SettingKeys)
         AppendSetting(out, key, settings);
+    for (const std::string& word : settings.Ignored) {
+        out.append(IgnoredWordKey).append(" = ");
+        AppendEncodedText(out, word);
+        out += '\n';
+    }
     AppendTitlePage(out, settings.Page);
     out.append(ElementsLine).append("\n");
     for (const ScriptRecord& r : WritersScript()) {
@@ -472,6 +484,7 @@ struct StagedScript {
     Element* First = nullptr;
     Element* Last = nullptr;
     uint32_t Count = 0;
+    uint32_t Lines = 0;  // the lines the elements take on the page, counted generously
 
     void Release()
     {
@@ -511,6 +524,8 @@ static bool AddStagedElement(StagedScript& staged, const ElementFormat& format, 
     e->DualDialogue = dual;
     e->LineCount = 1;
     e->Text = copy;
+    uint32_t width = format.RightMargin - format.LeftMargin + 1u;
+    staged.Lines += SpacingTens(format) + (text.size() / width + 1u) * std::max<uint32_t>(SpacingUnits(format), 1);
     e->Prev = staged.Last;
     if (staged.Last)
         staged.Last->Next = e;
@@ -519,6 +534,24 @@ static bool AddStagedElement(StagedScript& staged, const ElementFormat& format, 
     staged.Last = e;
     ++staged.Count;
     return true;
+}
+
+// Whether the heap holds what the staged script needs once it is the open script: a layout group
+// for each element, the page breaks, repeated names and split speeches of its pages (counted as
+// if every page were half full), and the free memory the editor needs to work on it. Checked
+// before the open script is let go, so that a script too big is refused with the open one kept.
+static bool RoomForScript(const StagedScript& staged, std::string& what)
+{
+    constexpr uint32_t GroupBlock = (sizeof(LayoutGroup) + 7u) & ~7u;
+    constexpr uint32_t PageBlocks = 3 * (((sizeof(Element) + 7u) & ~7u) + 16u);
+    uint32_t pages = staged.Lines / std::max<uint32_t>(gSettings.LinesPerPage / 2u, 1) + 1;
+    uint64_t need = uint64_t(staged.Count) * GroupBlock + uint64_t(pages) * PageBlocks + MemoryNeeded;
+    if (MemAvail() >= need)
+        return true;
+    what = "there is not enough memory to hold the script: it needs about " +
+           std::to_string((need - MemAvail()) / 1024 + 1) + " KB more than the " + std::to_string(MemAvail() / 1024) +
+           " KB free (the setting memory.heap_budget gives the editor more)";
+    return false;
 }
 
 static bool ParseRecord(std::string_view line, StagedScript& staged, std::string& what)
@@ -593,6 +626,23 @@ static bool ParseRecord(std::string_view line, StagedScript& staged, std::string
     return AddStagedElement(staged, format, uint8_t(values[4]), dual, text, what);
 }
 
+// An ignored word: one word, without blanks or markers.
+static bool ParseIgnoredWord(std::string_view value, std::vector<std::string>& ignored, std::string& what)
+{
+    std::string word;
+    if (!DecodeText(value, word, what))
+        return false;
+    bool sound = !word.empty() && word.size() <= 100;
+    for (char c : word)
+        sound = sound && c != ' ' && !IsMarkerByte(c);
+    if (!sound) {
+        what = "'" + std::string(IgnoredWordKey) + "' must be one word";
+        return false;
+    }
+    ignored.push_back(std::move(word));
+    return true;
+}
+
 // A title page line "KEY = TEXT" (or "KEY =" for an empty line): a line of the field the key
 // names, or of an entry kept for other programs; lines of one key in a row are one entry.
 static bool ParseTitlePageEntry(std::string_view line, TitlePage& page, std::string& what)
@@ -632,6 +682,8 @@ static bool ParseSetting(std::string_view line, ScriptSettings& s, std::string& 
     // "title =" for a script without one.
     if (key == "title" && eq != std::string_view::npos)
         return line == "title =" || ParseTitlePageEntry(line, s.Page, what);
+    if (key == IgnoredWordKey && eq != std::string_view::npos)
+        return ParseIgnoredWord(line.substr(line.size() > eq + 3 ? eq + 3 : line.size()), s.Ignored, what);
     const SettingKey* found = nullptr;
     for (const SettingKey& k : SettingKeys)
         if (k.Key == key)
@@ -700,6 +752,10 @@ void ForgetElementReferences()
     ContinuationHome = ResumedSpeechName = JoinSuccessor = SplitSourceElement = nullptr;
     BlockActive = false;
     PriorTextElement = nullptr;
+    // A suspended operation (the spelling check) and the spell-check display belonged to the
+    // script that goes.
+    ResumeMode = '*';
+    SpellCheckMode = false;
 }
 
 // Puts the staged elements in the place of the open script, the first element current.
@@ -790,7 +846,11 @@ bool ReadScriptText(std::string_view text, ScriptFault& fault)
     }
     if (staged.Count == 0)
         return refuse("the script has no elements");
-
+    if (!RoomForScript(staged, fault.What)) {
+        staged.Release();
+        fault.Line = 0;
+        return false;
+    }
     InstallScript(staged);
     ApplyScriptSettings(settings);
     return true;
@@ -807,6 +867,10 @@ bool InstallScriptRecords(const std::vector<ScriptRecord>& records, std::string&
     }
     if (staged.Count == 0) {
         what = "the script has no elements";
+        return false;
+    }
+    if (!RoomForScript(staged, what)) {
+        staged.Release();
         return false;
     }
     InstallScript(staged);

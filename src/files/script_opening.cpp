@@ -10,6 +10,7 @@
 #include "features/feature_calls.h"
 #include "files/script_file.h"
 #include "platform/file_store.h"
+#include "platform/heap.h"
 #include "shell/program_state.h"
 
 namespace qm {
@@ -35,7 +36,11 @@ bool OpenScriptFile(const char* path)
         return true;
     }
     if (error != 0) {
-        ShowFileFailure(std::string("Unable to open ") + path + "!", error, "Your script is as it was.");
+        std::string outcome = "Your script is as it was.";
+        if (error == EFBIG)
+            outcome = "A script can be at most " + std::to_string(HeapBudget() / (1024 * 1024)) +
+                      " MB (the setting memory.heap_budget). " + outcome;
+        ShowFileFailure(std::string("Unable to open ") + path + "!", error, outcome);
         return false;
     }
     ScriptFault fault;

@@ -5,9 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iostream>
-#include <iterator>
 
 #include "features/feature_calls.h"
 #include "interchange/script_exchange.h"
@@ -43,19 +40,33 @@ static bool FileStep(bool (*operation)(const char*), const std::string& path, co
     return ok;
 }
 
+// A key script is text a person or a test wrote; one this large is a mistake (a device, a
+// runaway generator) and is refused before it fills the memory.
+static constexpr uint64_t MaxKeyScriptBytes = 256u * 1024 * 1024;
+
+// The key script from a file (a regular one: a device or a pipe would never end) or from
+// standard input, which may be a pipe.
 static bool ReadKeys(const std::string& path, std::string& text)
 {
+    int error = 0;
     if (path == "-") {
-        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+        char buffer[65536];
+        while (size_t n = std::fread(buffer, 1, sizeof buffer, stdin)) {
+            text.append(buffer, n);
+            if (text.size() > MaxKeyScriptBytes) {
+                error = EFBIG;
+                break;
+            }
+        }
+    } else {
+        error = ReadWholeFile(path.c_str(), text, MaxKeyScriptBytes);
+    }
+    if (error == 0)
         return true;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "quillmark: cannot read the key script %s: %s\n", path.c_str(), std::strerror(errno));
-        return false;
-    }
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return true;
+    std::fprintf(stderr, "quillmark: cannot read the key script %s: %s%s\n",
+                 path == "-" ? "(standard input)" : path.c_str(), ErrorText(error).c_str(),
+                 error == EFBIG ? " (at most 256 MB)" : "");
+    return false;
 }
 
 // Writes what the run was asked to report, once, at the moment the run ends (before the

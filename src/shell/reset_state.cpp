@@ -7,6 +7,7 @@
 #include "model/settings.h"
 #include "model/title_page.h"
 #include "platform/heap.h"
+#include "spelling/spelling.h"
 
 namespace qm {
 
@@ -33,6 +34,7 @@ static void ResetAllButSettings()
     ResetDialogState();
     ResetFeatureState();
     ResetFileState();
+    ResetSpellingState();
     ResetInterchangeState();
     NewScriptList();
 }

@@ -63,8 +63,13 @@ void Scenario::TakeEnd()
         return;
     taken = true;
     rows.clear();
-    for (int r = 1; r <= ScreenRows; ++r)
+    attributes.clear();
+    for (int r = 1; r <= ScreenRows; ++r) {
         rows.push_back(ScreenRowText(r));
+        attributes.emplace_back();
+        for (const VideoCell& cell : VideoMemory[r - 1])
+            attributes.back().push_back(cell.Attr);
+    }
     listing = ElementListing();
     editBuffer = Cp437TextToUtf8(EditLine);
     currentIndex = IndexOfCurrentElement();
@@ -108,6 +113,13 @@ std::string Scenario::Row(int row) const
     if (!taken || row < 1 || row > static_cast<int>(rows.size()))
         return ScreenRowText(row);
     return rows[row - 1];
+}
+
+uint8_t Scenario::Attribute(int col, int row) const
+{
+    if (col < 1 || col > ScreenColumns || row < 1 || row > ScreenRows)
+        return 0;
+    return taken ? attributes[row - 1][col - 1] : VideoMemory[row - 1][col - 1].Attr;
 }
 
 std::string Scenario::Screen() const

@@ -41,6 +41,9 @@ public:
     // The screen row (from 1) as UTF-8, trailing blanks trimmed: live during Run's body, else
     // as taken at the end of the run.
     std::string Row(int row) const;
+    // The attribute byte of the screen cell at column col, row row (both from 1): live during
+    // Run's body, else as taken at the end of the run.
+    uint8_t Attribute(int col, int row) const;
     // All 25 rows, each ended by a line break.
     std::string Screen() const;
     // The elements as `--elements` prints them, one string per element: live during Run's body,
@@ -68,6 +71,7 @@ public:
 private:
     std::unique_ptr<ScriptedHost> host;
     std::vector<std::string> rows;
+    std::vector<std::vector<uint8_t>> attributes;
     std::string listing;
     std::string editBuffer;
     int currentIndex = 0;
