@@ -25,6 +25,15 @@ void RefuseScriptFile(const char* path, uint32_t faultLine, std::string_view wha
     ShowMessage(1, "");
 }
 
+void RefuseUnreadableFile(const char* path, int error)
+{
+    std::string outcome = "Your script is as it was.";
+    if (error == EFBIG)
+        outcome = "A script can be at most " + std::to_string(HeapBudget() / (1024 * 1024)) +
+                  " MB (the setting memory.heap_budget). " + outcome;
+    ShowFileFailure(std::string("Unable to open ") + path + "!", error, outcome);
+}
+
 bool OpenScriptFile(const char* path)
 {
     std::string text;
@@ -36,11 +45,7 @@ bool OpenScriptFile(const char* path)
         return true;
     }
     if (error != 0) {
-        std::string outcome = "Your script is as it was.";
-        if (error == EFBIG)
-            outcome = "A script can be at most " + std::to_string(HeapBudget() / (1024 * 1024)) +
-                      " MB (the setting memory.heap_budget). " + outcome;
-        ShowFileFailure(std::string("Unable to open ") + path + "!", error, outcome);
+        RefuseUnreadableFile(path, error);
         return false;
     }
     ScriptFault fault;
