@@ -470,7 +470,8 @@ static bool TakeNumber(std::string_view& s, unsigned max, unsigned& value)
     value = 0;
     while (n < s.size() && n < 4 && s[n] >= '0' && s[n] <= '9')
         value = value * 10 + unsigned(s[n++] - '0');
-    if (n == 0 || n == 4 || value > max)
+    // A number ends at a blank or at the end: "0x0a" or "18x" is no number, not a short one.
+    if (n == 0 || n == 4 || value > max || (n < s.size() && s[n] != ' '))
         return false;
     s.remove_prefix(n);
     return true;
@@ -614,8 +615,10 @@ static bool ParseRecord(std::string_view line, StagedScript& staged, std::string
         return false;
     }
     ElementType t = static_cast<ElementType>(type);
-    if (IsPageBreak(t))
-        text = " ";
+    if (IsPageBreak(t) && text != " ") {
+        what = "a page break's text is '\\s' (one blank) and nothing else";
+        return false;
+    }
     // A name is held in capitals and without leading blanks, as the editor keeps one.
     if (t == Type::CharacterName) {
         for (char& c : text)
@@ -674,7 +677,10 @@ static bool ParseTitlePageEntry(std::string_view line, TitlePage& page, std::str
     return true;
 }
 
-static bool ParseSetting(std::string_view line, ScriptSettings& s, std::string& what)
+// Which of the script settings the file has given so far: each may be given once.
+using SettingsGiven = std::bitset<std::size(SettingKeys)>;
+
+static bool ParseSetting(std::string_view line, ScriptSettings& s, SettingsGiven& given, std::string& what)
 {
     size_t eq = line.find(" =");
     std::string_view key = line.substr(0, eq);
@@ -693,6 +699,12 @@ static bool ParseSetting(std::string_view line, ScriptSettings& s, std::string& 
                                             : "unknown script setting '" + std::string(key) + "'";
         return false;
     }
+    size_t index = static_cast<size_t>(found - SettingKeys);
+    if (given[index]) {
+        what = "the setting '" + std::string(key) + "' is given twice";
+        return false;
+    }
+    given[index] = true;
     std::string_view value = line.substr(eq + 2);
     if (!value.empty() && value[0] == ' ')
         value.remove_prefix(1);
@@ -810,6 +822,7 @@ bool ReadScriptText(std::string_view text, ScriptFault& fault)
     // A setting the file leaves out takes the value a new script starts with.
     ScriptSettings settings = NewScriptSettings;
     bool onTitlePage = false;
+    SettingsGiven given;
     for (;;) {
         if (!lines.Next(line))
             return refuseAtEnd("the file ends before its elements (it is truncated)");
@@ -820,7 +833,7 @@ bool ReadScriptText(std::string_view text, ScriptFault& fault)
             continue;
         }
         if (!(onTitlePage ? ParseTitlePageEntry(line, settings.Page, fault.What)
-                          : ParseSetting(line, settings, fault.What)))
+                          : ParseSetting(line, settings, given, fault.What)))
             return refuse(fault.What);
     }
 
