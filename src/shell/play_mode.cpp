@@ -10,6 +10,8 @@
 #include "interchange/script_exchange.h"
 #include "files/settings_file.h"
 #include "platform/runtime.h"
+#include "dialogs/dialogs.h"
+#include "platform/cp437.h"
 #include "platform/end_signals.h"
 #include "platform/file_store.h"
 #include "platform/scripted_host.h"
@@ -27,15 +29,26 @@ static int16_t playFailure = 0;  // non-zero when the run could not do all it wa
 // the writer in a box, and with the keys used up the run ends there.
 static std::string failureUnderWay;
 
+// The failure, followed by what the writer is told on the screen (the line and the fault of a
+// refused file), read from the message lines that the operation filled.
+static void ReportFailure()
+{
+    std::string report = failureUnderWay;
+    for (int i = 1; i <= MessageLineCount && !MessageLines[i].Empty(); ++i)
+        if (MessageLines[i] != " ")
+            report += "  " + Cp437TextToUtf8(std::string(MessageLines[i].View()).c_str()) + "\n";
+    std::fputs(report.c_str(), stderr);
+    playFailure = 1;
+}
+
 // Runs a file operation; a failure (or the end of the run during it) makes the exit code 1.
 static bool FileStep(bool (*operation)(const char*), const std::string& path, const char* failure)
 {
     failureUnderWay = "quillmark: the script " + std::string(failure) + path + "\n";
+    MessageLines[1].Clear();  // what the operation tells is all the message lines hold
     bool ok = operation(path.c_str());
-    if (!ok) {
-        std::fputs(failureUnderWay.c_str(), stderr);
-        playFailure = 1;
-    }
+    if (!ok)
+        ReportFailure();
     failureUnderWay.clear();
     return ok;
 }
@@ -97,10 +110,8 @@ static void ClearWorkDirectory()
 [[noreturn]] static void EndPlay(int16_t code)
 {
     ClearWorkDirectory();
-    if (!failureUnderWay.empty()) {
-        std::fputs(failureUnderWay.c_str(), stderr);
-        playFailure = 1;
-    }
+    if (!failureUnderWay.empty())
+        ReportFailure();
     std::fflush(stdout);
     std::_Exit(code == 0 ? playFailure : code);
 }

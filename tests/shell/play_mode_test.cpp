@@ -173,6 +173,15 @@ TEST(PlayMode, AFileThatCannotBeOpenedOrSavedGivesExitCodeOne)
     }
     Outcome shown = RunProgram(cases[0].args);
     EXPECT_NE(shown.Out.find("foreign.scr"), std::string::npos) << "the refusal names the file on the screen";
+    // Standard error tells what the screen tells: the line and the fault.
+    std::string bad = dir / "bad.scr";
+    std::ofstream(bad) << "Quillmark script 1\nelements\naction 10 70 11 0 18 | Fine.\nmonologue 10 70 11 0 18 | x\nend\n";
+    for (const std::string& keys : {std::string(""), std::string("<Enter>")}) {  // box left up, or answered
+        Outcome refused = RunProgram("--play - '" + bad + "'", keys);
+        EXPECT_EQ(refused.Code, 1);
+        EXPECT_NE(refused.Err.find("could not be opened: " + bad), std::string::npos) << refused.Err;
+        EXPECT_NE(refused.Err.find("Line 4: unknown element type 'monologue'"), std::string::npos) << refused.Err;
+    }
 }
 
 // A headless run gives the same result on any machine: the writer's settings file and crash save
