@@ -111,19 +111,19 @@ std::string CueText(std::string_view name, uint8_t nameSuffix)
 
 std::string ParentheticalText(std::string_view shown)
 {
-    std::string_view t = Trimmed(shown);
+    std::string_view t = WithoutOuterBlanks(shown);
     if (!t.empty() && t.front() == '(')
         t.remove_prefix(1);
     if (!t.empty() && t.back() == ')')
         t.remove_suffix(1);
-    return std::string(Trimmed(t));
+    return std::string(WithoutOuterBlanks(t));
 }
 
 std::string ShownParenthetical(std::string_view text) { return "(" + std::string(text) + ")"; }
 
 bool IsContinuationText(std::string_view text)
 {
-    return !gSettings.ContdText.Empty() && UpperText(Trimmed(text)) == UpperText(gSettings.ContdText.View());
+    return !gSettings.ContdText.Empty() && UpperText(WithoutOuterBlanks(text)) == UpperText(gSettings.ContdText.View());
 }
 
 std::string NewActText(std::string_view shown)
