@@ -34,6 +34,8 @@ void StartNewScript();
 bool SaveToOwnFile();
 
 void ResetSavingState();
+// The open document and the file readers and writers back to their start-up state.
+void ResetFileState();
 
 // Puts text into the message lines from line `first`, broken at blanks into lines of at most
 // 65 characters; returns the next free line.

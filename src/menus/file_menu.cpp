@@ -4,12 +4,12 @@
 
 #include "console/pick_list.h"
 #include "dialogs/dialogs.h"
-#include "files/document.h"
 #include "features/feature_calls.h"
-#include "menus/menus.h"
+#include "files/document.h"
 #include "files/path_prompt.h"
+#include "menus/menus.h"
+#include "model/program_state.h"
 #include "model/script_list.h"
-#include "shell/program_state.h"
 
 namespace qm {
 
@@ -55,7 +55,7 @@ static void OpenCommandChosen()
         return;
     std::string path;
     if (AskPath("Open", path) && OpenScriptFile(path.c_str()))
-        ControlCode = 1000;
+        ControlCode = NewEditingCycle;
 }
 
 static void CarryOut(uint16_t command)
@@ -64,7 +64,7 @@ static void CarryOut(uint16_t command)
     case NewCommand:
         if (ConfirmLeavingScript()) {
             StartNewScript();
-            ControlCode = 1000;
+            ControlCode = NewEditingCycle;
         }
         break;
     case OpenCommand:
@@ -77,7 +77,7 @@ static void CarryOut(uint16_t command)
         AskSaveAs();
         break;
     case ExitCommand:
-        ControlCode = 100;
+        ControlCode = LeaveDispatcher;
         break;
     }
 }

@@ -12,11 +12,11 @@
 #include "console/pick_list.h"
 #include "dialogs/dialogs.h"
 #include "display/display.h"
-#include "model/text_strings.h"
-#include "input/input_events.h"
 #include "editing/editor_state.h"
+#include "input/input_events.h"
+#include "model/program_state.h"
 #include "model/script_list.h"
-#include "shell/program_state.h"
+#include "model/text_strings.h"
 #include "support/scenario.h"
 
 namespace qm::test {
