@@ -17,6 +17,14 @@ namespace qm {
 
 static bool OnPageBreak() { return IsPageBreak(CurrentElement->Format.Type); }
 
+// The continuation parenthetical of a resumed speech: the full cycle puts the cursor after its
+// protected "CONT'D)" when the cursor arrives in it, so what the writer types there is kept.
+static bool InContinuationParenthetical()
+{
+    return CurrentElement->Format.Type == Type::Parenthetical && SuffixMark(CurrentElement->NameSuffix) == 1 &&
+           !gSettings.ContinuedAfterName;
+}
+
 static uint16_t TrimmedLength()
 {
     uint16_t n = LengthOfText(EditLine);
@@ -52,7 +60,7 @@ bool RightKey()
     if (CursorPos > NextLineStart())
         DrawElement(true);
     SkipMarkers(true);
-    return !BlockActive;
+    return !(BlockActive || InContinuationParenthetical());
 }
 
 bool LeftKey()
@@ -65,9 +73,7 @@ bool LeftKey()
         CursorPos = 0;
         CursorLeft();
     }
-    bool contdParenthetical = CurrentElement->Format.Type == Type::Parenthetical &&
-                              SuffixMark(CurrentElement->NameSuffix) == 1 && !gSettings.ContinuedAfterName;
-    return !(BlockActive || contdParenthetical || ScrolledDown);
+    return !(BlockActive || InContinuationParenthetical() || ScrolledDown);
 }
 
 void WordRightKey()

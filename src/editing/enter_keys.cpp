@@ -60,6 +60,8 @@ void FadeInQuestion()
     MessageLines[1] = "Put in 'FADE IN:'?";
     MessageLines[2].Clear();
     if (AskYesNo(1)) {
+        // The same "FADE IN:" as one typed: its own format.
+        CurrentElement->Format = gSettings.FadeInFormat;
         ClearEditLine();
         TextCopy(EditLine, "FADE IN:");
         DrawElement(true);

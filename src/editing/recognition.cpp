@@ -101,15 +101,6 @@ void OfferSceneOpeners()
 
 // ---- bookkeeping ----
 
-void KeepPriorText()
-{
-    if (PriorTextElement != CurrentElement) {
-        TraceCode = 10;
-        PriorTextElement = CurrentElement;
-        TextCopy(PriorText, EditLine);
-    }
-}
-
 void CheckGroupHead()
 {
     Element* e = CurrentElement;
@@ -439,6 +430,8 @@ uint8_t ActKeyword()
 
 void RecognizeLineCommands(bool full)
 {
+    if (PriorTextElement != CurrentElement)
+        TraceCode = 10;
     KeepPriorText();
     CheckGroupHead();
     CountGroupTotals();
@@ -449,14 +442,18 @@ void RecognizeLineCommands(bool full)
         return;
     if (BlockActive && CurrentElement == BlockAnchor)
         BlockForward = CursorPos >= BlockLimitPos;
+    if (full && CurrentType() == Type::Transition)
+        GiveTransitionItsGroup();
 
+    // The element types of a script are the writer's: an element the cursor only visits keeps
+    // its type, and recognition reads only text that was typed or changed here.
+    if (!TextChangedSinceArrival())
+        return;
     if (full) {
         RecognizeSceneHeading();
         RecognizeShot();
         RecognizeFadeIn(full);
         RecognizeFadeOut();
-        if (CurrentType() == Type::Transition)
-            GiveTransitionItsGroup();
         RecognizeTransition(full);
     }
 

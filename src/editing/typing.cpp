@@ -211,6 +211,12 @@ void TypeCharacter(char c)
         BlockSearch(c);
         return;
     }
+    // An empty element holds one blank in place of a text; what is typed there replaces it,
+    // wherever the cursor stood.
+    if (EditLine[0] == ' ' && EditLine[1] == '\0') {
+        EditLine[0] = '\0';
+        CursorPos = 0;
+    }
     if (c == ')' && dialogue && !gSettings.PlainParensInDialogue) {
         CloseInlineParenthetical();
         return;

@@ -1,6 +1,7 @@
 // Writing the script in the file format and reading it back.
 #include "files/script_file.h"
 
+#include <algorithm>
 #include <bitset>
 #include <cstring>
 #include <vector>
@@ -572,9 +573,12 @@ static bool ParseRecord(std::string_view line, StagedScript& staged, std::string
     ElementType t = static_cast<ElementType>(type);
     if (IsPageBreak(t))
         text = " ";
-    if (t == Type::CharacterName)
+    // A name is held in capitals and without leading blanks, as the editor keeps one.
+    if (t == Type::CharacterName) {
         for (char& c : text)
             c = UpperCaseOf(c);
+        text.erase(0, std::min(text.find_first_not_of(' '), text.size() - 1));
+    }
     ElementFormat format = {uint8_t(values[0]), uint8_t(values[1]), uint8_t(values[2]), uint8_t(values[3]), t};
     return AddStagedElement(staged, format, uint8_t(values[4]), text, what);
 }

@@ -89,6 +89,31 @@ void LoadEditLine()
         if (!EditLine[0])
             TextCopy(EditLine, " ");
     }
+    KeepPriorText();
+}
+
+void KeepPriorText()
+{
+    if (PriorTextElement == CurrentElement)
+        return;
+    PriorTextElement = CurrentElement;
+    TextCopy(PriorText, EditLine);
+}
+
+bool TextChangedSinceArrival()
+{
+    if (PriorTextElement != CurrentElement)
+        return true;
+    uint16_t n = TrimmedLength(EditLine);
+    return n != TrimmedLength(PriorText) || std::memcmp(EditLine, PriorText, n) != 0;
+}
+
+// A new element starts empty (a committed text is never empty, an empty one is " "): whatever it
+// holds later was put there.
+static void StartsEmpty(Element* e)
+{
+    PriorTextElement = e;
+    PriorText[0] = '\0';
 }
 
 static bool OnlySpacesOrStarThenSpaces(const char* s)
@@ -120,9 +145,12 @@ void CommitEditLine()
         return;
     TextLength = TrimmedLength(EditLine);
 
+    // Only a heading of the script is an emptied scene; one just started is still empty, and is
+    // committed so while the cursor steps into it.
     ElementType t = e->Format.Type;
+    bool started = PriorTextElement == e && PriorText[0] == '\0';
     if (ScreenOutput && (t == Type::SceneHeading || t == Type::LockedScene) && OnlySpacesOrStarThenSpaces(EditLine) &&
-        (gSettings.RevisionMarking || gSettings.ScenesLocked)) {
+        !started && (gSettings.RevisionMarking || gSettings.ScenesLocked)) {
         bool star = EditLine[0] == '*' || gSettings.RevisionMarking;
         ClearEditLine();
         if (star)
@@ -196,6 +224,7 @@ void InsertElementAfter()
     e->Group = group;
     e->LineCount = 1;
     CurrentElement = e;
+    StartsEmpty(e);
     FitNewElement();
     if (IsSceneLike(e->Format.Type) && e->Group)
         SetGroupNumber(*e->Group, 0);

@@ -23,7 +23,7 @@ extern uint16_t CursorLine;               // 1-based row of the current element 
 extern uint16_t LineStarts[LineStartsSize];  // EditLine index of the first character of each row
 extern uint16_t TextLength;               // length of EditLine without trailing spaces
 extern PString<255> PlainText;            // EditLine without markers and trailing spaces, in capitals
-extern char PriorText[EditLineSize];      // the text of PriorTextElement before its first change
+extern char PriorText[EditLineSize];      // the text of PriorTextElement when the cursor came to it
 extern Element* PriorTextElement;         // the element PriorText belongs to
 extern ElementFormat NewElementFormat;    // the format the next InsertElementAfter gives
 
@@ -44,6 +44,11 @@ void CommitEditLine();
 void InsertElementAfter();
 void UnlinkCurrentElement();
 void RedirectElementReferences(const Element* removed);
+// PriorText := EditLine for the current element, unless it is already the current element's.
+void KeepPriorText();
+// Whether the writer changed the current element's text since the cursor came to it (trailing
+// blanks aside): recognition reads only text that was typed or changed, never one only visited.
+bool TextChangedSinceArrival();
 // A text as recognition and the name lists compare it: without markers other than '~' and
 // without trailing blanks, in capitals, at most 254 characters. Without an argument, EditLine.
 PString<255> PlainTextOf();

@@ -95,8 +95,7 @@ bool HeadingSpacingRestored(const Element& e)
     if (e.Prev && HeapOwns(e.Prev) && IsPageBreak(TypeOf(e.Prev)))
         return true;
     const LayoutGroup* g = GroupOf(&e);
-    return g && g->FirstElement == &e && FirstGroup && HeapOwns(FirstGroup) && g != FirstGroup &&
-           g != FirstGroup->Next;
+    return g && g->FirstElement == &e;
 }
 
 } // namespace qm

@@ -28,7 +28,7 @@ uint8_t JoinSeparator(const char* firstText, const BreakUndo& u);
 // character is cut off.
 bool JoinedPartsFit(uint16_t firstLength, uint8_t separator, uint16_t secondLength);
 // Whether e, a scene-like element, gets its format's blank lines before back when the breaks are
-// taken out: it opens a group after the script's first two, or it follows a page break.
+// taken out: it opens a group, or it follows a page break.
 bool HeadingSpacingRestored(const Element& e);
 
 } // namespace qm

@@ -20,16 +20,20 @@ static bool OpensWithAutomaticBreak(const LayoutGroup* g)
     return g->FirstElement && TypeOf(g->FirstElement) == Type::PageBreak;
 }
 
-void RestoreHeadingSpacing(LayoutGroup& g)
+// A heading gets its format's blank lines before back.
+static void RestoreSpacingOf(Element* h)
 {
-    if (!g.Next || !g.Next->FirstElement)
-        return;
-    Element* h = g.Next->FirstElement;
     ElementType t = TypeOf(h);
     if (t == Type::Shot)
         SetSpacingTens(h->Format, SpacingTens(gSettings.ShotFormat));
     else if (IsSceneLike(t))
         SetSpacingTens(h->Format, SpacingTens(gSettings.SceneHeadingFormat));
+}
+
+void RestoreHeadingSpacing(LayoutGroup& g)
+{
+    if (g.Next && g.Next->FirstElement)
+        RestoreSpacingOf(g.Next->FirstElement);
 }
 
 // Counts g's members again from its first element.
@@ -188,6 +192,12 @@ void Unpaginate()
     CommitEditLine();
     if (TypeOf(CurrentElement) == Type::PageBreak && CurrentElement->Prev)
         CurrentElement = CurrentElement->Prev;
+    // The walk gives every heading after the second group its blank lines back; the script's
+    // first heading opens the first page and was given one blank line there too.
+    if (FirstGroup && FirstGroup->FirstElement) {
+        RestoreSpacingOf(FirstGroup->FirstElement);
+        RestoreHeadingSpacing(*FirstGroup);
+    }
     GroupCursor = FirstGroup;
     while (GroupCursor) {
         BreakUndo u;

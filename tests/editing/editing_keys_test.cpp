@@ -46,7 +46,9 @@ TEST(CursorKeys, MoveThroughTheScriptAsTheWriterExpects)
         {"Right after a word adds a blank", {{A, "Hi"}, {A, "Yo"}}, "<Right><Right><Right>|", "Action:Hi | / Action:Yo"},
         {"a second Right goes on into the next element", {{A, "Hi"}, {A, "Yo"}},
          "<Right><Right><Right><Right>|", "Action:Hi / Action:|Yo"},
-        {"Right on an empty element makes it one blank", {{A, ""}}, "<Right>|", "Action: |"},
+        {"Right on an empty element makes it one blank", {{A, ""}}, "<Right>", "Action: "},
+        // The blank of an empty element is no text: what is typed after it takes its place.
+        {"a word typed after that blank starts the text", {{A, ""}}, "<Right>Go|", "Action:Go|"},
         {"Right at the end of the script stays there", {{A, "Hi"}}, "<Right><Right><Right><Right>|", "Action:Hi |"},
         {"Right skips a page break", {{A, "A"}, {PB, ""}, {A, "B"}}, "<Right><Right><Right>|",
          "Action:A / Page Break:  / Action:|B"},

@@ -63,8 +63,8 @@ TEST_F(PaginationTest, WritersBreaksStayExceptOneThatEndsTheScript)
     ExpectSound("Unpaginate");
 }
 
-// Headings given one blank line at the top of a page get their format's blank lines back, except
-// in the script's first two groups.
+// Headings given one blank line at the top of a page get their format's blank lines back, the
+// script's first heading as well, so that the writer's script is what it was before.
 TEST_F(PaginationTest, HeadingsGetTheirBlankLinesBack)
 {
     gSettings.ActionSplitMode = 0;
@@ -74,7 +74,7 @@ TEST_F(PaginationTest, HeadingsGetTheirBlankLinesBack)
     EXPECT_EQ(Layout(), (std::vector<std::string>{"H1b1", "A4", "A1", "=18 p2", "H1b1", "A6", "=18 p3", "H1b1",
                                                   "A6"}));
     Unpaginate();
-    EXPECT_EQ(Layout(), (std::vector<std::string>{"H1b1", "A4", "A1", "H1b2", "A6", "H1b2", "A6"}));
+    EXPECT_EQ(Layout(), (std::vector<std::string>{"H1b2", "A4", "A1", "H1b2", "A6", "H1b2", "A6"}));
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 
 #include "editing/dispatcher.h"
 #include "editing/editing_fixture.h"
+#include "files/script_file.h"
+#include "model/script_list.h"
 #include "model/settings.h"
 #include "support/scenario.h"
 #include "support/script_builder.h"
@@ -237,6 +239,57 @@ TEST(Recognition, LockedScenesMakeALockedScene2)
     EXPECT_EQ(Trimmed(s.Elements()), std::vector<std::string>{"Locked Scene2\t18\tINT. HALL - DAY"});
 }
 
+// A heading started while scenes are locked or revisions are marked is the writer's new scene:
+// only a heading of the script that the writer empties stands for an omitted scene.
+TEST(Recognition, AHeadingStartedAfterTextIsNoOmittedScene)
+{
+    struct Case {
+        const char* name;
+        bool revisions;  // revision marking instead of locked scenes
+        const char* keys;
+        const char* heading;
+    } cases[] = {
+        {"Ctrl-S after an action, scenes locked", false, "A dog barks.<C-s>ext. yard - night<Enter>Quiet.",
+         "Locked Scene\t18\text. yard - night"},
+        {"Ctrl-S after an action, revisions marked", true, "A dog barks.<C-s>ext. yard - night<Enter>Quiet.",
+         "Scene Heading\t18\t*ext. yard - night"},
+        {"after a transition", false, "CUT TO:ext. yard - night<Enter>Quiet.", "Locked Scene\t18\text. yard - night"},
+        {"after FADE IN:", false, "FADE IN:ext. yard - night<Enter>Quiet.", "Locked Scene\t18\text. yard - night"},
+    };
+    for (const Case& c : cases) {
+        Scenario s;
+        gSettings.ScenesLocked = !c.revisions;
+        gSettings.RevisionMarking = c.revisions;
+        s.Play(c.keys);
+        auto elements = Trimmed(s.Elements());
+        ASSERT_EQ(elements.size(), 3u) << c.name;
+        EXPECT_EQ(elements[1], c.heading) << c.name;
+    }
+}
+
+TEST(Recognition, AnEmptiedHeadingOfTheScriptKeepsItsPlaceAsAnOmittedScene)
+{
+    Scenario s;
+    test::BuildScript({{Type::Action, "Rain."}, {Type::SceneHeading, "EXT. YARD - NIGHT"}, {Type::Action, "Quiet."}});
+    gSettings.ScenesLocked = true;
+    s.Play("<Down><C-End><Down>");
+    EXPECT_EQ(Trimmed(s.Elements()), (std::vector<std::string>{"Action\t18\tRain.", "Scene Heading\t18\tOMITTED",
+                                                                "Action\t18\tQuiet."}));
+}
+
+// "FADE IN:" put in by the question of Ctrl-T on an empty script is the one typed.
+TEST(Recognition, FadeInFromCtrlTIsTheTypedOne)
+{
+    std::vector<std::string> written;
+    for (const char* keys : {"<C-t>yext. yard - night", "FADE IN:ext. yard - night"}) {
+        Scenario s;
+        s.Play(keys);
+        written.push_back(WriteScriptText());
+        EXPECT_EQ(FirstElement->Format.StyleCode, gSettings.FadeInFormat.StyleCode) << keys;
+    }
+    EXPECT_EQ(written[0], written[1]);
+}
+
 // ---- the continuation parenthetical of a resumed speech ----
 
 struct ContinuationCase {
@@ -274,6 +327,15 @@ INSTANTIATE_TEST_SUITE_P(
                          {"Character Name\t18\tMARY", "Dialogue\t18\tHi.", "Action\t18\tShe turns.",
                           "Character Name\t18\tJOHN", "Dialogue\t18\tYes.", "Character Name\t18\tMARY",
                           "Dialogue\t18\tAgain."}},
+        // Entered from either side, the parenthetical keeps what is typed after its "CONT'D)".
+        ContinuationCase{"KeepsAWordTypedAfterRightFromTheName",
+                         RESUMED "<Up><Up><End><Right><Right>softly<Down>",
+                         {"Character Name\t18\tMARY", "Dialogue\t18\tHi.", "Action\t18\tShe turns.",
+                          "Character Name\t19\tMARY", "Parenthetical\t19\tCONT'D)softly", "Dialogue\t18\tAgain."}},
+        ContinuationCase{"KeepsAWordTypedAfterLeftFromTheSpeech",
+                         RESUMED "<Home><Left>softly<Down>",
+                         {"Character Name\t18\tMARY", "Dialogue\t18\tHi.", "Action\t18\tShe turns.",
+                          "Character Name\t19\tMARY", "Parenthetical\t19\tCONT'D)softly", "Dialogue\t18\tAgain."}},
         // With CONT'D after the name, the writer's own parenthetical under it is left alone.
         ContinuationCase{"AWritersParentheticalIsKeptUnderACueMarkedContd",
                          "<Tab>mary<Enter>Hi.<Enter>She turns.<Enter><Tab>mary<Enter>(softly)<Enter>Again.",
