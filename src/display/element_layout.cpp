@@ -205,9 +205,13 @@ static uint16_t BreakPosition(LineLayout& l, uint16_t p0, uint8_t m)
         int lowest = l.row == 1 ? 0 : p0 - 1;
         while (p > lowest && !IsBreakChar(EditLine[p]) && !(parenthetical && EditLine[p] == gSettings.ContdCloser))
             --p;
-        if (p == lowest) {
+        if (p == lowest && l.length < MaxElementText) {
             InsertIntoEditLine(static_cast<uint16_t>(p + w), '~', l.length);
             ++CursorPos;
+        } else if (p == lowest) {
+            // A soft hyphen never takes a text past its length limit: such a word is cut at the
+            // margin, as pagination cuts it.
+            p = l.start + w + m - 1;
         }
     }
     if (p < l.length) {

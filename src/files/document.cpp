@@ -24,6 +24,7 @@ char ScriptPath[PathSize];
 int64_t ScriptFileStamp = 0;
 uint64_t SavedScriptHash = 0;
 bool LastSaveSucceeded = false;
+std::string (*ForeignFileWriter)() = nullptr;
 
 static constexpr std::string_view ExitSaveName = "ExitSave";
 static constexpr std::string_view ExitSaveFile = "EXITSAVE.SCR";
@@ -105,6 +106,7 @@ void StartNewScript()
     UseDefaultScriptSettings();
     ScriptPath[0] = '\0';
     ScriptFileStamp = 0;
+    ForeignFileWriter = nullptr;
     DocumentName = "Untitled";
     PagesStale = GroupsStale = StructureChanged = ScreenStale = 1;
     MarkScriptSaved();
@@ -166,6 +168,7 @@ void ResetFileState()
     ScriptFileStamp = 0;
     SavedScriptHash = 0;
     LastSaveSucceeded = false;
+    ForeignFileWriter = nullptr;
 }
 
 } // namespace qm

@@ -224,12 +224,9 @@ static bool DecodeText(std::string_view in, std::string& out, std::string& what)
 
 // ---- writing ----
 
-// One element as the file records it.
-struct Record {
-    ElementFormat Format;
-    uint8_t NameSuffix;
-    std::string Text;  // code page 437
-};
+// The mark written after the five numbers of a Character Name whose speech is the second of a
+// dual-dialogue pair.
+static constexpr std::string_view DualMark = "dual";
 
 static uint16_t TrimmedLength(const char* s)
 {
@@ -266,11 +263,12 @@ static std::string TextOf(const Element& e)
 }
 
 // An element of an unknown type is written as the Action the display shows it as.
-static Record RecordOf(const Element& e)
+static ScriptRecord RecordOf(const Element& e)
 {
     if (e.Format.Type > Type::Last)
-        return {gSettings.ActionFormat, PlainNameSuffix, TextOf(e)};
-    return {e.Format, e.NameSuffix, TextOf(e)};
+        return {gSettings.ActionFormat, PlainNameSuffix, false, TextOf(e), &e};
+    bool dual = e.DualDialogue && e.Format.Type == Type::CharacterName;
+    return {e.Format, e.NameSuffix, dual, TextOf(e), &e};
 }
 
 // The text of an element as it is written, for the pagination's decisions: the element being
@@ -295,13 +293,13 @@ static bool SoundBreak(const Element* brk)
     return SoundElement(brk->Prev) && SoundElement(next) && (!next->Next || SoundElement(next->Next));
 }
 
-// Collects the writer's script: every element in order, with each automatic page break taken
+// The writer's script: every element in order, with each automatic page break taken
 // out and what pagination did at it undone, exactly as taking the breaks out of the list does
 // (the same decisions, from the pagination), while the list itself is only read, so this is
 // safe in the middle of any editing state.
-static std::vector<Record> WritersScript()
+std::vector<ScriptRecord> WritersScript()
 {
-    std::vector<Record> records;
+    std::vector<ScriptRecord> records;
     size_t limit = HeapBudget() / sizeof(Element);
     const Element* skipped = nullptr;  // a repeated name that pagination put in
     BreakUndo undo;                    // what the break just passed asks of the element after it
@@ -314,7 +312,7 @@ static std::vector<Record> WritersScript()
             skipped = undo.DropName ? e->Next : nullptr;
             continue;
         }
-        Record r = RecordOf(*e);
+        ScriptRecord r = RecordOf(*e);
         if (HeadingSpacingRestored(*e)) {
             const ElementFormat& fresh = r.Format.Type == Type::Shot ? gSettings.ShotFormat : gSettings.SceneHeadingFormat;
             SetSpacingTens(r.Format, SpacingTens(fresh));
@@ -407,13 +405,15 @@ std::string WriteScriptText()
         AppendSetting(out, key, settings);
     AppendTitlePage(out, settings.Page);
     out.append(ElementsLine).append("\n");
-    for (const Record& r : WritersScript()) {
+    for (const ScriptRecord& r : WritersScript()) {
         out.append(TypeKeywords[r.Format.Type]);
         for (unsigned field : {unsigned(r.Format.LeftMargin), unsigned(r.Format.RightMargin),
                                unsigned(r.Format.Spacing), unsigned(r.Format.StyleCode), unsigned(r.NameSuffix)}) {
             out += ' ';
             AppendNumber(out, field);
         }
+        if (r.DualDialogue)
+            out.append(" ").append(DualMark);
         out += " | ";
         AppendEncodedText(out, r.Text);
         out += '\n';
@@ -491,7 +491,7 @@ struct StagedScript {
 // failure hook.
 static constexpr uint32_t LoadReserve = 64 * 1024;
 
-static bool AddStagedElement(StagedScript& staged, const ElementFormat& format, uint8_t suffix,
+static bool AddStagedElement(StagedScript& staged, const ElementFormat& format, uint8_t suffix, bool dual,
                              const std::string& text, std::string& what)
 {
     if (MaxAvail() < sizeof(Element) + text.size() + 8 + LoadReserve) {
@@ -508,6 +508,7 @@ static bool AddStagedElement(StagedScript& staged, const ElementFormat& format, 
     }
     e->Format = format;
     e->NameSuffix = suffix;
+    e->DualDialogue = dual;
     e->LineCount = 1;
     e->Text = copy;
     e->Prev = staged.Last;
@@ -554,8 +555,17 @@ static bool ParseRecord(std::string_view line, StagedScript& staged, std::string
                " do not fit the page (1 <= left <= right <= 80)";
         return false;
     }
+    bool dual = false;
+    if (rest.substr(0, DualMark.size() + 1) == " " + std::string(DualMark)) {
+        if (type != Type::CharacterName) {
+            what = "only a character name can carry the mark 'dual'";
+            return false;
+        }
+        dual = true;
+        rest.remove_prefix(DualMark.size() + 1);
+    }
     if (rest.substr(0, 3) != " | ") {
-        what = "the text must follow the five numbers after ' | '";
+        what = "the text must follow the five numbers (and a mark 'dual') after ' | '";
         return false;
     }
     std::string text;
@@ -580,7 +590,7 @@ static bool ParseRecord(std::string_view line, StagedScript& staged, std::string
         text.erase(0, std::min(text.find_first_not_of(' '), text.size() - 1));
     }
     ElementFormat format = {uint8_t(values[0]), uint8_t(values[1]), uint8_t(values[2]), uint8_t(values[3]), t};
-    return AddStagedElement(staged, format, uint8_t(values[4]), text, what);
+    return AddStagedElement(staged, format, uint8_t(values[4]), dual, text, what);
 }
 
 // A title page line "KEY = TEXT" (or "KEY =" for an empty line): a line of the field the key
@@ -783,6 +793,23 @@ bool ReadScriptText(std::string_view text, ScriptFault& fault)
 
     InstallScript(staged);
     ApplyScriptSettings(settings);
+    return true;
+}
+
+bool InstallScriptRecords(const std::vector<ScriptRecord>& records, std::string& what)
+{
+    StagedScript staged;
+    for (const ScriptRecord& r : records) {
+        if (!AddStagedElement(staged, r.Format, r.NameSuffix, r.DualDialogue, r.Text, what)) {
+            staged.Release();
+            return false;
+        }
+    }
+    if (staged.Count == 0) {
+        what = "the script has no elements";
+        return false;
+    }
+    InstallScript(staged);
     return true;
 }
 

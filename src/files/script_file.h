@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "model/element.h"
 
 namespace qm {
 
@@ -17,6 +19,23 @@ struct ScriptFault {
     uint32_t Line = 0;
     std::string What;
 };
+
+// One element of the writer's script as a file holds it.
+struct ScriptRecord {
+    ElementFormat Format;
+    uint8_t NameSuffix;
+    bool DualDialogue;       // a Character Name whose speech stands beside the one before
+    std::string Text;        // code page 437, never empty
+    const Element* Source;   // the element it was read from (the first part of a divided one)
+};
+
+// The writer's script in order: every element, with what automatic pagination added taken out
+// and what it divided joined again. The list itself is only read.
+std::vector<ScriptRecord> WritersScript();
+// Replaces the open script with records (at least one, each text at most EditLineSize - 1
+// characters, not beginning with a control character), the first element current. False,
+// with the script unchanged and what said, when memory does not hold them.
+bool InstallScriptRecords(const std::vector<ScriptRecord>& records, std::string& what);
 
 // The open script in the file format (the current element's text taken from the edit buffer).
 std::string WriteScriptText();

@@ -14,11 +14,11 @@
 
 namespace qm {
 
-static void RefuseScript(const char* path, const ScriptFault& fault)
+void RefuseScriptFile(const char* path, uint32_t faultLine, std::string_view what)
 {
     int line = PutMessageText(1, std::string("Unable to open ") + path + ":");
-    std::string where = fault.Line ? "Line " + std::to_string(fault.Line) + ": " : std::string();
-    line = PutMessageText(line, where + fault.What + ".");
+    std::string where = faultLine ? "Line " + std::to_string(faultLine) + ": " : std::string();
+    line = PutMessageText(line, where + std::string(what) + ".");
     line = PutMessageText(line, "Nothing was opened; your script is as it was.");
     MessageLines[line].Clear();
     ShowMessage(1, "");
@@ -40,10 +40,11 @@ bool OpenScriptFile(const char* path)
     }
     ScriptFault fault;
     if (!ReadScriptText(text, fault)) {
-        RefuseScript(path, fault);
+        RefuseScriptFile(path, fault.Line, fault.What);
         return false;
     }
     SetScriptPath(path);
+    ForeignFileWriter = nullptr;
     FileStamp(path, ScriptFileStamp);
     MarkScriptSaved();
     RestartTimers();

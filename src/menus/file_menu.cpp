@@ -1,5 +1,6 @@
 // The File menu: a new script, opening a file by its path, saving, saving under another name,
-// and leaving the program. Every command that would drop unsaved changes asks first.
+// and leaving the program. Every command that would drop unsaved changes asks first. The ending
+// of a file's name chooses its format: .scr, Fountain (.fountain, .spmd, .txt) or FDX (.fdx).
 #include <string>
 
 #include "console/pick_list.h"
@@ -7,6 +8,7 @@
 #include "features/feature_calls.h"
 #include "files/document.h"
 #include "files/path_prompt.h"
+#include "interchange/script_exchange.h"
 #include "menus/menus.h"
 #include "model/program_state.h"
 #include "model/script_list.h"
@@ -30,10 +32,10 @@ static bool AskSaveAs()
     std::string path = ScriptPath;
     if (!AskPath("Save As", path))
         return false;
-    return SaveScriptAs(path.c_str());
+    return SaveScriptInAnyFormatAs(path.c_str());
 }
 
-static bool SaveCurrent() { return ScriptPath[0] ? SaveToOwnFile() : AskSaveAs(); }
+static bool SaveCurrent() { return ScriptPath[0] ? SaveDocument() : AskSaveAs(); }
 
 bool ConfirmLeavingScript()
 {
@@ -54,7 +56,7 @@ static void OpenCommandChosen()
     if (!ConfirmLeavingScript())
         return;
     std::string path;
-    if (AskPath("Open", path) && OpenScriptFile(path.c_str()))
+    if (AskPath("Open", path) && OpenScriptInAnyFormat(path.c_str()))
         ControlCode = NewEditingCycle;
 }
 

@@ -187,8 +187,12 @@ void DivideSpeech(int16_t room)
             break;
         sum += x->LineCount;
         ElementCursor = x->Next;
-        if (i == c)
+        if (i == c) {
+            // The last element is the one that does not fit; its blank lines before take lines of
+            // this page like those of any element tried before it.
+            sum += BlankLinesBefore(ElementCursor);
             break;
+        }
     }
     Element* x = ElementCursor;
     if (x == name)

@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "features/feature_calls.h"
+#include "interchange/script_exchange.h"
 #include "files/settings_file.h"
 #include "platform/runtime.h"
 #include "platform/end_signals.h"
@@ -68,7 +69,7 @@ static void Report()
         std::fputs(ElementListing().c_str(), stdout);
     std::fflush(stdout);
     if (!options->SavePath.empty())
-        FileStep(SaveScriptAs, options->SavePath, "could not be saved to ");
+        FileStep(SaveScriptInAnyFormatAs, options->SavePath, "could not be saved to ");
 }
 
 [[noreturn]] static void EndPlay(int16_t code)
@@ -108,7 +109,7 @@ void RunPlayMode(const PlayOptions& playOptions)
     CatchEndSignals();
     StartUp();
     if (!playOptions.ScriptPath.empty())
-        FileStep(OpenScriptFile, playOptions.ScriptPath, "could not be opened: ");
+        FileStep(OpenScriptInAnyFormat, playOptions.ScriptPath, "could not be opened: ");
     MainLoop();
     Report();
     ShutDown();

@@ -10,6 +10,7 @@
 #include "files/document.h"
 #include "files/settings_file.h"
 #include "input/input_events.h"
+#include "interchange/script_exchange.h"
 #include "menus/menus.h"
 #include "model/format_codes.h"
 #include "model/program_state.h"
@@ -49,6 +50,7 @@ static void ResetAllButSettings()
     ResetFeatureState();
     ResetFileState();
     ResetMenuState();
+    ResetInterchangeState();
     NewScriptList();
 }
 

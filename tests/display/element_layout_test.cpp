@@ -89,6 +89,29 @@ TEST_F(ElementLayout, WordLongerThanTheLineIsCutBySoftHyphen)
     }
 }
 
+// Soft hyphens go in only while the text stays within its length limit; past it, a word without
+// a break is cut at the margin. Either way every row holds nearly a line's width of the word.
+TEST_F(ElementLayout, SoftHyphensNeverTakeATextPastTheLimit)
+{
+    struct Case {
+        size_t length;
+        size_t afterLayout;
+    } cases[] = {{2400, 2400}, {2401, 2401}, {2390, 2400},
+                 // Far from the limit: 30 letters on the first row and 29 on each of 34 more.
+                 {1000, 1034}};
+    for (const Case& c : cases) {
+        std::string word(c.length, 'x');
+        Build({{Fmt(10, 39, 1, 0, Type::Action), word}});
+        DrawElement(false);
+        uint16_t length = LengthOfText(EditLine);
+        EXPECT_EQ(length, c.afterLayout) << c.length;
+        for (int r = 1; r <= CurrentElement->LineCount && LineStarts[r + 1] <= length; ++r) {
+            int letters = LineStarts[r + 1] - LineStarts[r] - (EditLine[LineStarts[r + 1] - 1] == '~');
+            EXPECT_TRUE(letters == 29 || letters == 30) << c.length << " characters, row " << r << ": " << letters;
+        }
+    }
+}
+
 TEST_F(ElementLayout, AtMostFiveSeparatorsFollowTheBreak)
 {
     const std::string line(30, 'x');

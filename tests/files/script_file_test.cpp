@@ -86,6 +86,25 @@ TEST_F(ScriptFile, SaveLoadSaveGivesTheSameBytesAndTheSameScript)
     EXPECT_EQ(WriteScriptText(), first);
 }
 
+TEST_F(ScriptFile, TheDualDialogueMarkIsKeptOnTheSecondName)
+{
+    BuildScript({{Type::CharacterName, 30, 67, 11, 1, 18, "ANN"},
+                 {Type::Dialogue, 20, 55, 1, 0, 18, "Left."},
+                 {Type::CharacterName, 30, 67, 11, 1, 0, "BEN"},
+                 {Type::Dialogue, 20, 55, 1, 0, 18, "Right."}});
+    LastElement->Prev->DualDialogue = true;
+    std::string text = WriteScriptText();
+    EXPECT_NE(text.find("character 30 67 11 1 0 dual | BEN\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("character 30 67 11 1 18 | ANN\n"), std::string::npos);
+
+    ResetAllState();
+    ScriptFault fault;
+    ASSERT_TRUE(ReadScriptText(text, fault)) << fault.What;
+    EXPECT_FALSE(FirstElement->DualDialogue);
+    EXPECT_TRUE(LastElement->Prev->DualDialogue);
+    EXPECT_EQ(WriteScriptText(), text);
+}
+
 // Every field of the title page, lines with accents, styles and a blank line inside a block,
 // and entries of other programs (one with a blank in its key) keep their lines and order.
 TEST_F(ScriptFile, TheTitlePageIsKeptWithEveryLineAndTheEntriesOfOtherPrograms)
@@ -241,6 +260,8 @@ TEST_F(ScriptFile, MalformedFilesAreRefusedWithLineAndFaultAndChangeNothing)
         {"not in the character set", Script("action 10 70 11 0 18 | \xE4\xB8\xAD\n"), 4, "U+4E2D"},
         {"too long", Script("action 10 70 11 0 18 | " + std::string(2501, 'x') + "\n"), 4, "longer than 2500"},
         {"text after the end", Script(good) + "action 10 70 11 0 18 | x\n", 6, "after the line 'end'"},
+        {"dual dialogue on an action", Script("action 10 70 11 0 18 dual | x\n"), 4, "only a character name"},
+        {"an unknown mark", Script("character 30 67 11 1 18 duel | X\n"), 4, "' | '"},
         {"title page line without a key", "Quillmark script 1\ntitle-page\nWritten by\nelements\n" + good + "end\n", 3,
          "expected 'key = text'"},
         {"title page key glued to its text", "Quillmark script 1\ntitle-page\ncredit =Written\nelements\n" + good + "end\n",

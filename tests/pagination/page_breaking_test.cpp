@@ -72,6 +72,11 @@ const BreakCase BreakCases[] = {
     {"DialogueLosesItsBlankLineAtTopOfPage", [](Settings& s) { s.SpeechSplitMode = 1; },
      {{A, LinesOfText(5)}, {N, "ANNA"}, {D, LinesOfText(2)}, {DialogueFollow, LinesOfText(3)}, {A, LinesOfText(1)}},
      {"A5", "N1", "D2", "=20 p2", "N1(20)", "D3", "A1"}, 2},
+    // The blank line before the speech's last Dialogue takes a line of the page too: only one line
+    // of it would fit, so the speech is divided before it.
+    {"TheLastDialoguesBlankLineIsCountedWhenItIsSplit", nullptr,
+     {{A, LinesOfText(3)}, {N, "ANNA"}, {D, LinesOfText(2)}, {DialogueFollow, LinesOfText(6)}, {A, LinesOfText(1)}},
+     {"A3", "N1", "D2", "=20 p2", "N1(20)", "D6", "A1"}, 2},
     {"DivisionBetweenDialoguesWithoutBlankLine", [](Settings& s) { s.SpeechSplitMode = 1; },
      {{A, LinesOfText(5)}, {N, "ANNA"}, {D, LinesOfText(2)}, {D, LinesOfText(3)}, {A, LinesOfText(1)}},
      {"A5", "N1", "D2", "=16 p2", "N1(20)", "D3", "A1"}, 2},

@@ -84,7 +84,7 @@ TEST_F(FileMenuScenario, OpeningAnotherFileReplacesTheScript)
 
 TEST_F(FileMenuScenario, AFileThatIsNotAScriptIsRefusedAndTheScriptStays)
 {
-    fs::path other = dir / "notes.txt";
+    fs::path other = dir / "notes.doc";
     WriteFileAtomically(other.c_str(), "Just some notes.\n");
     // "Save the changes?" no, "Leave without saving?" yes, the path; the refusal stays on the screen.
     world.Play("<Esc>ony" + std::string(other.string()) + "<Enter>");

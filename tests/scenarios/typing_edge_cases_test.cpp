@@ -76,6 +76,19 @@ INSTANTIATE_TEST_SUITE_P(Typing, LengthLimit,
                                            // before it; the speech keeps all its text.
                                            LengthCase{Type::Dialogue, 2401, "(", 2401, false}));
 
+// A word too long for any line, as a file may hold it: the soft hyphens the layout puts in never
+// count against the writer's 2400 characters.
+TEST(Typing, AWordAtTheLimitTakesTheCharacterThatMakes2401)
+{
+    Scenario s;
+    test::BuildScript({{Type::Action, std::string(2400, 'x').c_str()}});
+    s.Play("bb");
+    auto elements = Trimmed(s.Elements());
+    ASSERT_EQ(elements.size(), 1u);
+    EXPECT_EQ(TextOf(elements[0]), "b" + std::string(2400, 'x'));
+    EXPECT_TRUE(ScreenShows(s, "This would make the element too long."));
+}
+
 // ---- parentheses written inside a speech ----
 
 struct ParenCase {
