@@ -42,8 +42,22 @@ void SetScriptPath(const char* path)
     DocumentName = FileNameOf(ScriptPath);
 }
 
+// A headless run works in a directory of its own, made afresh, where no crash save of the
+// writer's lies and from which its own work files are cleared at its end.
+static void ChoosePrivateWorkDirectory()
+{
+    std::string dir;
+    if (MakePrivateDirectory("quillmark-play", dir) == 0)
+        WorkDirectory = std::string_view(dir);
+}
+
 void ChooseWorkDirectory()
 {
+    if (HeadlessRun) {
+        if (WorkDirectory.Empty())
+            ChoosePrivateWorkDirectory();
+        return;
+    }
     std::string dir;
     const char* state = GetEnvironment("XDG_STATE_HOME");
     const char* home = GetEnvironment("HOME");
@@ -128,6 +142,12 @@ int PutMessageText(int first, std::string_view text)
             text.remove_prefix(1);
     }
     return line;
+}
+
+void TellWriter(std::string_view text)
+{
+    MessageLines[PutMessageText(1, text)].Clear();
+    ShowMessage(1, "");
 }
 
 void ShowFileFailure(std::string_view what, int error, std::string_view outcome)

@@ -49,6 +49,8 @@ void RefuseScriptFile(const char* path, uint32_t line, std::string_view what);
 // Puts text into the message lines from line `first`, broken at blanks into lines of at most
 // 65 characters; returns the next free line.
 int PutMessageText(int first, std::string_view text);
+// Shows text in a message box, broken into lines, until the writer presses a key.
+void TellWriter(std::string_view text);
 // Tells the writer that a file operation failed: what, why (the error number) and an outcome.
 void ShowFileFailure(std::string_view what, int error, std::string_view outcome);
 

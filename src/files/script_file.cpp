@@ -8,6 +8,7 @@
 
 #include "editing/editor_state.h"
 #include "model/format_codes.h"
+#include "model/ignored_words.h"
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/text_strings.h"
@@ -24,6 +25,8 @@ namespace qm {
 static constexpr std::string_view HeaderPrefix = "Quillmark script ";
 static constexpr std::string_view TitlePageLine = "title-page";
 static constexpr std::string_view ElementsLine = "elements";
+// One line for each word the spelling check ignores in this script; a script without any has none.
+static constexpr std::string_view IgnoredWordKey = "ignored-word";
 static constexpr std::string_view EndLine = "end";
 
 // The keyword of each element type in a record, by type code. The automatic Page Break (8)
@@ -49,13 +52,14 @@ struct ScriptSettings {
     uint8_t SceneNumberBase;
     uint8_t PageNumberBase;
     std::bitset<256> ExcludedLetters;
+    std::vector<std::string> Ignored;  // the words the spelling check ignores, sorted
 };
 
 static ScriptSettings CurrentScriptSettings()
 {
     return {gTitlePage,            gSettings.RevisionMarking,  gSettings.ScenesLocked, gSettings.ScenesLockedTwice,
             gSettings.PagesLocked, gSettings.PagesLockedTwice, ActNumberBase,          SceneNumberBase,
-            PageNumberBase,        ExcludedLetters};
+            PageNumberBase,        ExcludedLetters,            IgnoredWords()};
 }
 
 static void ApplyScriptSettings(const ScriptSettings& s)
@@ -70,16 +74,18 @@ static void ApplyScriptSettings(const ScriptSettings& s)
     SceneNumberBase = s.SceneNumberBase;
     PageNumberBase = s.PageNumberBase;
     ExcludedLetters = s.ExcludedLetters;
+    SetIgnoredWords(s.Ignored);
 }
 
 // What a new script starts with: the defaults, or what the settings file made of them.
 static ScriptSettings NewScriptSettings{};
 
-// A new script never takes another script's title page.
+// A new script never takes another script's title page or ignored words.
 void KeepScriptSettingsAsDefaults()
 {
     NewScriptSettings = CurrentScriptSettings();
     NewScriptSettings.Page = TitlePage();
+    NewScriptSettings.Ignored.clear();
 }
 void UseDefaultScriptSettings() { ApplyScriptSettings(NewScriptSettings); }
 
@@ -255,7 +261,7 @@ static std::string StoredEditLine(const Element& e)
     return text;
 }
 
-static std::string TextOf(const Element& e)
+std::string SavedText(const Element& e)
 {
     if (!e.Text)
         return &e == CurrentElement ? StoredEditLine(e) : " ";
@@ -266,9 +272,9 @@ static std::string TextOf(const Element& e)
 static ScriptRecord RecordOf(const Element& e)
 {
     if (e.Format.Type > Type::Last)
-        return {gSettings.ActionFormat, PlainNameSuffix, false, TextOf(e), &e};
+        return {gSettings.ActionFormat, PlainNameSuffix, false, SavedText(e), &e};
     bool dual = e.DualDialogue && e.Format.Type == Type::CharacterName;
-    return {e.Format, e.NameSuffix, dual, TextOf(e), &e};
+    return {e.Format, e.NameSuffix, dual, SavedText(e), &e};
 }
 
 // The text of an element as it is written, for the pagination's decisions: the element being
@@ -403,6 +409,11 @@ std::string WriteScriptText()
     ScriptSettings settings = CurrentScriptSettings();
     for (const SettingKey& key : SettingKeys)
         AppendSetting(out, key, settings);
+    for (const std::string& word : settings.Ignored) {
+        out.append(IgnoredWordKey).append(" = ");
+        AppendEncodedText(out, word);
+        out += '\n';
+    }
     AppendTitlePage(out, settings.Page);
     out.append(ElementsLine).append("\n");
     for (const ScriptRecord& r : WritersScript()) {
@@ -593,6 +604,23 @@ static bool ParseRecord(std::string_view line, StagedScript& staged, std::string
     return AddStagedElement(staged, format, uint8_t(values[4]), dual, text, what);
 }
 
+// An ignored word: one word, without blanks or markers.
+static bool ParseIgnoredWord(std::string_view value, std::vector<std::string>& ignored, std::string& what)
+{
+    std::string word;
+    if (!DecodeText(value, word, what))
+        return false;
+    bool sound = !word.empty() && word.size() <= 100;
+    for (char c : word)
+        sound = sound && c != ' ' && !IsMarkerByte(c);
+    if (!sound) {
+        what = "'" + std::string(IgnoredWordKey) + "' must be one word";
+        return false;
+    }
+    ignored.push_back(std::move(word));
+    return true;
+}
+
 // A title page line "KEY = TEXT" (or "KEY =" for an empty line): a line of the field the key
 // names, or of an entry kept for other programs; lines of one key in a row are one entry.
 static bool ParseTitlePageEntry(std::string_view line, TitlePage& page, std::string& what)
@@ -632,6 +660,8 @@ static bool ParseSetting(std::string_view line, ScriptSettings& s, std::string& 
     // "title =" for a script without one.
     if (key == "title" && eq != std::string_view::npos)
         return line == "title =" || ParseTitlePageEntry(line, s.Page, what);
+    if (key == IgnoredWordKey && eq != std::string_view::npos)
+        return ParseIgnoredWord(line.substr(line.size() > eq + 3 ? eq + 3 : line.size()), s.Ignored, what);
     const SettingKey* found = nullptr;
     for (const SettingKey& k : SettingKeys)
         if (k.Key == key)
@@ -700,6 +730,10 @@ void ForgetElementReferences()
     ContinuationHome = ResumedSpeechName = JoinSuccessor = SplitSourceElement = nullptr;
     BlockActive = false;
     PriorTextElement = nullptr;
+    // A suspended operation (the spelling check) and the spell-check display belonged to the
+    // script that goes.
+    ResumeMode = '*';
+    SpellCheckMode = false;
 }
 
 // Puts the staged elements in the place of the open script, the first element current.

@@ -12,6 +12,8 @@
 
 namespace qm {
 
+struct Element;
+
 constexpr int ScriptFileVersion = 1;
 
 // Why a file was refused: the line (from 1; 0 for the file as a whole) and what is wrong there.
@@ -39,6 +41,9 @@ bool InstallScriptRecords(const std::vector<ScriptRecord>& records, std::string&
 
 // The open script in the file format (the current element's text taken from the edit buffer).
 std::string WriteScriptText();
+// An element's text as the file holds it (code page 437); the element being edited is read from
+// the edit buffer as its commit would leave it.
+std::string SavedText(const Element& e);
 // Reads a script from text. On success the open script and its settings are replaced and true
 // is returned; on a fault nothing changes and fault says where and why.
 bool ReadScriptText(std::string_view text, ScriptFault& fault);

@@ -11,7 +11,9 @@
 #include "interchange/script_exchange.h"
 #include "menus/menus.h"
 #include "model/program_state.h"
+#include "model/program_state.h"
 #include "model/script_list.h"
+#include "platform/file_store.h"
 
 namespace qm {
 
@@ -37,6 +39,13 @@ static bool AskSaveAs()
 
 static bool SaveCurrent() { return ScriptPath[0] ? SaveDocument() : AskSaveAs(); }
 
+// The Save and Save As commands say where the script went; a save on the way out does not hold
+// the writer up.
+static void TellSaved()
+{
+    ShowNote({"The script was saved to", ShownPath(AbsolutePath(ScriptPath), NoteRoom)});
+}
+
 bool ConfirmLeavingScript()
 {
     if (!ScriptChanged())
@@ -49,6 +58,14 @@ bool ConfirmLeavingScript()
     line = PutMessageText(line, "The changes since the last save will be lost.");
     MessageLines[line].Clear();
     return AskYesNo(1);
+}
+
+void NewScriptCommand()
+{
+    if (!ConfirmLeavingScript())
+        return;
+    StartNewScript();
+    ControlCode = NewEditingCycle;
 }
 
 static void OpenCommandChosen()
@@ -64,19 +81,18 @@ static void CarryOut(uint16_t command)
 {
     switch (command) {
     case NewCommand:
-        if (ConfirmLeavingScript()) {
-            StartNewScript();
-            ControlCode = NewEditingCycle;
-        }
+        NewScriptCommand();
         break;
     case OpenCommand:
         OpenCommandChosen();
         break;
     case SaveCommand:
-        SaveCurrent();
+        if (SaveCurrent())
+            TellSaved();
         break;
     case SaveAsCommand:
-        AskSaveAs();
+        if (AskSaveAs())
+            TellSaved();
         break;
     case ExitCommand:
         ControlCode = LeaveDispatcher;

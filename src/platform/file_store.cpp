@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -138,6 +139,28 @@ int MakeDirectories(const char* dir)
         return errno;
     return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
 }
+
+std::string AbsolutePath(const std::string& path)
+{
+    if (!path.empty() && path[0] == '/')
+        return path;
+    char cwd[4096];
+    if (!::getcwd(cwd, sizeof cwd))
+        return path;
+    return std::string(cwd) + (path.empty() ? "" : "/" + path);
+}
+
+int MakePrivateDirectory(const char* stem, std::string& dir)
+{
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && tmp[0] == '/' ? tmp : "/tmp") + "/" + stem + "-XXXXXX";
+    if (!::mkdtemp(pattern.data()))
+        return errno;
+    dir = pattern;
+    return 0;
+}
+
+bool RemoveEmptyDirectory(const char* dir) { return ::rmdir(dir) == 0; }
 
 std::string ErrorText(int error)
 {

@@ -21,6 +21,13 @@ int FileStamp(const char* path, int64_t& stamp);
 bool FileExists(const char* path);
 // Creates dir and its missing parents (mode 0700 for the ones it makes).
 int MakeDirectories(const char* dir);
+// path made absolute against the current directory (as it is, when that cannot be read).
+std::string AbsolutePath(const std::string& path);
+// Makes a new directory of this process's own under the temporary directory ($TMPDIR, else
+// /tmp), named from stem; its path in dir.
+int MakePrivateDirectory(const char* stem, std::string& dir);
+// Removes dir when it is empty; false when it still holds files (or is gone).
+bool RemoveEmptyDirectory(const char* dir);
 // The writer-readable description of an error number.
 std::string ErrorText(int error);
 

@@ -10,10 +10,12 @@
 #include <iterator>
 
 #include "features/feature_calls.h"
-#include "interchange/script_exchange.h"
 #include "files/settings_file.h"
-#include "platform/runtime.h"
+#include "interchange/script_exchange.h"
+#include "model/program_state.h"
 #include "platform/end_signals.h"
+#include "platform/file_store.h"
+#include "platform/runtime.h"
 #include "platform/scripted_host.h"
 #include "shell/play_report.h"
 #include "shell/reset_state.h"
@@ -72,8 +74,18 @@ static void Report()
         FileStep(SaveScriptInAnyFormatAs, options->SavePath, "could not be saved to ");
 }
 
+// The run's own work directory goes when the normal end has cleared it; a file left in it (a
+// block written with Shift+Delete, a crash save) is the writer's to find.
+static void ClearWorkDirectory()
+{
+    if (WorkDirectory.Empty() || RemoveEmptyDirectory(std::string(WorkDirectory.View()).c_str()))
+        return;
+    std::fprintf(stderr, "quillmark: the files this run wrote are in %s\n", std::string(WorkDirectory.View()).c_str());
+}
+
 [[noreturn]] static void EndPlay(int16_t code)
 {
+    ClearWorkDirectory();
     if (!failureUnderWay.empty()) {
         std::fputs(failureUnderWay.c_str(), stderr);
         playFailure = 1;
@@ -96,6 +108,7 @@ void RunPlayMode(const PlayOptions& playOptions)
                      error.Column, error.Message.c_str());
         std::exit(2);
     }
+    HeadlessRun = true;
     ResetWithWriterSettings();
     // A headless run has no writer watching the screen: what was wrong with the settings goes to
     // standard error as well as into the start-up box.

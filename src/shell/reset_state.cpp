@@ -24,6 +24,7 @@
 #include "platform/platform_state.h"
 #include "printing/printer_channel.h"
 #include "shell/shell.h"
+#include "spelling/spelling.h"
 
 namespace qm {
 
@@ -50,6 +51,7 @@ static void ResetAllButSettings()
     ResetFeatureState();
     ResetFileState();
     ResetMenuState();
+    ResetSpellingState();
     ResetInterchangeState();
     NewScriptList();
 }

@@ -11,6 +11,7 @@
 #include "model/settings.h"
 #include "model/title_page.h"
 #include "shell/reset_state.h"
+#include "model/ignored_words.h"
 
 namespace qm {
 namespace {
@@ -260,6 +261,9 @@ TEST_F(ScriptFile, MalformedFilesAreRefusedWithLineAndFaultAndChangeNothing)
         {"not in the character set", Script("action 10 70 11 0 18 | \xE4\xB8\xAD\n"), 4, "U+4E2D"},
         {"too long", Script("action 10 70 11 0 18 | " + std::string(2501, 'x') + "\n"), 4, "longer than 2500"},
         {"text after the end", Script(good) + "action 10 70 11 0 18 | x\n", 6, "after the line 'end'"},
+        {"ignored phrase", "Quillmark script 1\nignored-word = two words\nelements\n" + good + "end\n", 2, "one word"},
+        {"empty ignored word", "Quillmark script 1\nignored-word =\nelements\n" + good + "end\n", 2, "one word"},
+        {"ignored style switch", "Quillmark script 1\nignored-word = a{b}b\nelements\n" + good + "end\n", 2, "one word"},
         {"dual dialogue on an action", Script("action 10 70 11 0 18 dual | x\n"), 4, "only a character name"},
         {"an unknown mark", Script("character 30 67 11 1 18 duel | X\n"), 4, "' | '"},
         {"title page line without a key", "Quillmark script 1\ntitle-page\nWritten by\nelements\n" + good + "end\n", 3,
@@ -316,6 +320,26 @@ TEST_F(ScriptFile, ANewScriptStartsFromTheWritersDefaultsNotFromTheLastScript)
     ASSERT_TRUE(ReadScriptText("Quillmark script 1\nelements\naction 10 70 11 0 18 | x\nend\n", fault));
     EXPECT_FALSE(gSettings.ScenesLocked);
     EXPECT_TRUE(gSettings.RevisionMarking);
+}
+
+TEST_F(ScriptFile, IgnoredWordsTravelWithTheScriptAndNewScriptsHaveNone)
+{
+    BuildScript({{Type::Action, "Zorp met the caf\x82 owner."}});
+    EXPECT_EQ(WriteScriptText().find("ignored-word"), std::string::npos) << "a script without them writes no line";
+    SetIgnoredWords({"zorp", "caf\x82", "Blick"});
+    const std::string saved = WriteScriptText();
+    EXPECT_NE(saved.find("ignored-word = Blick\nignored-word = caf\xC3\xA9\nignored-word = zorp\nelements\n"),
+              std::string::npos)
+        << saved;
+    StartNewScript();
+    EXPECT_TRUE(IgnoredWords().empty());
+    ScriptFault fault;
+    ASSERT_TRUE(ReadScriptText(saved, fault)) << fault.Line << ": " << fault.What;
+    EXPECT_EQ(IgnoredWords(), (std::vector<std::string>{"Blick", "caf\x82", "zorp"}));
+    EXPECT_EQ(WriteScriptText(), saved);
+    // A refused file leaves the open script's words as they are.
+    EXPECT_FALSE(ReadScriptText("Quillmark script 1\nignored-word = other\nelements\nend\n", fault));
+    EXPECT_EQ(IgnoredWords().size(), 3u);
 }
 
 // Random damage to a sound file: every result is either a refusal that names its fault, or a

@@ -71,6 +71,34 @@ TEST_F(FileMenuScenario, SavingFromTheMenus)
     }
 }
 
+// Save and Save As say where the script went; the key after the note is the writer's own.
+TEST_F(FileMenuScenario, SavingSaysWhereTheScriptWent)
+{
+    struct Case {
+        const char* keys;
+        const char* file;
+    } cases[] = {
+        {"<Esc>s", "night.scr"},
+        {"<Esc>a<BS><BS><BS><BS><BS><BS><BS><BS><BS>copy.scr<Enter>", "copy.scr"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        world.IdleMs = 1000;  // the note is still up when the run ends
+        world.Play(c.keys);
+        std::string screen = world.Screen();
+        EXPECT_NE(screen.find("The script was saved to"), std::string::npos) << c.keys << "\n" << screen;
+        EXPECT_NE(screen.find((dir / c.file).string()), std::string::npos) << c.keys << "\n" << screen;
+        TearDown();
+    }
+    SetUp();
+    world.IdleMs = 10000;
+    world.Play("<Esc>sX");
+    std::vector<std::string> elements = world.Elements();
+    ASSERT_FALSE(elements.empty());
+    EXPECT_EQ(elements[0], "Scene Heading\t18\tXRain falls.");
+    TearDown();
+}
+
 TEST_F(FileMenuScenario, OpeningAnotherFileReplacesTheScript)
 {
     fs::path other = dir / "other.scr";
@@ -88,9 +116,7 @@ TEST_F(FileMenuScenario, AFileThatIsNotAScriptIsRefusedAndTheScriptStays)
     WriteFileAtomically(other.c_str(), "Just some notes.\n");
     // "Save the changes?" no, "Leave without saving?" yes, the path; the refusal stays on the screen.
     world.Play("<Esc>ony" + std::string(other.string()) + "<Enter>");
-    std::string screen;
-    for (int r = 1; r <= 25; ++r)
-        screen += world.Row(r) + "\n";
+    std::string screen = world.Screen();
     EXPECT_NE(screen.find("not a Quillmark script"), std::string::npos) << screen;
     std::vector<std::string> elements = world.Elements();
     ASSERT_EQ(elements.size(), 2u);

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -27,15 +28,22 @@ std::string Slurp(const std::string& path)
 // Runs the program with arguments (already quoted for the shell) and the given standard input,
 // in a directory of its own that is also its home, so that no settings or state of the machine's
 // user count and no other run sees its files.
-Outcome RunProgram(const std::string& args, const std::string& input = "")
+// prepare and inspect, when given, see the home before and after the run.
+Outcome RunProgram(const std::string& args, const std::string& input = "",
+                   const std::function<void(const std::string& home)>& prepare = nullptr,
+                   const std::function<void(const std::string& home)>& inspect = nullptr)
 {
     qm::test::PrivateDir dir("qm-play");
     std::string home = dir / "home", in = dir / "in", out = dir / "out", err = dir / "err";
     std::filesystem::create_directory(home);
+    if (prepare)
+        prepare(home);
     std::ofstream(in) << input;
     std::string command = "cd '" + home + "' && HOME='" + home + "' XDG_CONFIG_HOME= XDG_STATE_HOME= '" + QM_BINARY +
                           "' " + args + " <'" + in + "' >'" + out + "' 2>'" + err + "'";
     int status = std::system(command.c_str());
+    if (inspect)
+        inspect(home);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
 }
 
@@ -164,6 +172,36 @@ TEST(PlayMode, AFileThatCannotBeOpenedOrSavedGivesExitCodeOne)
     }
     Outcome shown = RunProgram(cases[0].args);
     EXPECT_NE(shown.Out.find("foreign.scr"), std::string::npos) << "the refusal names the file on the screen";
+}
+
+// A headless run gives the same result on any machine: the writer's settings file and crash save
+// are neither read nor moved, and the first key is the run's own.
+TEST(PlayMode, KeepsOutOfTheWritersFiles)
+{
+    namespace fs = std::filesystem;
+    const std::string saved = "Quillmark script 1\nelements\naction 10 70 11 0 18 | Saved before.\nend\n";
+    std::string crashSave, after;
+    std::vector<fs::path> state;
+    Outcome o = RunProgram(
+        "--play - --screen --elements", "Typed.",
+        [&](const std::string& home) {
+            fs::create_directories(home + "/.local/state/quillmark");
+            fs::create_directories(home + "/.config/quillmark");
+            crashSave = home + "/.local/state/quillmark/EXITSAVE.SCR";
+            std::ofstream(crashSave) << saved;
+            std::ofstream(home + "/.config/quillmark/settings.toml") << "[files]\nidle_action = 7\n";
+        },
+        [&](const std::string& home) {
+            after = Slurp(crashSave);
+            for (const auto& entry : fs::directory_iterator(home + "/.local/state/quillmark"))
+                state.push_back(entry.path().filename());
+        });
+    EXPECT_EQ(o.Code, 0) << o.Err;
+    EXPECT_EQ(o.Out.find("Some settings were not used"), std::string::npos) << o.Out;
+    EXPECT_EQ(o.Out.find("did not end normally"), std::string::npos) << o.Out;
+    EXPECT_NE(o.Out.find("Action\t18\tTyped.\n"), std::string::npos) << "no box ate the first key:\n" << o.Out;
+    EXPECT_EQ(after, saved) << "the crash save is left as it was";
+    EXPECT_EQ(state, std::vector<fs::path>{"EXITSAVE.SCR"}) << "and nothing is put beside it";
 }
 
 TEST(PlayMode, VersionAndHelpAnswerAsAUnixProgramDoes)
