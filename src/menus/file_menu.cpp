@@ -59,6 +59,12 @@ bool ConfirmLeavingScript()
     return AskYesNo(1);
 }
 
+void SaveScriptCommand()
+{
+    if (SaveCurrent())
+        TellSaved();
+}
+
 void NewScriptCommand()
 {
     if (!ConfirmLeavingScript())
@@ -86,8 +92,7 @@ static void CarryOut(uint16_t command)
         OpenCommandChosen();
         break;
     case SaveCommand:
-        if (SaveCurrent())
-            TellSaved();
+        SaveScriptCommand();
         break;
     case SaveAsCommand:
         if (AskSaveAs())
