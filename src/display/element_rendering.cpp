@@ -118,8 +118,11 @@ void ChooseColour()
         SetReverse(c.FrameFg, c.FrameBg);
         return;
     }
-    if (WordMarkCount && WordMarkAt(DrawIndex)) {
-        SetReverse(c.SelectedFg, c.SelectedBg);
+    if (const WordMark* mark = WordMarkCount ? WordMarkAt(DrawIndex) : nullptr) {
+        if (mark->Checked)
+            SetReverse(c.SelectedFg, c.SelectedBg);
+        else
+            SetHighlight(gSettings.MisspelledFg, c.TextBg);
         return;
     }
     switch ((StyleBOn ? 1 : 0) | (StyleUOn ? 2 : 0) | (StyleYOn ? 4 : 0)) {

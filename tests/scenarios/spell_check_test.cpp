@@ -261,3 +261,80 @@ TEST(SpellCheckEnglish, FindsTyposOffersTheRightWordAndLeavesTheScreenplayAlone)
 
 } // namespace
 } // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// Live marking, on the fixture dictionary: the action row is screen row 4 from column 10.
+class LiveMarking : public ::testing::Test {
+protected:
+    FixtureDictionary dictionary{FixtureWords};
+};
+
+TEST_F(LiveMarking, MisspelledWordsAreMarkedAfterAPauseAndOnlyWhenTheSettingIsOn)
+{
+    for (bool on : {false, true}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        Scenario s;
+        FixtureDictionary::Use();
+        gSettings.LiveSpelling = on;
+        BuildScript({{Type::SceneHeading, "INT. KITCHEN - NIGHT"},
+                     {Type::Action, "The kettel boils. MARY waits."},
+                     {Type::CharacterName, "MARY"},
+                     {Type::Dialogue, "I luve you."}});
+        s.Play("<Pause:2>");
+        ASSERT_EQ(s.Row(4), "         The kettel boils. MARY waits.");
+        const uint8_t text = s.Attribute(10, 4);
+        for (int col = 14; col <= 19; ++col)
+            EXPECT_EQ(s.Attribute(col, 4) != text, on) << "kettel, column " << col;
+        for (int col : {21, 28, 33})  // boils, MARY (a name), waits
+            EXPECT_EQ(s.Attribute(col, 4), text) << "column " << col;
+        // The speech: "I luve you." from column 20 on row 7.
+        EXPECT_EQ(s.Attribute(22, 7) != text, on) << "luve";
+        EXPECT_EQ(s.Attribute(27, 7), text) << "you";
+    }
+}
+
+TEST_F(LiveMarking, TheWordBeingTypedIsNotMarkedUntilTheWriterMovesOn)
+{
+    struct Case {
+        const char* keys;
+        bool marked;
+    } cases[] = {{"The kettel", false}, {"The kettel ", true}, {"The kettel<Home>", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        Scenario s;
+        FixtureDictionary::Use();
+        gSettings.LiveSpelling = true;
+        s.Play(std::string(c.keys) + "<Pause:2>");
+        ASSERT_EQ(s.Row(2).substr(0, 19), "         The kettel");
+        EXPECT_EQ(s.Attribute(14, 2) != s.Attribute(10, 2), c.marked) << s.Screen();
+    }
+}
+
+TEST_F(LiveMarking, WithoutTheDictionaryTheWriterIsToldOnceAndNothingIsMarked)
+{
+    struct Case {
+        const char* keys;
+        bool told;
+        const char* text;
+    } cases[] = {
+        {"The kettel boils.<Pause:2>", true, "The kettel boils."},
+        // The key that closes the message is not typed; later pauses say nothing more.
+        {"The kettel boils.<Pause:2><Enter>x<Pause:2>", false, "The kettel boils.x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        Scenario s;
+        gSettings.LiveSpelling = true;
+        gSettings.SpellingDictionary = "xx_XX";
+        s.Play(c.keys);
+        EXPECT_EQ(Shows(s, "Misspelled words are not marked:"), c.told) << s.Screen();
+        EXPECT_EQ(Shows(s, "No spelling dictionary xx_XX is installed."), c.told) << s.Screen();
+        EXPECT_EQ(s.Elements()[0], std::string("Action\t18\t") + c.text);
+        EXPECT_EQ(s.Attribute(14, 2), s.Attribute(10, 2));
+    }
+}
+
+} // namespace
+} // namespace qm::test
