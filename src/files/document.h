@@ -41,6 +41,8 @@ void ResetSavingState();
 // NAME.bak; on success path becomes the open script's file and the script counts as saved. A
 // failure is told to the writer and leaves the file and the open script's file as they were.
 bool SaveTextAs(const char* path, const std::string& text);
+// Tells the writer that path could not be read (error: why) and the script stays as it was.
+void RefuseUnreadableFile(const char* path, int error);
 // Tells the writer that path was refused: the line (0 for none) and the fault.
 void RefuseScriptFile(const char* path, uint32_t line, std::string_view what);
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editing/editor_state.h"
+#include "editing/memory_guard.h"
 #include "model/format_codes.h"
 #include "model/ignored_words.h"
 #include "model/script_list.h"
@@ -469,7 +470,8 @@ static bool TakeNumber(std::string_view& s, unsigned max, unsigned& value)
     value = 0;
     while (n < s.size() && n < 4 && s[n] >= '0' && s[n] <= '9')
         value = value * 10 + unsigned(s[n++] - '0');
-    if (n == 0 || n == 4 || value > max)
+    // A number ends at a blank or at the end: "0x0a" or "18x" is no number, not a short one.
+    if (n == 0 || n == 4 || value > max || (n < s.size() && s[n] != ' '))
         return false;
     s.remove_prefix(n);
     return true;
@@ -483,6 +485,7 @@ struct StagedScript {
     Element* First = nullptr;
     Element* Last = nullptr;
     uint32_t Count = 0;
+    uint32_t Lines = 0;  // the lines the elements take on the page, counted generously
 
     void Release()
     {
@@ -522,6 +525,8 @@ static bool AddStagedElement(StagedScript& staged, const ElementFormat& format, 
     e->DualDialogue = dual;
     e->LineCount = 1;
     e->Text = copy;
+    uint32_t width = format.RightMargin - format.LeftMargin + 1u;
+    staged.Lines += SpacingTens(format) + (text.size() / width + 1u) * std::max<uint32_t>(SpacingUnits(format), 1);
     e->Prev = staged.Last;
     if (staged.Last)
         staged.Last->Next = e;
@@ -530,6 +535,24 @@ static bool AddStagedElement(StagedScript& staged, const ElementFormat& format, 
     staged.Last = e;
     ++staged.Count;
     return true;
+}
+
+// Whether the heap holds what the staged script needs once it is the open script: a layout group
+// for each element, the page breaks, repeated names and split speeches of its pages (counted as
+// if every page were half full), and the free memory the editor needs to work on it. Checked
+// before the open script is let go, so that a script too big is refused with the open one kept.
+static bool RoomForScript(const StagedScript& staged, std::string& what)
+{
+    constexpr uint32_t GroupBlock = (sizeof(LayoutGroup) + 7u) & ~7u;
+    constexpr uint32_t PageBlocks = 3 * (((sizeof(Element) + 7u) & ~7u) + 16u);
+    uint32_t pages = staged.Lines / std::max<uint32_t>(gSettings.LinesPerPage / 2u, 1) + 1;
+    uint64_t need = uint64_t(staged.Count) * GroupBlock + uint64_t(pages) * PageBlocks + MemoryNeeded;
+    if (MemAvail() >= need)
+        return true;
+    what = "there is not enough memory to hold the script: it needs about " +
+           std::to_string((need - MemAvail()) / 1024 + 1) + " KB more than the " + std::to_string(MemAvail() / 1024) +
+           " KB free (the setting memory.heap_budget gives the editor more)";
+    return false;
 }
 
 static bool ParseRecord(std::string_view line, StagedScript& staged, std::string& what)
@@ -592,8 +615,10 @@ static bool ParseRecord(std::string_view line, StagedScript& staged, std::string
         return false;
     }
     ElementType t = static_cast<ElementType>(type);
-    if (IsPageBreak(t))
-        text = " ";
+    if (IsPageBreak(t) && text != " ") {
+        what = "a page break's text is '\\s' (one blank) and nothing else";
+        return false;
+    }
     // A name is held in capitals and without leading blanks, as the editor keeps one.
     if (t == Type::CharacterName) {
         for (char& c : text)
@@ -652,7 +677,10 @@ static bool ParseTitlePageEntry(std::string_view line, TitlePage& page, std::str
     return true;
 }
 
-static bool ParseSetting(std::string_view line, ScriptSettings& s, std::string& what)
+// Which of the script settings the file has given so far: each may be given once.
+using SettingsGiven = std::bitset<std::size(SettingKeys)>;
+
+static bool ParseSetting(std::string_view line, ScriptSettings& s, SettingsGiven& given, std::string& what)
 {
     size_t eq = line.find(" =");
     std::string_view key = line.substr(0, eq);
@@ -671,6 +699,12 @@ static bool ParseSetting(std::string_view line, ScriptSettings& s, std::string& 
                                             : "unknown script setting '" + std::string(key) + "'";
         return false;
     }
+    size_t index = static_cast<size_t>(found - SettingKeys);
+    if (given[index]) {
+        what = "the setting '" + std::string(key) + "' is given twice";
+        return false;
+    }
+    given[index] = true;
     std::string_view value = line.substr(eq + 2);
     if (!value.empty() && value[0] == ' ')
         value.remove_prefix(1);
@@ -788,6 +822,7 @@ bool ReadScriptText(std::string_view text, ScriptFault& fault)
     // A setting the file leaves out takes the value a new script starts with.
     ScriptSettings settings = NewScriptSettings;
     bool onTitlePage = false;
+    SettingsGiven given;
     for (;;) {
         if (!lines.Next(line))
             return refuseAtEnd("the file ends before its elements (it is truncated)");
@@ -798,7 +833,7 @@ bool ReadScriptText(std::string_view text, ScriptFault& fault)
             continue;
         }
         if (!(onTitlePage ? ParseTitlePageEntry(line, settings.Page, fault.What)
-                          : ParseSetting(line, settings, fault.What)))
+                          : ParseSetting(line, settings, given, fault.What)))
             return refuse(fault.What);
     }
 
@@ -824,7 +859,11 @@ bool ReadScriptText(std::string_view text, ScriptFault& fault)
     }
     if (staged.Count == 0)
         return refuse("the script has no elements");
-
+    if (!RoomForScript(staged, fault.What)) {
+        staged.Release();
+        fault.Line = 0;
+        return false;
+    }
     InstallScript(staged);
     ApplyScriptSettings(settings);
     return true;
@@ -841,6 +880,10 @@ bool InstallScriptRecords(const std::vector<ScriptRecord>& records, std::string&
     }
     if (staged.Count == 0) {
         what = "the script has no elements";
+        return false;
+    }
+    if (!RoomForScript(staged, what)) {
+        staged.Release();
         return false;
     }
     InstallScript(staged);

@@ -10,6 +10,7 @@
 #include "features/feature_calls.h"
 #include "files/script_file.h"
 #include "platform/file_store.h"
+#include "platform/heap.h"
 #include "shell/program_state.h"
 
 namespace qm {
@@ -24,6 +25,15 @@ void RefuseScriptFile(const char* path, uint32_t faultLine, std::string_view wha
     ShowMessage(1, "");
 }
 
+void RefuseUnreadableFile(const char* path, int error)
+{
+    std::string outcome = "Your script is as it was.";
+    if (error == EFBIG)
+        outcome = "A script can be at most " + std::to_string(HeapBudget() / (1024 * 1024)) +
+                  " MB (the setting memory.heap_budget). " + outcome;
+    ShowFileFailure(std::string("Unable to open ") + path + "!", error, outcome);
+}
+
 bool OpenScriptFile(const char* path)
 {
     std::string text;
@@ -35,7 +45,7 @@ bool OpenScriptFile(const char* path)
         return true;
     }
     if (error != 0) {
-        ShowFileFailure(std::string("Unable to open ") + path + "!", error, "Your script is as it was.");
+        RefuseUnreadableFile(path, error);
         return false;
     }
     ScriptFault fault;

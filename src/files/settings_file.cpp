@@ -481,10 +481,13 @@ void ReadTable(const char* path, const toml::table& root, Settings& loaded, std:
 
 } // namespace
 
+// Far more than every setting with a long comment takes.
+static constexpr uint64_t MaxSettingsFileBytes = 1024 * 1024;
+
 bool LoadSettingsFile(const char* path, std::vector<std::string>& problems)
 {
     std::string text;
-    int error = ReadWholeFile(path, text);
+    int error = ReadWholeFile(path, text, MaxSettingsFileBytes);
     if (error != 0) {
         problems.push_back(std::string(path) + ": cannot be read (" + ErrorText(error) + ")");
         return false;

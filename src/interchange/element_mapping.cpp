@@ -1,6 +1,7 @@
 // The script model as the exchange formats see it.
 #include "interchange/element_mapping.h"
 
+#include "display/element_rendering.h"
 #include "model/format_codes.h"
 #include "model/settings.h"
 #include "model/text_strings.h"
@@ -114,6 +115,19 @@ std::string CueText(std::string_view name, uint8_t nameSuffix)
     else if (SuffixMark(nameSuffix) == 2)
         out.append(" (").append(gSettings.MoreText.View()).append(")");
     return out;
+}
+
+std::string NewActText(std::string_view shown)
+{
+    std::string up = UpperText(Trimmed(shown));
+    if (up.compare(0, 3, "ACT") != 0 || (up.size() > 3 && up[3] != ' '))
+        return std::string(shown);
+    std::string rest(Trimmed(std::string_view(up).substr(3)));
+    bool number = rest.empty() || rest.find_first_not_of("0123456789") == std::string::npos;
+    for (uint16_t n = 1; n <= 20 && !number; ++n)
+        number = rest == NumberWord(n);
+    number = number || (rest.size() == 1 && rest[0] >= 'A' && rest[0] <= 'Z');
+    return number ? std::string(Trimmed(shown).substr(0, 3)) : std::string(shown);
 }
 
 int ElementTypeNamed(std::string_view name)

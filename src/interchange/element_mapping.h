@@ -24,6 +24,10 @@ Cue ParseCue(std::string_view text);
 // The cue as it is shown: the name, then " (EXTENSION)", then " (CONT'D)" for a marked one.
 std::string CueText(std::string_view name, uint8_t nameSuffix);
 
+// The text of a New Act from the words another program shows: the program numbers acts itself,
+// so "ACT ONE", "ACT 2" and "ACT C" are "ACT"; other words stay as they are.
+std::string NewActText(std::string_view shown);
+
 // The type whose status-line name is name ("Scene Info"), ignoring letter case; -1 for none.
 int ElementTypeNamed(std::string_view name);
 

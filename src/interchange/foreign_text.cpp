@@ -80,28 +80,15 @@ static bool IsUtf8(const std::string& s)
     return true;
 }
 
-bool DecodeForeignText(std::string_view bytes, std::string& out, ForeignTextCounts& counts, uint32_t& badLine)
+bool ReadAsUtf8(std::string_view bytes, std::string& utf8, ForeignTextCounts& counts, uint32_t& badLine)
 {
-    out.clear();
-    out.reserve(bytes.size());
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
         bytes.remove_prefix(3);
-    std::string s(bytes);
-    if (IsUtf8(s)) {
-        for (size_t i = 0; i < s.size();) {
-            unsigned char c = static_cast<unsigned char>(s[i]);
-            if (c < 0x80) {  // the common case, without the decoder's call
-                AppendDecoded(out, c, counts);
-                ++i;
-                continue;
-            }
-            char32_t cp = 0;
-            DecodeUtf8(s, i, cp);
-            AppendDecoded(out, cp, counts);
-        }
+    utf8.assign(bytes);
+    if (IsUtf8(utf8))
         return true;
-    }
     counts.Windows1252 = true;
+    utf8.clear();
     uint32_t line = 1;
     for (unsigned char c : bytes) {
         char32_t cp = c;
@@ -109,14 +96,45 @@ bool DecodeForeignText(std::string_view bytes, std::string& out, ForeignTextCoun
             cp = Windows1252High[c - 0x80];
             if (cp == 0) {
                 badLine = line;
-                out.clear();
+                utf8.clear();
                 return false;
             }
         }
         if (c == '\n')
             ++line;
+        AppendUtf8(utf8, cp);
+    }
+    return true;
+}
+
+void AppendCp437FromUtf8(std::string& out, std::string_view utf8, ForeignTextCounts& counts)
+{
+    std::string s(utf8);
+    for (size_t i = 0; i < s.size();) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {  // the common case, without the decoder's call
+            AppendDecoded(out, c, counts);
+            ++i;
+            continue;
+        }
+        char32_t cp = 0;
+        if (DecodeUtf8(s, i, cp) == 0) {
+            ++i;  // not UTF-8 (the caller checked the file as a whole): passed over
+            ++counts.Replaced;
+            continue;
+        }
         AppendDecoded(out, cp, counts);
     }
+}
+
+bool DecodeForeignText(std::string_view bytes, std::string& out, ForeignTextCounts& counts, uint32_t& badLine)
+{
+    std::string utf8;
+    out.clear();
+    if (!ReadAsUtf8(bytes, utf8, counts, badLine))
+        return false;
+    out.reserve(utf8.size());
+    AppendCp437FromUtf8(out, utf8, counts);
     return true;
 }
 

@@ -15,9 +15,13 @@ struct ForeignTextCounts {
     bool Windows1252 = false;   // the file was not UTF-8 and was read as Windows-1252
 };
 
-// Decodes a whole file (a byte order mark skipped) into code page 437. Line ends, tabs and
-// form feeds pass through as they are, other control characters are dropped. False when the
-// file is neither UTF-8 nor Windows-1252; badLine is then the line of the first bad byte.
+// A whole file as UTF-8 (a byte order mark skipped): itself when it is UTF-8, else read as
+// Windows-1252. False when it is neither; badLine is then the line of the first bad byte.
+bool ReadAsUtf8(std::string_view bytes, std::string& utf8, ForeignTextCounts& counts, uint32_t& badLine);
+// Appends UTF-8 text in code page 437. Line ends, tabs and form feeds pass through as they are,
+// other control characters are dropped.
+void AppendCp437FromUtf8(std::string& out, std::string_view utf8, ForeignTextCounts& counts);
+// Both: a whole file in code page 437.
 bool DecodeForeignText(std::string_view bytes, std::string& out, ForeignTextCounts& counts, uint32_t& badLine);
 
 // Appends the code page 437 form of one Unicode character: itself, its nearest form (counted as

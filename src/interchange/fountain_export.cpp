@@ -57,9 +57,7 @@ public:
     {
         records_ = WritersScript();
         numbers_ = SceneNumbersOf(records_);
-        showNumbers_ = gSettings.ScenesLocked;
-        for (const ScriptRecord& r : records_)
-            showNumbers_ = showNumbers_ || r.Format.Type == Type::LockedScene || r.Format.Type == Type::LockedScene2;
+        showNumbers_ = SceneNumbersShown(records_);
         WriteTitlePage();
         for (index_ = 0; index_ < records_.size(); ++index_)
             WriteElement(records_[index_]);

@@ -218,7 +218,7 @@ public:
             if (line.Tag >= 0 && script_.Records.size() > before)
                 Retype(script_.Records.back(), static_cast<ElementType>(line.Tag));
         }
-        SettleSceneNumbers();
+        SettleSceneNumbers(script_);
     }
 
 private:
@@ -321,7 +321,7 @@ private:
         std::string number;
         std::string_view heading = SplitSceneNumber(t, number);
         Add(Type::SceneHeading, std::string(TrimLeft(heading)), line);
-        sceneNumbers_.push_back({script_.Records.size() - 1, number});
+        script_.SceneNumbers.push_back({script_.Records.size() - 1, number});
     }
 
     void ReadSection(std::string_view t, uint32_t line)
@@ -334,7 +334,7 @@ private:
         if (StartsWith(up, UpperText(gSettings.EndOfActWord.View())) && !gSettings.EndOfActWord.Empty()) {
             Add(Type::EndOfAct, text, line);
         } else if (up == "ACT" || StartsWith(up, "ACT ")) {
-            Add(Type::NewAct, ActText(text), line);
+            Add(Type::NewAct, NewActText(text), line);
         } else if (up == UpperText(gSettings.PrologueWord.View()) || up == "TEASER" || up == "COLD OPEN") {
             Add(Type::Prologue, text, line);
         } else if (lines_[i_].Tag >= 0) {
@@ -342,19 +342,6 @@ private:
         } else {
             ++script_.Sections;
         }
-    }
-
-    // "ACT ONE", "ACT 2", "ACT C": the act's number is the program's, so the text is "ACT".
-    static std::string ActText(const std::string& text)
-    {
-        std::string rest = UpperText(TrimLeft(std::string_view(text).substr(3)));
-        static constexpr std::string_view Words[] = {"ONE", "TWO", "THREE", "FOUR", "FIVE", "SIX", "SEVEN", "EIGHT",
-                                                     "NINE", "TEN", "ELEVEN", "TWELVE"};
-        bool number = !rest.empty() && rest.find_first_not_of("0123456789") == std::string::npos;
-        for (std::string_view w : Words)
-            number = number || rest == w;
-        number = number || (rest.size() == 1 && rest[0] >= 'A' && rest[0] <= 'Z');
-        return number || rest.empty() ? std::string(text.substr(0, 3)) : text;
     }
 
     void ReadParagraphStart(const SourceLine& line)
@@ -411,44 +398,6 @@ private:
             r.Text = UpperText(r.Text);
         if (t != Type::CharacterName && t != Type::Parenthetical)
             r.NameSuffix = PlainNameSuffix;
-        for (auto& [index, number] : sceneNumbers_)
-            if (&script_.Records[index] == &r && !IsSceneLike(t) && t != Type::LockedScene)
-                number.clear();
-    }
-
-    // Scene numbers the file gives: a lettered number marks a scene added after the numbers
-    // were locked; a file that numbers every heading has its scenes locked.
-    void SettleSceneNumbers()
-    {
-        size_t numbered = 0, headings = 0;
-        for (auto& [index, number] : sceneNumbers_) {
-            ScriptRecord& r = script_.Records[index];
-            if (!IsSceneLike(r.Format.Type) || r.Format.Type == Type::Shot)
-                continue;
-            ++headings;
-            if (number.empty())
-                continue;
-            ++numbered;
-            size_t digits = number.find_first_not_of("0123456789");
-            bool lettered = digits != std::string::npos && digits > 0;
-            if (lettered && r.Format.Type == Type::SceneHeading) {
-                ElementFormat f = DefaultFormatOf(Type::LockedScene);
-                r.Format = f;
-            }
-        }
-        script_.ScenesLocked = headings > 0 && numbered == headings;
-        // A script whose numbers start above 1 keeps them with a number base.
-        if (script_.ScenesLocked) {
-            const std::string& first = sceneNumbers_.front().second;
-            unsigned n = 0;
-            for (char c : first) {
-                if (c < '0' || c > '9' || n > 1000)
-                    break;
-                n = n * 10 + unsigned(c - '0');
-            }
-            if (n >= 1 && n <= 256)
-                script_.SceneNumberBase = static_cast<uint8_t>(n - 1);
-        }
     }
 
     const std::vector<SourceLine>& lines_;
@@ -457,7 +406,6 @@ private:
     Block block_ = Block::None;
     size_t blanks_ = 0;
     bool speechGap_ = false;
-    std::vector<std::pair<size_t, std::string>> sceneNumbers_;  // record index, number in the file
 };
 
 } // namespace

@@ -54,6 +54,40 @@ ScriptRecord& AddImported(ImportedScript& script, ElementFormat format, std::str
     return script.Records.back();
 }
 
+// The number a scene number begins with, or 0.
+static unsigned LeadingNumber(const std::string& text)
+{
+    unsigned n = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9' || n > 1000)
+            break;
+        n = n * 10 + unsigned(c - '0');
+    }
+    return n;
+}
+
+void SettleSceneNumbers(ImportedScript& script)
+{
+    size_t numbered = 0, headings = 0;
+    unsigned first = 0;
+    for (const auto& [index, number] : script.SceneNumbers) {
+        ScriptRecord& r = script.Records[index];
+        if (!IsSceneLike(r.Format.Type) || r.Format.Type == Type::Shot)
+            continue;  // retyped since
+        if (headings++ == 0)
+            first = LeadingNumber(number);
+        if (number.empty())
+            continue;
+        ++numbered;
+        size_t digits = number.find_first_not_of("0123456789");
+        if (digits != std::string::npos && digits > 0 && r.Format.Type == Type::SceneHeading)
+            r.Format = DefaultFormatOf(Type::LockedScene);
+    }
+    script.ScenesLocked = headings > 0 && numbered == headings;
+    if (script.ScenesLocked && first >= 1 && first <= 256)
+        script.SceneNumberBase = static_cast<uint8_t>(first - 1);
+}
+
 bool InstallImportedScript(const ImportedScript& script, std::string& what)
 {
     std::vector<ScriptRecord> records = script.Records;

@@ -24,6 +24,8 @@ struct ImportedScript {
     uint32_t OtherParts = 0;   // parts of an FDX file the script has no place for
     ForeignTextCounts Text;
     std::vector<uint32_t> DividedAt;  // lines of the paragraphs divided for their length
+    // Each scene heading read: its record and the number the file gives it (empty for none).
+    std::vector<std::pair<size_t, std::string>> SceneNumbers;
 };
 
 // Why a file could not be imported: the line (0 for the file as a whole) and what is wrong.
@@ -38,6 +40,10 @@ struct ImportFault {
 // record added.
 ScriptRecord& AddImported(ImportedScript& script, ElementFormat format, std::string text, uint32_t line,
                           uint8_t nameSuffix = 18);
+
+// Settles what the file's scene numbers say: a file that numbers every heading has its scenes
+// locked, numbered on from its first number; a lettered number ("12A") is a Locked Scene.
+void SettleSceneNumbers(ImportedScript& script);
 
 // Replaces the open script with the imported one (a new script: the script settings start from
 // their defaults); false with the script as it was when memory does not hold it.

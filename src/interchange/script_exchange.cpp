@@ -9,6 +9,7 @@
 #include "files/document.h"
 #include "features/feature_calls.h"
 #include "files/script_file.h"
+#include "interchange/fdx.h"
 #include "interchange/fountain.h"
 #include "platform/file_store.h"
 
@@ -35,6 +36,8 @@ ExchangeFormat FormatForReading(std::string_view path)
     std::string e = LowerEnding(path);
     if (e == ".fountain" || e == ".spmd" || e == ".txt")
         return ExchangeFormat::Fountain;
+    if (e == ".fdx")
+        return ExchangeFormat::Fdx;
     return ExchangeFormat::Native;
 }
 
@@ -51,8 +54,10 @@ const char* FormatName(ExchangeFormat format)
     }
 }
 
-bool ImportScriptText(ExchangeFormat, std::string_view bytes, ImportedScript& script, ImportFault& fault)
+bool ImportScriptText(ExchangeFormat format, std::string_view bytes, ImportedScript& script, ImportFault& fault)
 {
+    if (format == ExchangeFormat::Fdx)
+        return ImportFdx(bytes, script, fault);
     return ImportFountain(bytes, script, fault);
 }
 
@@ -60,13 +65,18 @@ std::string ExportScriptText(ExchangeFormat format)
 {
     switch (format) {
     case ExchangeFormat::Fountain: return ExportFountain();
+    case ExchangeFormat::Fdx: return ExportFdx();
     default: return WriteScriptText();
     }
 }
 
 static std::string WriteFountainFile() { return ExportFountain(); }
+static std::string WriteFdxFile() { return ExportFdx(); }
 
-static std::string (*WriterFor(ExchangeFormat))() { return WriteFountainFile; }
+static std::string (*WriterFor(ExchangeFormat format))()
+{
+    return format == ExchangeFormat::Fdx ? WriteFdxFile : WriteFountainFile;
+}
 
 static void TellNotices(const char* path, const std::vector<std::string>& notices)
 {
@@ -95,7 +105,7 @@ bool OpenScriptInAnyFormat(const char* path)
         return true;
     }
     if (error != 0) {
-        ShowFileFailure(std::string("Unable to open ") + path + "!", error, "Your script is as it was.");
+        RefuseUnreadableFile(path, error);
         return false;
     }
     ImportedScript script;

@@ -19,6 +19,14 @@ static std::string ActNumberText(uint16_t n)
     return std::to_string(n);
 }
 
+bool SceneNumbersShown(const std::vector<ScriptRecord>& records)
+{
+    bool shown = gSettings.ScenesLocked;
+    for (const ScriptRecord& r : records)
+        shown = shown || r.Format.Type == Type::LockedScene || r.Format.Type == Type::LockedScene2;
+    return shown;
+}
+
 std::vector<std::string> SceneNumbersOf(const std::vector<ScriptRecord>& records)
 {
     if (GroupsStale)

@@ -12,5 +12,8 @@ namespace qm {
 // act numbers are shown ("ONE", "1" or "A"), and empty for every other element. The layout
 // groups, which carry the numbers, are brought up to date first.
 std::vector<std::string> SceneNumbersOf(const std::vector<ScriptRecord>& records);
+// Whether the headings' numbers are written: when the scenes are locked or some are lettered,
+// the numbers are the script's and must stay; otherwise the reader numbers them itself.
+bool SceneNumbersShown(const std::vector<ScriptRecord>& records);
 
 } // namespace qm

@@ -12,8 +12,14 @@ namespace qm {
 // Writes data to path atomically. On failure the file at path is as it was and no temporary
 // file is left behind.
 int WriteFileAtomically(const char* path, std::string_view data);
-// Reads the whole file at path into data.
-int ReadWholeFile(const char* path, std::string& data);
+// Reads the whole file at path into data: only a regular file, opened without waiting (a pipe
+// or a device is refused with NotRegularFile before anything is read, so that an endless or
+// blocking one cannot hang the program), and only one of at most maxBytes (EFBIG otherwise,
+// again before reading). A maxBytes of 0 means the heap's budget: no file the program could hold
+// is larger.
+int ReadWholeFile(const char* path, std::string& data, uint64_t maxBytes = 0);
+// The error of a file that is a device, a pipe or a socket where a file was wanted.
+constexpr int NotRegularFile = 10001;
 // A stamp of the file's modification time and size: it differs when the file was written since,
 // even by a writer within the same tick of a coarse file-system clock; an error when the file
 // does not exist.

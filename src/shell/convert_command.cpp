@@ -60,6 +60,8 @@ static bool OutputFormat(const std::string& path, ExchangeFormat& format)
         format = ExchangeFormat::Native;
     else if (ending == ".fountain" || ending == ".spmd")
         format = ExchangeFormat::Fountain;
+    else if (ending == ".fdx")
+        format = ExchangeFormat::Fdx;
     else if (ending == ".pdf")
         format = ExchangeFormat::Pdf;
     else if (ending == ".txt")
@@ -74,7 +76,7 @@ int RunConvert(const ConvertOptions& options)
     ExchangeFormat out = ExchangeFormat::Native;
     if (!OutputFormat(options.OutPath, out))
         return Fail("cannot tell the format of " + options.OutPath +
-                    " (it should end in .scr, .fountain or .spmd)");
+                    " (it should end in .scr, .fountain, .spmd or .fdx)");
     if (out == ExchangeFormat::Pdf || out == ExchangeFormat::PrintedText)
         return Fail(std::string("writing ") + FormatName(out) + " is not part of this version of Quillmark");
     ResetWithWriterSettings();

@@ -62,6 +62,7 @@ TEST_F(ScriptExchange, FormatsAreChosenByTheEndingOfTheName)
     EXPECT_EQ(FormatForReading("B.SPMD"), ExchangeFormat::Fountain);
     EXPECT_EQ(FormatForReading("notes.txt"), ExchangeFormat::Fountain);
     EXPECT_EQ(FormatForReading("x.scr"), ExchangeFormat::Native);
+    EXPECT_EQ(FormatForReading("Draft.FDX"), ExchangeFormat::Fdx);
     EXPECT_EQ(FormatForReading("dir.fountain/plain"), ExchangeFormat::Native);
 }
 
@@ -85,6 +86,16 @@ TEST_F(ScriptExchange, AFileThatCannotBeImportedLeavesTheOpenScriptAsItWas)
     EXPECT_FALSE(OpenScriptInAnyFormat(path.c_str()));
     EXPECT_EQ(test::ScriptElements()[0].Text, "Mine.");
     EXPECT_NE(Told().find("Line 2: the file is neither UTF-8 nor Windows-1252 text."), std::string::npos) << Told();
+}
+
+TEST_F(ScriptExchange, AnFdxThatIsNotWellFormedIsRefusedWithItsLine)
+{
+    test::BuildScript({{Type::Action, "Mine."}});
+    std::string path = dir / "bad.fdx";
+    WriteFile(path, "<FinalDraft>\n<Content>\n<Paragraph>\n</Content>\n");
+    EXPECT_FALSE(OpenScriptInAnyFormat(path.c_str()));
+    EXPECT_EQ(test::ScriptElements()[0].Text, "Mine.");
+    EXPECT_NE(Told().find("Line 4: the file is not well-formed XML"), std::string::npos) << Told();
 }
 
 TEST_F(ScriptExchange, SavingAskedToKeepFountainWritesFountainThere)
@@ -162,6 +173,13 @@ TEST_F(ScriptExchange, ConvertGoesFromFountainToAScriptAndBack)
     r = Convert(dir, "out.scr back.fountain");
     EXPECT_EQ(r.Code, 0) << r.Err;
     EXPECT_EQ(ReadFile(dir / "back.fountain"), "INT. HOUSE - DAY\n\nRain.\n\nANN\nHello.\n");
+    // and through FDX
+    r = Convert(dir, "back.fountain out.fdx");
+    EXPECT_EQ(r.Code, 0) << r.Err;
+    EXPECT_NE(ReadFile(dir / "out.fdx").find("<Paragraph Type=\"Character\">"), std::string::npos);
+    r = Convert(dir, "out.fdx again.fountain");
+    EXPECT_EQ(r.Code, 0) << r.Err;
+    EXPECT_EQ(ReadFile(dir / "again.fountain"), ReadFile(dir / "back.fountain"));
 }
 
 TEST_F(ScriptExchange, ConvertRefusesWhatItCannotReadOrWrite)

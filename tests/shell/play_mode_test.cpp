@@ -1,5 +1,6 @@
 // The command line of the built program: --play with its reports and refusals, --version, --help.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <filesystem>
@@ -172,6 +173,15 @@ TEST(PlayMode, AFileThatCannotBeOpenedOrSavedGivesExitCodeOne)
     }
     Outcome shown = RunProgram(cases[0].args);
     EXPECT_NE(shown.Out.find("foreign.scr"), std::string::npos) << "the refusal names the file on the screen";
+    // Standard error tells what the screen tells: the line and the fault.
+    std::string bad = dir / "bad.scr";
+    std::ofstream(bad) << "Quillmark script 1\nelements\naction 10 70 11 0 18 | Fine.\nmonologue 10 70 11 0 18 | x\nend\n";
+    for (const std::string& keys : {std::string(""), std::string("<Enter>")}) {  // box left up, or answered
+        Outcome refused = RunProgram("--play - '" + bad + "'", keys);
+        EXPECT_EQ(refused.Code, 1);
+        EXPECT_NE(refused.Err.find("could not be opened: " + bad), std::string::npos) << refused.Err;
+        EXPECT_NE(refused.Err.find("Line 4: unknown element type 'monologue'"), std::string::npos) << refused.Err;
+    }
 }
 
 // A headless run gives the same result on any machine: the writer's settings file and crash save
@@ -202,6 +212,27 @@ TEST(PlayMode, KeepsOutOfTheWritersFiles)
     EXPECT_NE(o.Out.find("Action\t18\tTyped.\n"), std::string::npos) << "no box ate the first key:\n" << o.Out;
     EXPECT_EQ(after, saved) << "the crash save is left as it was";
     EXPECT_EQ(state, std::vector<fs::path>{"EXITSAVE.SCR"}) << "and nothing is put beside it";
+}
+
+// Devices and pipes never end or never begin: as the script, the settings file or the key script
+// they are refused at once, and the run goes on where it can.
+TEST(PlayMode, EndlessAndBlockingFilesAreRefused)
+{
+    qm::test::PrivateDir dir("qm-endless");
+    std::string fifo = dir / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& file : {std::string("/dev/zero"), fifo}) {
+        Outcome script = RunProgram("--play - --screen '" + file + "'");
+        EXPECT_EQ(script.Code, 1) << file;
+        EXPECT_NE(script.Out.find("not a file but a device or a pipe"), std::string::npos) << file << ":\n" << script.Out;
+        Outcome settings = RunProgram("--play - --screen --settings '" + file + "'");
+        EXPECT_EQ(settings.Code, 0) << file << ": " << settings.Err;
+        EXPECT_NE(settings.Err.find("not a file but a device or a pipe"), std::string::npos) << file << ": "
+                                                                                              << settings.Err;
+        Outcome keys = RunProgram("--play '" + file + "'");
+        EXPECT_EQ(keys.Code, 2) << file;
+        EXPECT_NE(keys.Err.find("cannot read the key script"), std::string::npos) << keys.Err;
+    }
 }
 
 TEST(PlayMode, VersionAndHelpAnswerAsAUnixProgramDoes)
