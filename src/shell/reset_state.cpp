@@ -49,10 +49,15 @@ void ResetWithWriterSettings()
 {
     ResetAllState();
     ReadWriterSettings();
-    if (gSettings.HeapBudget == HeapBudget())
-        return;
-    // The settings file is read again at start-up, where its problems are shown.
-    ResetAllButSettings();
+    if (gSettings.HeapBudget != HeapBudget()) {
+        // A heap of the writer's size; the file is read once more so that its problems are still
+        // there to be shown at start-up.
+        ResetAllButSettings();
+        ReadWriterSettings();
+    }
+    // The new script was made before the settings were read: its one element takes the writer's
+    // Action format, as every Action typed after it does.
+    FirstElement->Format = gSettings.ActionFormat;
 }
 
 } // namespace qm
