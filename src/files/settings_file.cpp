@@ -71,6 +71,7 @@ SettingRef TextListRef(PString<N> (&a)[M]) { return {Kind::TextList, a, N, M, Se
 constexpr int64_t MinLinesPerPage = 12;
 constexpr int64_t MinHeapBudget = 1 << 20;
 constexpr int64_t MaxHeapBudget = 1 << 30;
+constexpr int64_t MinUndoMemory = 64 * 1024;
 
 struct SettingEntry {
     std::string_view Section;
@@ -134,6 +135,7 @@ const SettingEntry SettingEntries[] = {
             "Enter at the end of a speech continues it in a new dialogue."),
     QM_FLAG("editing", "keep_name_case", KeepNameCase, "A name inserted from the name list keeps its capitals."),
     QM_FLAG("editing", "auto_paginate", AutoPaginate, "Repaginate and number as the writer pauses."),
+    QM_FLAG("editing", "ctrl_z_undoes", CtrlZUndoes, "Ctrl-Z undoes instead of suspending the program."),
     QM_FLAG("editing", "paginate_at_once", PaginateAtOnce, "With auto_paginate: without waiting for the pause."),
     QM_NUMBER("editing", "offer_delay", OfferDelay, 65535,
               "Pause units (about 30 ms) of hesitation before an unfinished heading offers its choices."),
@@ -205,6 +207,8 @@ const SettingEntry SettingEntries[] = {
 
     QM_RANGE("memory", "heap_budget", HeapBudget, MinHeapBudget, MaxHeapBudget,
              "Bytes of memory for the script, its names and its pages."),
+    QM_RANGE("memory", "undo_memory", UndoMemory, MinUndoMemory, MaxHeapBudget,
+             "Bytes the undo steps may take; the oldest steps are forgotten first."),
 
     QM_TEXT("spelling", "dictionary", SpellingDictionary,
             "The Hunspell dictionary the spelling check uses, by name: en_US, en_GB, de_DE, ..."),

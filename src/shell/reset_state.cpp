@@ -1,6 +1,7 @@
 // Putting the whole program back to its start-up state.
 #include "shell/reset_state.h"
 
+#include "edit_commands/edit_commands.h"
 #include "files/settings_file.h"
 #include "interchange/script_exchange.h"
 #include "model/script_list.h"
@@ -34,6 +35,7 @@ static void ResetAllButSettings()
     ResetDialogState();
     ResetFeatureState();
     ResetFileState();
+    ResetEditCommandState();
     ResetSpellingState();
     ResetInterchangeState();
     NewScriptList();
