@@ -87,6 +87,31 @@ TEST_F(SpellCheck, TheWordIsMarkedInTheWindowWithTheCursorOnIt)
     EXPECT_TRUE(Shows(s, "Spelling: kettel"));
 }
 
+TEST_F(SpellCheck, EachReplacementIsOneUndoStep)
+{
+    struct Case {
+        const char* keys;
+        const char* action;
+        const char* speech;
+    } cases[] = {
+        {"<C-l><Enter><Enter><Enter><Enter>", "The kettle boils.", "I love you."},
+        {"<C-l><Enter><Enter><Enter><Enter><A-z>", "The kettle boils.", "I luve you."},
+        {"<C-l><Enter><Enter><Enter><Enter><A-z><A-z>", "The kettel boils.", "I luve you."},
+        {"<C-l><Enter><Enter><Enter><Enter><A-z><A-z><A-y>", "The kettle boils.", "I luve you."},
+    };
+    // Without automatic pagination no repagination between the words takes a step by the way.
+    for (bool autoPaginate : {true, false})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.keys) + (autoPaginate ? "" : " without automatic pagination"));
+            Scenario s;
+            gSettings.AutoPaginate = autoPaginate;
+            PlayKitchen(s, c.keys);
+            ASSERT_EQ(s.Elements().size(), 4u);
+            EXPECT_EQ(s.Elements()[1], std::string("Action\t18\t") + c.action);
+            EXPECT_EQ(s.Elements()[3], std::string("Dialogue\t18\t") + c.speech);
+        }
+}
+
 TEST_F(SpellCheck, TheScreenplaysOwnWordsAreNeverFlagged)
 {
     Scenario s;
