@@ -163,4 +163,7 @@ struct Settings {
 // The settings in force.
 extern Settings gSettings;
 
+// Every setting back to its default.
+void ResetSettings();
+
 } // namespace qm
