@@ -43,7 +43,9 @@ After LeaveIfRequested() { return ControlCode != NoRequest ? After::Leave : Afte
 
 // ---- the text cursor ----
 
-uint8_t CursorScreenColumn = 1, CursorScreenRow = 1;  // where the last cycle put the text cursor
+} // namespace
+
+static uint8_t CursorScreenColumn = 1, CursorScreenRow = 1;  // where the last cycle put the text cursor
 
 void PutTextCursor()
 {
@@ -54,6 +56,8 @@ void PutTextCursor()
     SelectScriptWindow();
     GotoXY(CursorScreenColumn, CursorScreenRow);
 }
+
+namespace {
 
 void ShowCursorAtRememberedPlace()
 {
@@ -85,6 +89,20 @@ void ShortCycle()
         DrawStatusLines();
     PutTextCursor();
     ShowTextCursor(true);
+}
+
+// Words drawn before their spelling was known are looked up when the writer pauses, after the
+// window has been drawn; the marks they earn are drawn at once.
+void MarkWordsAtPause()
+{
+    if (!LiveMarkingPending() || KeyWaiting() || !PauseWithCursor(5))
+        return;
+    LiveMarkingPass();
+    if (ScreenStale) {
+        RedrawWindow();
+        ScreenStale = 0;
+    }
+    DrawElement(true);
 }
 
 // The whole cycle before a command: derived state, the cursor and the status lines brought up
@@ -124,6 +142,7 @@ bool FullCycle()
     DrawElement(true);
     if (gSettings.RevisionMarking)
         RevisionPass();
+    MarkWordsAtPause();
     return true;
 }
 
