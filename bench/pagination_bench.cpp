@@ -10,19 +10,9 @@
 namespace qm {
 namespace {
 
-void PaginatedScript(uint32_t pages)
-{
-    ResetAllState();
-    bench::GenerateScript(pages);
-    CommitEditLine();
-    CurrentElement = FirstElement;
-    LoadEditLine();
-    RepaginateNow(false);
-}
-
 void BM_Repaginate(benchmark::State& state)
 {
-    PaginatedScript(static_cast<uint32_t>(state.range(0)));
+    bench::PaginatedScript(static_cast<uint32_t>(state.range(0)));
     for (auto _ : state) {
         Repaginate(false);
         benchmark::DoNotOptimize(PageCount);
@@ -35,7 +25,7 @@ BENCHMARK(BM_Repaginate)->Arg(50)->Arg(200)->Arg(400)->Unit(benchmark::kMicrosec
 // The explicit command: groups rebuilt and scenes numbered as well.
 void BM_RepaginateNow(benchmark::State& state)
 {
-    PaginatedScript(static_cast<uint32_t>(state.range(0)));
+    bench::PaginatedScript(static_cast<uint32_t>(state.range(0)));
     for (auto _ : state) {
         RepaginateNow(false);
         benchmark::DoNotOptimize(PageCount);

@@ -10,7 +10,9 @@
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/text_strings.h"
+#include "pagination/pagination.h"
 #include "pagination/pagination_wrap.h"
+#include "shell/reset_state.h"
 
 namespace qm::bench {
 
@@ -137,6 +139,18 @@ inline void GenerateScript(uint32_t pages, uint32_t seed = 7)
             AppendCounted(s.TransitionFormat, random.Pick(Transitions), lines);
     }
     ScreenOutput = screenOutput;
+}
+
+// The program started afresh on a generated script of about `pages` pages, paginated, with the
+// cursor on its first element.
+inline void PaginatedScript(uint32_t pages)
+{
+    ResetAllState();
+    GenerateScript(pages);
+    CommitEditLine();
+    CurrentElement = FirstElement;
+    LoadEditLine();
+    RepaginateNow(false);
 }
 
 } // namespace qm::bench

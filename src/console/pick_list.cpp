@@ -317,10 +317,15 @@ void MoveDown(List& l)
     AfterMove(l);
 }
 
+// Whether every character of the list reached the printer.
+bool listPrinted = true;
+
 void PrintText(std::string_view s)
 {
+    constexpr uint8_t ErrorBits = 0x01 | 0x08 | 0x20;  // time-out, I/O error, out of paper
     for (char c : s)
-        PrinterInterrupt(0, 0, static_cast<uint8_t>(c));
+        if (PrinterInterrupt(0, 0, static_cast<uint8_t>(c)) & ErrorBits)
+            listPrinted = false;
 }
 
 void PrintBlanks(int n)
@@ -332,6 +337,7 @@ void PrintBlanks(int n)
 // The list on the printer as plain lines, the title underlined, then a form feed.
 void PrintList(const List& l)
 {
+    listPrinted = true;
     PrintBlanks(6);
     if (!l.title.empty()) {
         PrintBlanks(RoundHalfUp(l.w / 2.0 - l.title.size() / 2.0));
@@ -348,6 +354,7 @@ void PrintList(const List& l)
         PrintText("\r\n");
     }
     PrintText("\f\r\n");
+    TellListPrinted(listPrinted);
 }
 
 void Leave(List& l, uint16_t result)

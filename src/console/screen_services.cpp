@@ -231,6 +231,8 @@ bool LongPause(uint16_t units)
     return true;
 }
 
+bool KeyWithin(uint32_t ms) { return WaitForKey(1, ms); }
+
 bool PauseWithCursor(uint16_t units)
 {
     if (DelayCalibration == 0)

@@ -24,6 +24,8 @@ void ErrorBeep();
 bool Pause(uint16_t units);
 bool LongPause(uint16_t units);
 bool PauseWithCursor(uint16_t units);
+// Waits up to ms milliseconds for a key and leaves it to be read; true when one came.
+bool KeyWithin(uint32_t ms);
 bool EventIs(InputEvent code);
 void SetCurrentEvent(InputEvent code);
 // Sets DelayCalibration, which the pause units are derived from (the first pause does it).

@@ -2,6 +2,8 @@
 // shared message lines first; a message ends at the first empty line.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "model/pstring.h"
@@ -14,6 +16,14 @@ extern PString<65> MessageLines[MessageLineCount + 2];
 
 void ShowMessage(uint8_t kind, std::string_view title);
 bool AskYesNo(uint8_t kind);
+// The widest line a box shows: the screen less the frame and a blank each side.
+constexpr size_t NoteRoom = 76;
+// A note that needs no answer (what was written where): shown in a box until the next key or a
+// few seconds have passed, whichever comes first; the key is left to be read. Its lines are its
+// own, so that a list built on the message lines stays as it was.
+void ShowNote(std::initializer_list<std::string_view> lines);
+// A path cut to room columns, keeping its end, where the file's own name is.
+std::string ShownPath(std::string_view path, size_t room);
 void OpenBox(uint8_t column, uint8_t row, uint8_t width, uint8_t height, std::string_view title);
 
 // A double-line frame with a title centred on its top edge, drawn straight into video memory.

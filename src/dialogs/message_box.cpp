@@ -2,6 +2,7 @@
 // the screen, answered with a key or a mouse click. The screen, the text window, the colours,
 // the cursor and the current input event are given back as they were.
 #include <cstring>
+#include <vector>
 
 #include "console/screen_services.h"
 #include "dialogs/dialogs.h"
@@ -20,6 +21,8 @@ constexpr std::string_view AcknowledgeText = "Press any key";
 constexpr std::string_view YesButton = "[ Yes ]";
 constexpr std::string_view NoButton = "[ No ]";
 constexpr int ButtonGap = 3;
+// How long a note stays when no key comes first: long enough to read a path.
+constexpr uint32_t NoteShownMs = 4000;
 
 // Everything the box covers or changes, kept to be given back.
 struct SavedScreen {
@@ -52,18 +55,17 @@ void Restore(const SavedScreen& s)
 }
 
 // The lines of the message: from line 1 up to the first empty line.
-int MessageLength()
+std::vector<std::string_view> MessageText()
 {
-    int n = 0;
-    while (n < MaxShownLines && n < MessageLineCount && !MessageLines[n + 1].Empty())
-        ++n;
-    return n;
+    std::vector<std::string_view> lines;
+    for (int n = 1; n <= MaxShownLines && n <= MessageLineCount && !MessageLines[n].Empty(); ++n)
+        lines.push_back(MessageLines[n].View());
+    return lines;
 }
 
 // A line's text as shown: a leading '~' centres the rest of the line.
-std::string_view ShownText(const PString<65>& line, bool& centred)
+std::string_view ShownText(std::string_view text, bool& centred)
 {
-    std::string_view text = line.View();
     centred = !text.empty() && text[0] == '~';
     if (centred)
         text.remove_prefix(1);
@@ -76,27 +78,40 @@ struct Layout {
     uint8_t FooterRow, FooterCol, NoCol;
 };
 
-Layout Arrange(int lines, std::string_view title, bool question)
+// What the box's last row holds: the question's buttons, a message's "Press any key", or nothing
+// for a note, which goes by itself.
+enum class Footer { Acknowledge, Buttons, None };
+
+size_t FooterWidth(Footer footer)
 {
-    size_t inner = question ? YesButton.size() + ButtonGap + NoButton.size() : AcknowledgeText.size();
-    inner = std::max(inner, title.size() + 2);
-    for (int i = 1; i <= lines; ++i) {
+    switch (footer) {
+    case Footer::Buttons: return YesButton.size() + ButtonGap + NoButton.size();
+    case Footer::Acknowledge: return AcknowledgeText.size();
+    case Footer::None: break;
+    }
+    return 0;
+}
+
+Layout Arrange(const std::vector<std::string_view>& lines, std::string_view title, Footer footer)
+{
+    size_t inner = std::max(FooterWidth(footer), title.size() + 2);
+    for (std::string_view line : lines) {
         bool centred;
-        inner = std::max(inner, ShownText(MessageLines[i], centred).size());
+        inner = std::max(inner, ShownText(line, centred).size());
     }
     Layout l{};
     l.Width = static_cast<uint8_t>(std::min<size_t>(inner + 4, ScreenColumns));
-    l.Height = static_cast<uint8_t>(lines + 4);
+    l.Height = static_cast<uint8_t>(lines.size() + (footer == Footer::None ? 2 : 4));
     l.Col = static_cast<uint8_t>((ScreenColumns - l.Width) / 2 + 1);
     l.Row = static_cast<uint8_t>((ScreenRows - l.Height) / 2 + 1);
     l.FooterRow = static_cast<uint8_t>(l.Row + l.Height - 2);
-    size_t footer = question ? YesButton.size() + ButtonGap + NoButton.size() : AcknowledgeText.size();
-    l.FooterCol = static_cast<uint8_t>(l.Col + (l.Width - footer) / 2);
+    l.FooterCol = static_cast<uint8_t>(l.Col + (l.Width - FooterWidth(footer)) / 2);
     l.NoCol = static_cast<uint8_t>(l.FooterCol + YesButton.size() + ButtonGap);
     return l;
 }
 
-void Draw(const Layout& l, int lines, uint8_t kind, std::string_view title, bool question)
+void Draw(const Layout& l, const std::vector<std::string_view>& lines, uint8_t kind, std::string_view title,
+          Footer footer)
 {
     uint8_t fg = ScreenColours.FrameFg, bg = ScreenColours.FrameBg;
     // A message of kind 1 reports a failure: its frame stands out in the title colour.
@@ -105,20 +120,32 @@ void Draw(const Layout& l, int lines, uint8_t kind, std::string_view title, bool
         for (int c = l.Col + 1; c < l.Col + l.Width - 1; ++c)
             PutCell(static_cast<uint8_t>(c), static_cast<uint8_t>(r), ' ', fg, bg);
     size_t room = l.Width - 4u;
-    for (int i = 1; i <= lines; ++i) {
+    for (size_t i = 0; i < lines.size(); ++i) {
         bool centred;
-        std::string_view text = ShownText(MessageLines[i], centred);
+        std::string_view text = ShownText(lines[i], centred);
         text = text.substr(0, std::min(text.size(), room));
         uint8_t col = static_cast<uint8_t>(l.Col + 2 + (centred ? (room - text.size()) / 2 : 0));
-        PutText(col, static_cast<uint8_t>(l.Row + i), text, fg, bg);
+        PutText(col, static_cast<uint8_t>(l.Row + 1 + i), text, fg, bg);
     }
-    if (question) {
-        PutText(l.FooterCol, l.FooterRow, YesButton, ScreenColours.SelectedFg, ScreenColours.SelectedBg);
-        PutText(l.NoCol, l.FooterRow, NoButton, ScreenColours.SelectedFg, ScreenColours.SelectedBg);
-    } else {
+    if (footer == Footer::Acknowledge)
         PutText(l.FooterCol, l.FooterRow, AcknowledgeText, ScreenColours.TitleFg, bg);
-    }
     WriteCursorShape(0xF807);
+}
+
+// The answer Enter gives stands in the selected colours, the other in the box's own; the
+// screen's cursor blinks on it too, which shows where a monochrome screen has one colour only.
+void DrawButtons(const Layout& l, bool yes)
+{
+    const ColourScheme& c = ScreenColours;
+    auto colours = [&](bool chosen, std::string_view button, uint8_t col) {
+        if (chosen)
+            PutText(col, l.FooterRow, button, c.SelectedFg, c.SelectedBg);
+        else
+            PutText(col, l.FooterRow, button, c.FrameFg, c.FrameBg);
+    };
+    colours(yes, YesButton, l.FooterCol);
+    colours(!yes, NoButton, l.NoCol);
+    GotoXY(static_cast<uint8_t>((yes ? l.FooterCol : l.NoCol) + 2), l.FooterRow);
 }
 
 bool ClickedOn(const Layout& l, uint8_t col, size_t width)
@@ -128,11 +155,16 @@ bool ClickedOn(const Layout& l, uint8_t col, size_t width)
     return MouseRow + 1 == l.FooterRow && x >= col && x < col + static_cast<int>(width);
 }
 
-// Reads events until the question is answered: Y, Enter or a click on Yes for yes; N, Escape or a
-// click on No for no. Other keys are refused with the error beep.
+// Reads events until the question is answered: Y or a click on Yes for yes; N, Escape or a
+// click on No for no; Enter for the highlighted answer, which starts on Yes and which Left,
+// Right, Tab and Shift+Tab move. Other keys are refused with the error beep.
 bool ReadAnswer(const Layout& l)
 {
+    bool yes = true;
+    SetTextWindow(1, 1, ScreenColumns, ScreenRows);
+    ShowTextCursor(true);
     for (;;) {
+        DrawButtons(l, yes);
         WaitInputEvent(false, true);
         if (MouseButtonState == 1) {
             if (ClickedOn(l, l.FooterCol, YesButton.size()))
@@ -144,10 +176,21 @@ bool ReadAnswer(const Layout& l)
         if (MouseButtonState != 0 || CurrentEvent == 0)
             continue;
         switch (CurrentEvent) {
-        case 0x5900: case 0x7900: case 0x0D00:  // 'Y', 'y', Enter
+        case 0x5900: case 0x7900:  // 'Y', 'y'
             return true;
         case 0x4E00: case 0x6E00: case 0x1B00:  // 'N', 'n', Escape
             return false;
+        case 0x0D00:  // Enter
+            return yes;
+        case 0x4B01:  // Left
+            yes = true;
+            break;
+        case 0x4D01:  // Right
+            yes = false;
+            break;
+        case 0x0900: case 0x0F01:  // Tab, Shift+Tab
+            yes = !yes;
+            break;
         default:
             ErrorBeep();
         }
@@ -170,11 +213,22 @@ void ShowMessage(uint8_t kind, std::string_view title)
 {
     SavedScreen saved;
     Save(saved);
-    int lines = MessageLength();
-    Layout layout = Arrange(lines, title, false);
-    Draw(layout, lines, kind, title, false);
+    std::vector<std::string_view> lines = MessageText();
+    Layout layout = Arrange(lines, title, Footer::Acknowledge);
+    Draw(layout, lines, kind, title, Footer::Acknowledge);
     if (CurrentHost)  // without a host nobody is there to answer (a routine tested alone)
         ReadAcknowledgement();
+    Restore(saved);
+}
+
+void ShowNote(std::initializer_list<std::string_view> text)
+{
+    SavedScreen saved;
+    Save(saved);
+    std::vector<std::string_view> lines(text);
+    Layout layout = Arrange(lines, "", Footer::None);
+    Draw(layout, lines, 0, "", Footer::None);
+    KeyWithin(NoteShownMs);
     Restore(saved);
 }
 
@@ -182,9 +236,10 @@ bool AskYesNo(uint8_t kind)
 {
     SavedScreen saved;
     Save(saved);
-    int lines = MessageLength();
-    Layout layout = Arrange(lines, "", true);
-    Draw(layout, lines, kind, "", true);
+    std::vector<std::string_view> lines = MessageText();
+    Layout layout = Arrange(lines, "", Footer::Buttons);
+    Draw(layout, lines, kind, "", Footer::Buttons);
+    DrawButtons(layout, true);
     bool yes = CurrentHost && ReadAnswer(layout);
     Restore(saved);
     return yes;

@@ -1,9 +1,19 @@
-// The shared message lines that callers fill before a message box or a question.
+// The shared message lines that callers fill before a message box or a question, and paths cut
+// to the room a box has for them.
 #include "dialogs/dialogs.h"
 
 namespace qm {
 
 PString<65> MessageLines[MessageLineCount + 2];
+
+std::string ShownPath(std::string_view path, size_t room)
+{
+    if (path.size() <= room)
+        return std::string(path);
+    if (room <= 3)
+        return std::string(path.substr(path.size() - room));
+    return "..." + std::string(path.substr(path.size() - (room - 3)));
+}
 
 void ResetDialogState()
 {

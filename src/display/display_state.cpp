@@ -1,5 +1,6 @@
 // The display's globals and their start-up values.
 #include "display/display.h"
+#include "display/word_marks.h"
 #include "display/element_rendering.h"
 #include "model/settings.h"
 
@@ -42,6 +43,7 @@ void ResetDisplayState()
     ParenCaps = false;
     RevisionOnLine = false;
     DrawIndex = 0;
+    WordMarkCount = 0;
     CurrentPageNumber = 1;
     SuggestedName = nullptr;
     SuggestedPrefix.Clear();

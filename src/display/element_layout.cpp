@@ -8,6 +8,8 @@
 #include "dialogs/dialogs.h"
 #include "display/display.h"
 #include "display/element_rendering.h"
+#include "display/word_marks.h"
+#include "features/feature_calls.h"
 #include "input/input_events.h"
 #include "model/format_codes.h"
 #include "model/script_list.h"
@@ -296,6 +298,9 @@ static void DrawElementShown(bool draw)
     SetStyleFlags();
     if (draw)
         SetPageLine(e);
+    WordMarkCount = 0;
+    if (draw)
+        FindWordMarks();
     if (!EditLine[0]) {
         ClearWindowRow(ElementTopRow);
         return;

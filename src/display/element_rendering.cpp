@@ -9,6 +9,7 @@
 #include "console/screen_services.h"
 #include "console/text_format.h"
 #include "display/display.h"
+#include "display/word_marks.h"
 #include "editing/editor_state.h"
 #include "model/format_codes.h"
 #include "model/script_list.h"
@@ -117,6 +118,10 @@ void ChooseColour()
         SetReverse(c.FrameFg, c.FrameBg);
         return;
     }
+    if (WordMarkCount && WordMarkAt(DrawIndex)) {
+        SetReverse(c.SelectedFg, c.SelectedBg);
+        return;
+    }
     switch ((StyleBOn ? 1 : 0) | (StyleUOn ? 2 : 0) | (StyleYOn ? 4 : 0)) {
     case 0: SetNormal(c.TextFg, c.TextBg); break;
     case 1: SetHighlight(c.StyleBFg, c.TextBg); break;
@@ -184,11 +189,17 @@ static bool GoesThroughPutChar(char c)
     return BlockActive || c == '(' || c == ')' || c == '*' || c == '~' || IsStyleSwitch(c);
 }
 
+// A marked word's characters, and the one after it, choose their own colours.
+static bool ChoosesOwnColour(uint16_t i)
+{
+    return WordMarkCount && (WordMarkAt(i) || (i > 0 && WordMarkAt(static_cast<uint16_t>(i - 1))));
+}
+
 static void OutputAt(uint16_t i, char c)
 {
     if (c == '\0')
         return;
-    if (GoesThroughPutChar(c)) {
+    if (GoesThroughPutChar(c) || ChoosesOwnColour(i)) {
         FlushRun();
         DrawIndex = i;
         PutChar(c);

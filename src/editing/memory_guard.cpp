@@ -29,7 +29,7 @@ static constexpr WarningLevel WarningLevels[4] = {
 void MemoryCheck()
 {
     FreeMemory = static_cast<int32_t>(MaxAvail());
-    if (FreeMemory < 30000) {
+    if (FreeMemory < MemoryNeeded) {
         for (int level = 0; level < 4; ++level) {
             const WarningLevel& range = WarningLevels[level];
             if (FreeMemory > range.low && FreeMemory <= range.high && !MemoryWarned[level]) {

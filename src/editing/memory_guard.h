@@ -7,6 +7,8 @@
 namespace qm {
 
 extern int32_t FreeMemory;  // the total free heap as last measured
+// The free memory below which the guard warns: what the editor needs to work safely.
+constexpr int32_t MemoryNeeded = 30000;
 
 void MemoryCheck();
 void BuildMemoryWarning();

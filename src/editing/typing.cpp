@@ -126,21 +126,6 @@ uint16_t TrimmedLengthOf(const char* s)
     return n;
 }
 
-void StartParenthetical()
-{
-    // An empty speech (or one holding only the revision mark or the blank of a new element)
-    // becomes the Parenthetical with nothing in it.
-    if (TrimmedLengthOf(EditLine) == 0 || (TextLength == 1 && EditLine[0] == '*')) {
-        ClearEditLine();
-        TextLength = 0;
-        CursorPos = 0;
-    }
-    if (CursorPos == 1 && IsMarkerByte(EditLine[0]))
-        CursorPos = 0;
-    NewElementFormat = gSettings.ParentheticalFormat;
-    StartNewElement(true);
-}
-
 bool OnlyBlanksFrom(uint16_t pos)
 {
     while (EditLine[pos] == ' ')
@@ -200,6 +185,21 @@ void EchoPickSearch()
 }
 
 } // namespace
+
+void StartParenthetical()
+{
+    // An empty speech (or one holding only the revision mark or the blank of a new element)
+    // becomes the Parenthetical with nothing in it.
+    if (TrimmedLengthOf(EditLine) == 0 || (TextLength == 1 && EditLine[0] == '*')) {
+        ClearEditLine();
+        TextLength = 0;
+        CursorPos = 0;
+    }
+    if (CursorPos == 1 && IsMarkerByte(EditLine[0]))
+        CursorPos = 0;
+    NewElementFormat = gSettings.ParentheticalFormat;
+    StartNewElement(true);
+}
 
 void TypeCharacter(char c)
 {

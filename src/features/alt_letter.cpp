@@ -45,8 +45,7 @@ void AltLetter(char letter)
     text += letter;
     text += " has no command. Alt and a menu's letter opens it: F File, E Edit, G Goto, O Format, "
             "P Print, S Spell, H Help.";
-    MessageLines[PutMessageText(1, text)].Clear();
-    ShowMessage(1, "");
+    TellWriter(text);
 }
 
 } // namespace qm

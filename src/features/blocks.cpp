@@ -14,6 +14,7 @@
 #include "model/script_list.h"
 #include "model/text_strings.h"
 #include "platform/cp437.h"
+#include "platform/file_store.h"
 #include "shell/program_state.h"
 
 namespace qm {
@@ -103,8 +104,7 @@ static std::string BlockAsText()
 static void ReportWriteFailure(const std::string& path, int error)
 {
     MessageLines[1] = "Unable to write the block to";
-    // A long path keeps its end, where the file's own name is.
-    MessageLines[2] = PString<65>(path.size() <= 65 ? path : "..." + path.substr(path.size() - 62));
+    MessageLines[2] = PString<65>(ShownPath(path, 65));
     MessageLines[3] = PString<65>(std::strerror(error));
     MessageLines[4].Clear();
     ShowMessage(0, "");
@@ -128,6 +128,8 @@ void WriteBlockToFile(uint8_t)
     }
     if (!written)
         ReportWriteFailure(path, error ? error : EIO);
+    else
+        ShowNote({"The block was written to", ShownPath(AbsolutePath(path), NoteRoom)});
 }
 
 // Makes e the current element, as every move between elements is made.

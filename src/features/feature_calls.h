@@ -56,6 +56,10 @@ void RevisionPass();
 void TextTooLongWarning();
 void StarTyped();
 
+// ---- spelling ----
+// The words of the current element to be shown marked (WordMarks), before its lines are drawn.
+void FindWordMarks();
+
 // ---- screenplay helpers ----
 // Characters ScenePrefixList inserted before the cursor (the dispatcher's shared loop counter).
 extern uint16_t ScenePrefixInserted;
@@ -67,6 +71,9 @@ void DialogueEnterAtStart();
 void ParenInName();
 void ResumeOperation(char mode);
 void MarkSceneItem(PString<65>& item);
+// Tells the writer where a list printed with Ctrl+P went (the printer on LPT1 may be a file), or
+// that it did not reach the printer.
+void TellListPrinted(bool printed);
 // Index of the next whole-word occurrence of name in text; 0 or less when there is none.
 int16_t FindText(const char* text, uint16_t from, const PString<65>& name);
 

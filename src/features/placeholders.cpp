@@ -7,12 +7,8 @@
 namespace qm {
 
 
-// Returns to the spelling check after the menu bar.
-void MenuReturnInSpell() {}
 // The Edit menu: block and search commands.
 void EditMenu(uint8_t, uint8_t, uint8_t, std::string_view) {}
-// The Spell menu.
-void SpellMenu(uint8_t, uint8_t, uint8_t, std::string_view) {}
 // The Print menu.
 void PrintMenu(uint8_t, uint8_t, uint8_t, std::string_view) {}
 // The Format menu: element formats and options.
@@ -24,10 +20,6 @@ void EditKey(uint8_t) {}
 void StyleBlock(uint8_t) {}
 // Switches a style over a block that spans elements.
 void StyleBlockAcross() {}
-// Shift+Insert, before typeover is flipped.
-void ShiftInsertPressed() {}
-// Ctrl+Alt+U.
-void CtrlAltUPressed() {}
 
 // Keeps the style switches paired before one is deleted.
 void BeforeStyleCodeDeleted() {}
@@ -35,32 +27,14 @@ void BeforeStyleCodeDeleted() {}
 void RevisionPass() {}
 
 
-// Ctrl-E.
-void OnCtrlE() {}
-// Ctrl-Tab.
-void OnCtrlTab() {}
-// Ctrl-N.
-void OnCtrlN() {}
-// Ctrl-F8.
-void OnCtrlF8() {}
-// Ctrl-F4.
-void OnCtrlF4() {}
-// Alt-9.
-void OnAlt9() {}
-// Alt-minus and Alt-equals.
-void OnAltMinusEquals(uint8_t) {}
 // Ctrl-W.
 void OnCtrlW() {}
-// Shift-F1.
-void OnShiftF1() {}
 // F2.
 void OnF2(std::string_view, uint8_t) {}
 // Alt-F2.
 void OnAltF2() {}
 // Ctrl-V.
 void OnCtrlV() {}
-// Ctrl-Alt-H.
-void OnCtrlAltH() {}
 
 void ResetFeatureState() { ScenePrefixInserted = 0; }
 

@@ -25,6 +25,7 @@ char ScriptPath[PathSize];
 int64_t ScriptFileStamp = 0;
 uint64_t SavedScriptHash = 0;
 bool LastSaveSucceeded = false;
+std::string (*ForeignFileWriter)() = nullptr;
 
 static constexpr std::string_view ExitSaveName = "ExitSave";
 static constexpr std::string_view ExitSaveFile = "EXITSAVE.SCR";
@@ -42,8 +43,22 @@ void SetScriptPath(const char* path)
     DocumentName = FileNameOf(ScriptPath);
 }
 
+// A headless run works in a directory of its own, made afresh, where no crash save of the
+// writer's lies and from which its own work files are cleared at its end.
+static void ChoosePrivateWorkDirectory()
+{
+    std::string dir;
+    if (MakePrivateDirectory("quillmark-play", dir) == 0)
+        WorkDirectory = std::string_view(dir);
+}
+
 void ChooseWorkDirectory()
 {
+    if (HeadlessRun) {
+        if (WorkDirectory.Empty())
+            ChoosePrivateWorkDirectory();
+        return;
+    }
     std::string dir;
     const char* state = GetEnvironment("XDG_STATE_HOME");
     const char* home = GetEnvironment("HOME");
@@ -106,6 +121,7 @@ void StartNewScript()
     UseDefaultScriptSettings();
     ScriptPath[0] = '\0';
     ScriptFileStamp = 0;
+    ForeignFileWriter = nullptr;
     DocumentName = "Untitled";
     PagesStale = GroupsStale = StructureChanged = ScreenStale = 1;
     MarkScriptSaved();
@@ -127,6 +143,12 @@ int PutMessageText(int first, std::string_view text)
             text.remove_prefix(1);
     }
     return line;
+}
+
+void TellWriter(std::string_view text)
+{
+    MessageLines[PutMessageText(1, text)].Clear();
+    ShowMessage(1, "");
 }
 
 void ShowFileFailure(std::string_view what, int error, std::string_view outcome)
@@ -168,6 +190,7 @@ void ResetFileState()
     ScriptFileStamp = 0;
     SavedScriptHash = 0;
     LastSaveSucceeded = false;
+    ForeignFileWriter = nullptr;
 }
 
 } // namespace qm

@@ -12,6 +12,9 @@ extern char ScriptPath[PathSize];  // the open script's file; empty while a new 
 extern int64_t ScriptFileStamp;    // FileStamp of that file when last read or written; 0 none
 extern uint64_t SavedScriptHash;   // fingerprint of the script as last read or written
 extern bool LastSaveSucceeded;     // the outcome of the latest SaveScript
+// Writes the open script in the format of its file when that is another program's (Fountain,
+// FDX); null for the program's own. An unattended save never writes over such a file.
+extern std::string (*ForeignFileWriter)();
 
 // Makes path the open script's file; DocumentName becomes its file name.
 void SetScriptPath(const char* path);
@@ -34,10 +37,20 @@ void StartNewScript();
 bool SaveToOwnFile();
 
 void ResetSavingState();
+// Writes text (a script in some format) to path atomically, the previous version kept as
+// NAME.bak; on success path becomes the open script's file and the script counts as saved. A
+// failure is told to the writer and leaves the file and the open script's file as they were.
+bool SaveTextAs(const char* path, const std::string& text);
+// Tells the writer that path could not be read (error: why) and the script stays as it was.
+void RefuseUnreadableFile(const char* path, int error);
+// Tells the writer that path was refused: the line (0 for none) and the fault.
+void RefuseScriptFile(const char* path, uint32_t line, std::string_view what);
 
 // Puts text into the message lines from line `first`, broken at blanks into lines of at most
 // 65 characters; returns the next free line.
 int PutMessageText(int first, std::string_view text);
+// Shows text in a message box, broken into lines, until the writer presses a key.
+void TellWriter(std::string_view text);
 // Tells the writer that a file operation failed: what, why (the error number) and an outcome.
 void ShowFileFailure(std::string_view what, int error, std::string_view outcome);
 

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "editing/editor_state.h"
+#include "editing/memory_guard.h"
 #include "model/format_codes.h"
+#include "model/ignored_words.h"
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/text_strings.h"
@@ -24,6 +26,8 @@ namespace qm {
 static constexpr std::string_view HeaderPrefix = "Quillmark script ";
 static constexpr std::string_view TitlePageLine = "title-page";
 static constexpr std::string_view ElementsLine = "elements";
+// One line for each word the spelling check ignores in this script; a script without any has none.
+static constexpr std::string_view IgnoredWordKey = "ignored-word";
 static constexpr std::string_view EndLine = "end";
 
 // The keyword of each element type in a record, by type code. The automatic Page Break (8)
@@ -49,13 +53,14 @@ struct ScriptSettings {
     uint8_t SceneNumberBase;
     uint8_t PageNumberBase;
     std::bitset<256> ExcludedLetters;
+    std::vector<std::string> Ignored;  // the words the spelling check ignores, sorted
 };
 
 static ScriptSettings CurrentScriptSettings()
 {
     return {gTitlePage,            gSettings.RevisionMarking,  gSettings.ScenesLocked, gSettings.ScenesLockedTwice,
             gSettings.PagesLocked, gSettings.PagesLockedTwice, ActNumberBase,          SceneNumberBase,
-            PageNumberBase,        ExcludedLetters};
+            PageNumberBase,        ExcludedLetters,            IgnoredWords()};
 }
 
 static void ApplyScriptSettings(const ScriptSettings& s)
@@ -70,16 +75,18 @@ static void ApplyScriptSettings(const ScriptSettings& s)
     SceneNumberBase = s.SceneNumberBase;
     PageNumberBase = s.PageNumberBase;
     ExcludedLetters = s.ExcludedLetters;
+    SetIgnoredWords(s.Ignored);
 }
 
 // What a new script starts with: the defaults, or what the settings file made of them.
 static ScriptSettings NewScriptSettings{};
 
-// A new script never takes another script's title page.
+// A new script never takes another script's title page or ignored words.
 void KeepScriptSettingsAsDefaults()
 {
     NewScriptSettings = CurrentScriptSettings();
     NewScriptSettings.Page = TitlePage();
+    NewScriptSettings.Ignored.clear();
 }
 void UseDefaultScriptSettings() { ApplyScriptSettings(NewScriptSettings); }
 
@@ -224,12 +231,9 @@ static bool DecodeText(std::string_view in, std::string& out, std::string& what)
 
 // ---- writing ----
 
-// One element as the file records it.
-struct Record {
-    ElementFormat Format;
-    uint8_t NameSuffix;
-    std::string Text;  // code page 437
-};
+// The mark written after the five numbers of a Character Name whose speech is the second of a
+// dual-dialogue pair.
+static constexpr std::string_view DualMark = "dual";
 
 static uint16_t TrimmedLength(const char* s)
 {
@@ -258,7 +262,7 @@ static std::string StoredEditLine(const Element& e)
     return text;
 }
 
-static std::string TextOf(const Element& e)
+std::string SavedText(const Element& e)
 {
     if (!e.Text)
         return &e == CurrentElement ? StoredEditLine(e) : " ";
@@ -266,11 +270,12 @@ static std::string TextOf(const Element& e)
 }
 
 // An element of an unknown type is written as the Action the display shows it as.
-static Record RecordOf(const Element& e)
+static ScriptRecord RecordOf(const Element& e)
 {
     if (e.Format.Type > Type::Last)
-        return {gSettings.ActionFormat, PlainNameSuffix, TextOf(e)};
-    return {e.Format, e.NameSuffix, TextOf(e)};
+        return {gSettings.ActionFormat, PlainNameSuffix, false, SavedText(e), &e};
+    bool dual = e.DualDialogue && e.Format.Type == Type::CharacterName;
+    return {e.Format, e.NameSuffix, dual, SavedText(e), &e};
 }
 
 // The text of an element as it is written, for the pagination's decisions: the element being
@@ -295,13 +300,13 @@ static bool SoundBreak(const Element* brk)
     return SoundElement(brk->Prev) && SoundElement(next) && (!next->Next || SoundElement(next->Next));
 }
 
-// Collects the writer's script: every element in order, with each automatic page break taken
+// The writer's script: every element in order, with each automatic page break taken
 // out and what pagination did at it undone, exactly as taking the breaks out of the list does
 // (the same decisions, from the pagination), while the list itself is only read, so this is
 // safe in the middle of any editing state.
-static std::vector<Record> WritersScript()
+std::vector<ScriptRecord> WritersScript()
 {
-    std::vector<Record> records;
+    std::vector<ScriptRecord> records;
     size_t limit = HeapBudget() / sizeof(Element);
     const Element* skipped = nullptr;  // a repeated name that pagination put in
     BreakUndo undo;                    // what the break just passed asks of the element after it
@@ -314,7 +319,7 @@ static std::vector<Record> WritersScript()
             skipped = undo.DropName ? e->Next : nullptr;
             continue;
         }
-        Record r = RecordOf(*e);
+        ScriptRecord r = RecordOf(*e);
         if (HeadingSpacingRestored(*e)) {
             const ElementFormat& fresh = r.Format.Type == Type::Shot ? gSettings.ShotFormat : gSettings.SceneHeadingFormat;
             SetSpacingTens(r.Format, SpacingTens(fresh));
@@ -405,15 +410,22 @@ std::string WriteScriptText()
     ScriptSettings settings = CurrentScriptSettings();
     for (const SettingKey& key : SettingKeys)
         AppendSetting(out, key, settings);
+    for (const std::string& word : settings.Ignored) {
+        out.append(IgnoredWordKey).append(" = ");
+        AppendEncodedText(out, word);
+        out += '\n';
+    }
     AppendTitlePage(out, settings.Page);
     out.append(ElementsLine).append("\n");
-    for (const Record& r : WritersScript()) {
+    for (const ScriptRecord& r : WritersScript()) {
         out.append(TypeKeywords[r.Format.Type]);
         for (unsigned field : {unsigned(r.Format.LeftMargin), unsigned(r.Format.RightMargin),
                                unsigned(r.Format.Spacing), unsigned(r.Format.StyleCode), unsigned(r.NameSuffix)}) {
             out += ' ';
             AppendNumber(out, field);
         }
+        if (r.DualDialogue)
+            out.append(" ").append(DualMark);
         out += " | ";
         AppendEncodedText(out, r.Text);
         out += '\n';
@@ -458,7 +470,8 @@ static bool TakeNumber(std::string_view& s, unsigned max, unsigned& value)
     value = 0;
     while (n < s.size() && n < 4 && s[n] >= '0' && s[n] <= '9')
         value = value * 10 + unsigned(s[n++] - '0');
-    if (n == 0 || n == 4 || value > max)
+    // A number ends at a blank or at the end: "0x0a" or "18x" is no number, not a short one.
+    if (n == 0 || n == 4 || value > max || (n < s.size() && s[n] != ' '))
         return false;
     s.remove_prefix(n);
     return true;
@@ -472,6 +485,7 @@ struct StagedScript {
     Element* First = nullptr;
     Element* Last = nullptr;
     uint32_t Count = 0;
+    uint32_t Lines = 0;  // the lines the elements take on the page, counted generously
 
     void Release()
     {
@@ -491,7 +505,7 @@ struct StagedScript {
 // failure hook.
 static constexpr uint32_t LoadReserve = 64 * 1024;
 
-static bool AddStagedElement(StagedScript& staged, const ElementFormat& format, uint8_t suffix,
+static bool AddStagedElement(StagedScript& staged, const ElementFormat& format, uint8_t suffix, bool dual,
                              const std::string& text, std::string& what)
 {
     if (MaxAvail() < sizeof(Element) + text.size() + 8 + LoadReserve) {
@@ -508,8 +522,11 @@ static bool AddStagedElement(StagedScript& staged, const ElementFormat& format, 
     }
     e->Format = format;
     e->NameSuffix = suffix;
+    e->DualDialogue = dual;
     e->LineCount = 1;
     e->Text = copy;
+    uint32_t width = format.RightMargin - format.LeftMargin + 1u;
+    staged.Lines += SpacingTens(format) + (text.size() / width + 1u) * std::max<uint32_t>(SpacingUnits(format), 1);
     e->Prev = staged.Last;
     if (staged.Last)
         staged.Last->Next = e;
@@ -518,6 +535,24 @@ static bool AddStagedElement(StagedScript& staged, const ElementFormat& format, 
     staged.Last = e;
     ++staged.Count;
     return true;
+}
+
+// Whether the heap holds what the staged script needs once it is the open script: a layout group
+// for each element, the page breaks, repeated names and split speeches of its pages (counted as
+// if every page were half full), and the free memory the editor needs to work on it. Checked
+// before the open script is let go, so that a script too big is refused with the open one kept.
+static bool RoomForScript(const StagedScript& staged, std::string& what)
+{
+    constexpr uint32_t GroupBlock = (sizeof(LayoutGroup) + 7u) & ~7u;
+    constexpr uint32_t PageBlocks = 3 * (((sizeof(Element) + 7u) & ~7u) + 16u);
+    uint32_t pages = staged.Lines / std::max<uint32_t>(gSettings.LinesPerPage / 2u, 1) + 1;
+    uint64_t need = uint64_t(staged.Count) * GroupBlock + uint64_t(pages) * PageBlocks + MemoryNeeded;
+    if (MemAvail() >= need)
+        return true;
+    what = "there is not enough memory to hold the script: it needs about " +
+           std::to_string((need - MemAvail()) / 1024 + 1) + " KB more than the " + std::to_string(MemAvail() / 1024) +
+           " KB free (the setting memory.heap_budget gives the editor more)";
+    return false;
 }
 
 static bool ParseRecord(std::string_view line, StagedScript& staged, std::string& what)
@@ -555,8 +590,17 @@ static bool ParseRecord(std::string_view line, StagedScript& staged, std::string
                " do not fit the page (left <= right <= 80)";
         return false;
     }
+    bool dual = false;
+    if (rest.substr(0, DualMark.size() + 1) == " " + std::string(DualMark)) {
+        if (type != Type::CharacterName) {
+            what = "only a character name can carry the mark 'dual'";
+            return false;
+        }
+        dual = true;
+        rest.remove_prefix(DualMark.size() + 1);
+    }
     if (rest.substr(0, 3) != " | ") {
-        what = "the text must follow the five numbers after ' | '";
+        what = "the text must follow the five numbers (and a mark 'dual') after ' | '";
         return false;
     }
     std::string text;
@@ -572,8 +616,10 @@ static bool ParseRecord(std::string_view line, StagedScript& staged, std::string
         return false;
     }
     ElementType t = static_cast<ElementType>(type);
-    if (IsPageBreak(t))
-        text = " ";
+    if (IsPageBreak(t) && text != " ") {
+        what = "a page break's text is '\\s' (one blank) and nothing else";
+        return false;
+    }
     // A name is held in capitals and without leading blanks, as the editor keeps one.
     if (t == Type::CharacterName) {
         for (char& c : text)
@@ -581,7 +627,24 @@ static bool ParseRecord(std::string_view line, StagedScript& staged, std::string
         text.erase(0, std::min(text.find_first_not_of(' '), text.size() - 1));
     }
     ElementFormat format = {uint8_t(values[0]), uint8_t(values[1]), uint8_t(values[2]), uint8_t(values[3]), t};
-    return AddStagedElement(staged, format, uint8_t(values[4]), text, what);
+    return AddStagedElement(staged, format, uint8_t(values[4]), dual, text, what);
+}
+
+// An ignored word: one word, without blanks or markers.
+static bool ParseIgnoredWord(std::string_view value, std::vector<std::string>& ignored, std::string& what)
+{
+    std::string word;
+    if (!DecodeText(value, word, what))
+        return false;
+    bool sound = !word.empty() && word.size() <= 100;
+    for (char c : word)
+        sound = sound && c != ' ' && !IsMarkerByte(c);
+    if (!sound) {
+        what = "'" + std::string(IgnoredWordKey) + "' must be one word";
+        return false;
+    }
+    ignored.push_back(std::move(word));
+    return true;
 }
 
 // A title page line "KEY = TEXT" (or "KEY =" for an empty line): a line of the field the key
@@ -615,7 +678,10 @@ static bool ParseTitlePageEntry(std::string_view line, TitlePage& page, std::str
     return true;
 }
 
-static bool ParseSetting(std::string_view line, ScriptSettings& s, std::string& what)
+// Which of the script settings the file has given so far: each may be given once.
+using SettingsGiven = std::bitset<std::size(SettingKeys)>;
+
+static bool ParseSetting(std::string_view line, ScriptSettings& s, SettingsGiven& given, std::string& what)
 {
     size_t eq = line.find(" =");
     std::string_view key = line.substr(0, eq);
@@ -623,6 +689,8 @@ static bool ParseSetting(std::string_view line, ScriptSettings& s, std::string& 
     // "title =" for a script without one.
     if (key == "title" && eq != std::string_view::npos)
         return line == "title =" || ParseTitlePageEntry(line, s.Page, what);
+    if (key == IgnoredWordKey && eq != std::string_view::npos)
+        return ParseIgnoredWord(line.substr(line.size() > eq + 3 ? eq + 3 : line.size()), s.Ignored, what);
     const SettingKey* found = nullptr;
     for (const SettingKey& k : SettingKeys)
         if (k.Key == key)
@@ -632,6 +700,12 @@ static bool ParseSetting(std::string_view line, ScriptSettings& s, std::string& 
                                             : "unknown script setting '" + std::string(key) + "'";
         return false;
     }
+    size_t index = static_cast<size_t>(found - SettingKeys);
+    if (given[index]) {
+        what = "the setting '" + std::string(key) + "' is given twice";
+        return false;
+    }
+    given[index] = true;
     std::string_view value = line.substr(eq + 2);
     if (!value.empty() && value[0] == ' ')
         value.remove_prefix(1);
@@ -691,6 +765,10 @@ void ForgetElementReferences()
     ContinuationHome = ResumedSpeechName = JoinSuccessor = SplitSourceElement = nullptr;
     BlockActive = false;
     PriorTextElement = nullptr;
+    // A suspended operation (the spelling check) and the spell-check display belonged to the
+    // script that goes.
+    ResumeMode = '*';
+    SpellCheckMode = false;
 }
 
 // Puts the staged elements in the place of the open script, the first element current.
@@ -745,6 +823,7 @@ bool ReadScriptText(std::string_view text, ScriptFault& fault)
     // A setting the file leaves out takes the value a new script starts with.
     ScriptSettings settings = NewScriptSettings;
     bool onTitlePage = false;
+    SettingsGiven given;
     for (;;) {
         if (!lines.Next(line))
             return refuseAtEnd("the file ends before its elements (it is truncated)");
@@ -755,7 +834,7 @@ bool ReadScriptText(std::string_view text, ScriptFault& fault)
             continue;
         }
         if (!(onTitlePage ? ParseTitlePageEntry(line, settings.Page, fault.What)
-                          : ParseSetting(line, settings, fault.What)))
+                          : ParseSetting(line, settings, given, fault.What)))
             return refuse(fault.What);
     }
 
@@ -781,9 +860,34 @@ bool ReadScriptText(std::string_view text, ScriptFault& fault)
     }
     if (staged.Count == 0)
         return refuse("the script has no elements");
-
+    if (!RoomForScript(staged, fault.What)) {
+        staged.Release();
+        fault.Line = 0;
+        return false;
+    }
     InstallScript(staged);
     ApplyScriptSettings(settings);
+    return true;
+}
+
+bool InstallScriptRecords(const std::vector<ScriptRecord>& records, std::string& what)
+{
+    StagedScript staged;
+    for (const ScriptRecord& r : records) {
+        if (!AddStagedElement(staged, r.Format, r.NameSuffix, r.DualDialogue, r.Text, what)) {
+            staged.Release();
+            return false;
+        }
+    }
+    if (staged.Count == 0) {
+        what = "the script has no elements";
+        return false;
+    }
+    if (!RoomForScript(staged, what)) {
+        staged.Release();
+        return false;
+    }
+    InstallScript(staged);
     return true;
 }
 

@@ -6,9 +6,13 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "model/element.h"
 
 namespace qm {
+
+struct Element;
 
 constexpr int ScriptFileVersion = 1;
 
@@ -18,8 +22,28 @@ struct ScriptFault {
     std::string What;
 };
 
+// One element of the writer's script as a file holds it.
+struct ScriptRecord {
+    ElementFormat Format;
+    uint8_t NameSuffix;
+    bool DualDialogue;       // a Character Name whose speech stands beside the one before
+    std::string Text;        // code page 437, never empty
+    const Element* Source;   // the element it was read from (the first part of a divided one)
+};
+
+// The writer's script in order: every element, with what automatic pagination added taken out
+// and what it divided joined again. The list itself is only read.
+std::vector<ScriptRecord> WritersScript();
+// Replaces the open script with records (at least one, each text at most EditLineSize - 1
+// characters, not beginning with a control character), the first element current. False,
+// with the script unchanged and what said, when memory does not hold them.
+bool InstallScriptRecords(const std::vector<ScriptRecord>& records, std::string& what);
+
 // The open script in the file format (the current element's text taken from the edit buffer).
 std::string WriteScriptText();
+// An element's text as the file holds it (code page 437); the element being edited is read from
+// the edit buffer as its commit would leave it.
+std::string SavedText(const Element& e);
 // Reads a script from text. On success the open script and its settings are replaced and true
 // is returned; on a fault nothing changes and fault says where and why.
 bool ReadScriptText(std::string_view text, ScriptFault& fault);

@@ -10,18 +10,28 @@
 #include "features/feature_calls.h"
 #include "files/script_file.h"
 #include "platform/file_store.h"
+#include "platform/heap.h"
 #include "shell/program_state.h"
 
 namespace qm {
 
-static void RefuseScript(const char* path, const ScriptFault& fault)
+void RefuseScriptFile(const char* path, uint32_t faultLine, std::string_view what)
 {
     int line = PutMessageText(1, std::string("Unable to open ") + path + ":");
-    std::string where = fault.Line ? "Line " + std::to_string(fault.Line) + ": " : std::string();
-    line = PutMessageText(line, where + fault.What + ".");
+    std::string where = faultLine ? "Line " + std::to_string(faultLine) + ": " : std::string();
+    line = PutMessageText(line, where + std::string(what) + ".");
     line = PutMessageText(line, "Nothing was opened; your script is as it was.");
     MessageLines[line].Clear();
     ShowMessage(1, "");
+}
+
+void RefuseUnreadableFile(const char* path, int error)
+{
+    std::string outcome = "Your script is as it was.";
+    if (error == EFBIG)
+        outcome = "A script can be at most " + std::to_string(HeapBudget() / (1024 * 1024)) +
+                  " MB (the setting memory.heap_budget). " + outcome;
+    ShowFileFailure(std::string("Unable to open ") + path + "!", error, outcome);
 }
 
 bool OpenScriptFile(const char* path)
@@ -35,15 +45,16 @@ bool OpenScriptFile(const char* path)
         return true;
     }
     if (error != 0) {
-        ShowFileFailure(std::string("Unable to open ") + path + "!", error, "Your script is as it was.");
+        RefuseUnreadableFile(path, error);
         return false;
     }
     ScriptFault fault;
     if (!ReadScriptText(text, fault)) {
-        RefuseScript(path, fault);
+        RefuseScriptFile(path, fault.Line, fault.What);
         return false;
     }
     SetScriptPath(path);
+    ForeignFileWriter = nullptr;
     FileStamp(path, ScriptFileStamp);
     MarkScriptSaved();
     RestartTimers();

@@ -22,10 +22,9 @@ static int KeepBackup(const char* path)
     return WriteFileAtomically((std::string(path) + ".bak").c_str(), previous);
 }
 
-// Writes the script to path; the writer is told of a failure when `tell` is set.
-static bool WriteScriptTo(const char* path, bool backup, bool tell)
+// Writes text to path; the writer is told of a failure when `tell` is set.
+static bool WriteTextTo(const char* path, const std::string& text, bool backup, bool tell)
 {
-    std::string text = WriteScriptText();
     int error = backup && FileExists(path) ? KeepBackup(path) : 0;
     if (error == 0)
         error = WriteFileAtomically(path, text);
@@ -40,7 +39,7 @@ static bool WriteScriptTo(const char* path, bool backup, bool tell)
 // after a fatal error nobody is there to answer a message.
 static void SaveAsExitSave()
 {
-    LastSaveSucceeded = WriteScriptTo(ExitSavePath().c_str(), false, false);
+    LastSaveSucceeded = WriteTextTo(ExitSavePath().c_str(), WriteScriptText(), false, false);
 }
 
 // A timed save finds the file changed by someone else: the script goes to EXITSAVE.SCR and the
@@ -85,17 +84,31 @@ void SaveScript(uint8_t mode)
         DivertTimedSave(onDisk);
         return;
     }
-    LastSaveSucceeded = WriteScriptTo(ScriptPath, true, true);
+    // Another program's file is never written over unattended: the work is kept safe in the
+    // program's own format until the writer saves and chooses.
+    if (mode == 1 && ForeignFileWriter) {
+        SaveAsExitSave();
+        return;
+    }
+    LastSaveSucceeded = WriteTextTo(ScriptPath, ForeignFileWriter ? ForeignFileWriter() : WriteScriptText(), true, true);
     if (LastSaveSucceeded)
         RecordSavedFile();
 }
 
 bool SaveScriptAs(const char* path)
 {
+    bool saved = SaveTextAs(path, WriteScriptText());
+    if (saved)
+        ForeignFileWriter = nullptr;
+    return saved;
+}
+
+bool SaveTextAs(const char* path, const std::string& text)
+{
     PString<50> previousName = DocumentName;
     std::string previousPath = ScriptPath;
     SetScriptPath(path);
-    LastSaveSucceeded = WriteScriptTo(path, true, true);
+    LastSaveSucceeded = WriteTextTo(path, text, true, true);
     if (LastSaveSucceeded) {
         RecordSavedFile();
     } else {

@@ -205,6 +205,9 @@ const SettingEntry SettingEntries[] = {
     QM_RANGE("memory", "heap_budget", HeapBudget, MinHeapBudget, MaxHeapBudget,
              "Bytes of memory for the script, its names and its pages."),
 
+    QM_TEXT("spelling", "dictionary", SpellingDictionary,
+            "The Hunspell dictionary the spelling check uses, by name: en_US, en_GB, de_DE, ..."),
+
     QM_NUMBER("terminal", "alt_prefix_ms", AltPrefixMs, 1000,
               "An Escape followed by a key within this many milliseconds is Alt and the key."),
     QM_FLAG("terminal", "mouse", TerminalMouse, "Use the terminal's mouse."),
@@ -475,10 +478,13 @@ void ReadTable(const char* path, const toml::table& root, Settings& loaded, std:
 
 } // namespace
 
+// Far more than every setting with a long comment takes.
+static constexpr uint64_t MaxSettingsFileBytes = 1024 * 1024;
+
 bool LoadSettingsFile(const char* path, std::vector<std::string>& problems)
 {
     std::string text;
-    int error = ReadWholeFile(path, text);
+    int error = ReadWholeFile(path, text, MaxSettingsFileBytes);
     if (error != 0) {
         problems.push_back(std::string(path) + ": cannot be read (" + ErrorText(error) + ")");
         return false;
@@ -585,7 +591,7 @@ void ReadWriterSettings()
     settingsRead = true;
     bool named = false;
     std::string path = SettingsFilePath(named);
-    if (named || FileExists(path.c_str()))
+    if (named || (!HeadlessRun && FileExists(path.c_str())))
         LoadSettingsFile(path.c_str(), settingsProblems);
 }
 

@@ -1,5 +1,6 @@
 // The File menu: a new script, opening a file by its path, saving, saving under another name,
-// and leaving the program. Every command that would drop unsaved changes asks first.
+// and leaving the program. Every command that would drop unsaved changes asks first. The ending
+// of a file's name chooses its format: .scr, Fountain (.fountain, .spmd, .txt) or FDX (.fdx).
 #include <string>
 
 #include "console/pick_list.h"
@@ -8,7 +9,9 @@
 #include "features/feature_calls.h"
 #include "menus/menus.h"
 #include "files/path_prompt.h"
+#include "interchange/script_exchange.h"
 #include "model/script_list.h"
+#include "platform/file_store.h"
 #include "shell/program_state.h"
 
 namespace qm {
@@ -30,10 +33,17 @@ static bool AskSaveAs()
     std::string path = ScriptPath;
     if (!AskPath("Save As", path))
         return false;
-    return SaveScriptAs(path.c_str());
+    return SaveScriptInAnyFormatAs(path.c_str());
 }
 
-static bool SaveCurrent() { return ScriptPath[0] ? SaveToOwnFile() : AskSaveAs(); }
+static bool SaveCurrent() { return ScriptPath[0] ? SaveDocument() : AskSaveAs(); }
+
+// The Save and Save As commands say where the script went; a save on the way out does not hold
+// the writer up.
+static void TellSaved()
+{
+    ShowNote({"The script was saved to", ShownPath(AbsolutePath(ScriptPath), NoteRoom)});
+}
 
 bool ConfirmLeavingScript()
 {
@@ -49,12 +59,20 @@ bool ConfirmLeavingScript()
     return AskYesNo(1);
 }
 
+void NewScriptCommand()
+{
+    if (!ConfirmLeavingScript())
+        return;
+    StartNewScript();
+    ControlCode = 1000;
+}
+
 static void OpenCommandChosen()
 {
     if (!ConfirmLeavingScript())
         return;
     std::string path;
-    if (AskPath("Open", path) && OpenScriptFile(path.c_str()))
+    if (AskPath("Open", path) && OpenScriptInAnyFormat(path.c_str()))
         ControlCode = 1000;
 }
 
@@ -62,19 +80,18 @@ static void CarryOut(uint16_t command)
 {
     switch (command) {
     case NewCommand:
-        if (ConfirmLeavingScript()) {
-            StartNewScript();
-            ControlCode = 1000;
-        }
+        NewScriptCommand();
         break;
     case OpenCommand:
         OpenCommandChosen();
         break;
     case SaveCommand:
-        SaveCurrent();
+        if (SaveCurrent())
+            TellSaved();
         break;
     case SaveAsCommand:
-        AskSaveAs();
+        if (AskSaveAs())
+            TellSaved();
         break;
     case ExitCommand:
         ControlCode = 100;

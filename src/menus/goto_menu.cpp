@@ -71,12 +71,6 @@ static Element* PageStart(const std::string& wanted)
     return nullptr;
 }
 
-static void TellTheWriter(const std::string& text)
-{
-    MessageLines[PutMessageText(1, text)].Clear();
-    ShowMessage(1, "");
-}
-
 static void GotoPage()
 {
     std::string typed;
@@ -92,7 +86,7 @@ static void GotoPage()
         return;
     }
     uint16_t last = static_cast<uint16_t>(PageNumberBase + PageCount - 1);
-    TellTheWriter("There is no page " + typed + " in this script. Its pages run from " +
+    TellWriter("There is no page " + typed + " in this script. Its pages run from " +
                   std::to_string(PageNumberBase) + " to " + std::to_string(last) + ".");
 }
 
@@ -124,7 +118,7 @@ static void GotoScene()
             cursorScene = total - 1;
     }
     if (total == 0) {
-        TellTheWriter("This script has no scene headings yet.");
+        TellWriter("This script has no scene headings yet.");
         return;
     }
     int first = cursorScene - MaxListRows / 2;

@@ -62,7 +62,9 @@ const HelpEntry HelpEntries[] = {
      "Deletes the character before the cursor; with a marked block, deletes the block."},
     {"Delete", "Delete at the cursor",
      "Deletes the character at the cursor; with a marked block, deletes the block."},
-    {"Ctrl+Backspace", "Delete the word before", "Deletes the word before the cursor."},
+    {"Ctrl+Backspace", "Delete the word at",
+     "Deletes from the cursor to the end of its word (the word at the cursor, or the one after it "
+     "when the cursor is on a blank), with the blank after it."},
     {"Ctrl+End", "Delete to the line end", "Deletes from the cursor to the end of the line."},
     {"@-- Blocks --", "", nullptr},
     {"Shift+arrows", "Mark a block",
@@ -76,12 +78,49 @@ const HelpEntry HelpEntries[] = {
     {"Ctrl+Y, F9", "Third style",
      "Switches the third style on or off at the cursor, or gives it to the marked block."},
     {"Alt+F3", "Show style codes", "Shows or hides the style codes in the text."},
+    {"@-- Files --", "", nullptr},
+    {"Ctrl+F, Shift+F10", "File menu",
+     "Opens the File menu: N a new script, O open a script, S save, A save under another name, X "
+     "leave Quillmark. Escape opens the same menu on the menu bar."},
+    {"Ctrl+F then S", "Save the script",
+     "Saves the script to its file; a new script asks for a file name first. A message says where "
+     "the script was saved."},
+    {"Ctrl+F then A", "Save under a name", "Asks for a file name and saves the script there."},
+    {"Ctrl+F then O", "Open a script", "Asks for a file name and opens that script."},
+    {"Ctrl+F then X", "Leave Quillmark",
+     "Leaves the program. With unsaved changes it asks first whether to save them."},
     {"@-- Menus --", "", nullptr},
     {"Escape", "The main menu",
      "Opens the menu bar; in a menu or a list, Escape leaves it."},
     {"Alt+letter", "Open that menu",
      "Alt and a menu's letter opens the menu bar on that menu: F File, E Edit, G Goto, O Format, "
      "P Print, S Spell, H Help."},
+    {"@-- Element types --", "", nullptr},
+    {"Ctrl+E", "Choose the type",
+     "Shows the list of element types; the one chosen becomes the current element's type, with "
+     "that type's format, and its text stays."},
+    {"Ctrl+Tab", "The type before",
+     "Gives the current element the type before its own in the list of Ctrl+E (from Action round "
+     "to Transition). Where the terminal sends Ctrl+Tab as Tab, use Ctrl+I."},
+    {"Alt+9", "Start a Parenthetical",
+     "In a Character Name, starts a Parenthetical under the name; in a Dialogue, splits the speech "
+     "at the cursor with a Parenthetical between."},
+    {"Alt+minus, Alt+=", "Blank lines before",
+     "Takes away or adds a blank line before the current element (0 to 9), then breaks the pages "
+     "again."},
+    {"Shift+F1", "About this type", "Explains the current element's type and the keys that go with it."},
+    {"@-- Scenes and the script --", "", nullptr},
+    {"Ctrl+N", "Next scene", "Goes to the next scene heading."},
+    {"Ctrl+Alt+H", "Scene heading back",
+     "Goes back to the heading of the scene the cursor is in; on a heading, to the heading before."},
+    {"Ctrl+F8", "Statistics",
+     "Shows the script's pages, scenes, speeches and words, and its running time at a page a minute."},
+    {"Ctrl+Alt+U", "Pagination off, on",
+     "Switches automatic pagination off or on. While it is off, the pages are broken only by "
+     "Ctrl+R, and the bottom row shows Pg:? once they are out of date."},
+    {"Ctrl+F4", "Close the script",
+     "Closes the script, asking first about unsaved changes; an empty, untitled script takes its place."},
+    {"Shift+Insert", "Paste", "Pastes, as Ctrl+V does."},
 };
 
 constexpr int HelpEntryCount = static_cast<int>(sizeof HelpEntries / sizeof HelpEntries[0]);

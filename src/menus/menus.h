@@ -18,6 +18,10 @@ uint16_t RunFileMenu(std::string_view title, uint8_t col, uint8_t row);
 // Asks about unsaved changes before the script is left; true when it may be left.
 bool ConfirmLeavingScript();
 
+// File, New: asks about unsaved changes, then starts an empty, untitled script in a new editing
+// cycle.
+void NewScriptCommand();
+
 void ResetMenuState();
 
 } // namespace qm

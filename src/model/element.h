@@ -63,6 +63,9 @@ struct Element {
     LayoutGroup* Group;
     uint8_t NameSuffix;     // NameSuffixCode: 3 x extension + mark
     uint8_t LineCount;      // rows the text occupies, at least 1
+    // On a Character Name: its speech stands beside the speech before it (dual dialogue). The
+    // editor shows the two one after the other; printing and the exchange formats pair them.
+    bool DualDialogue;
 };
 
 // The longest text an element may reach by typing or joining.

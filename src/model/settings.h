@@ -135,6 +135,9 @@ struct Settings {
     uint16_t IdleInterval = 600;   // seconds without a key before the idle routine runs
     uint8_t IdleActionMode = 1;    // what the idle routine does: 0 nothing, 1 save a changed script
 
+    // ---- spelling ----
+    PString<40> SpellingDictionary = "en_US";  // the Hunspell dictionary the spelling check uses
+
     // ---- input and terminal ----
     uint16_t AltPrefixMs = 40;    // an Escape followed by a key within this time is Alt+key
     bool TerminalMouse = true;    // report the terminal's mouse to the program as a mouse driver

@@ -94,6 +94,11 @@ int DecodeUtf8(const std::string& in, size_t& i, char32_t& cp)
             return 0;
         cp = (cp << 6) | (byte(i + k) & 0x3F);
     }
+    // Only the shortest form of a code point is UTF-8 (an overlong C0 AF is not '/'), and the
+    // surrogates and what lies past U+10FFFF are no characters.
+    static constexpr char32_t Smallest[5] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < Smallest[n] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
+        return 0;
     i += n;
     return n;
 }

@@ -3,10 +3,13 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/heap.h"
 
 namespace qm {
 
@@ -77,17 +80,26 @@ int WriteFileAtomically(const char* path, std::string_view data)
     return 0;
 }
 
-int ReadWholeFile(const char* path, std::string& data)
+int ReadWholeFile(const char* path, std::string& data, uint64_t maxBytes)
 {
-    int fd = ::open(path, O_RDONLY);
+    data.clear();
+    int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return errno;
     struct stat st;
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    int refusal = 0;
+    if (::fstat(fd, &st) != 0)
+        refusal = errno;
+    else if (S_ISDIR(st.st_mode))
+        refusal = EISDIR;
+    else if (!S_ISREG(st.st_mode))
+        refusal = NotRegularFile;
+    else if (static_cast<uint64_t>(st.st_size) > (maxBytes ? maxBytes : HeapBudget()))
+        refusal = EFBIG;
+    if (refusal != 0) {
         ::close(fd);
-        return EISDIR;
+        return refusal;
     }
-    data.clear();
     char buffer[65536];
     for (;;) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -101,6 +113,11 @@ int ReadWholeFile(const char* path, std::string& data)
         if (n == 0)
             break;
         data.append(buffer, static_cast<size_t>(n));
+        if (data.size() > (maxBytes ? maxBytes : HeapBudget())) {  // it grew while being read
+            ::close(fd);
+            data.clear();
+            return EFBIG;
+        }
     }
     ::close(fd);
     return 0;
@@ -139,6 +156,28 @@ int MakeDirectories(const char* dir)
     return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
 }
 
+std::string AbsolutePath(const std::string& path)
+{
+    if (!path.empty() && path[0] == '/')
+        return path;
+    char cwd[4096];
+    if (!::getcwd(cwd, sizeof cwd))
+        return path;
+    return std::string(cwd) + (path.empty() ? "" : "/" + path);
+}
+
+int MakePrivateDirectory(const char* stem, std::string& dir)
+{
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && tmp[0] == '/' ? tmp : "/tmp") + "/" + stem + "-XXXXXX";
+    if (!::mkdtemp(pattern.data()))
+        return errno;
+    dir = pattern;
+    return 0;
+}
+
+bool RemoveEmptyDirectory(const char* dir) { return ::rmdir(dir) == 0; }
+
 std::string ErrorText(int error)
 {
     switch (error) {
@@ -156,6 +195,10 @@ std::string ErrorText(int error)
         return "a part of the path is not a directory";
     case EISDIR:
         return "it is a directory";
+    case NotRegularFile:
+        return "it is not a file but a device or a pipe";
+    case EFBIG:
+        return "the file is too large";
     case EIO:
         return "an input/output error";
     default:

@@ -12,8 +12,14 @@ namespace qm {
 // Writes data to path atomically. On failure the file at path is as it was and no temporary
 // file is left behind.
 int WriteFileAtomically(const char* path, std::string_view data);
-// Reads the whole file at path into data.
-int ReadWholeFile(const char* path, std::string& data);
+// Reads the whole file at path into data: only a regular file, opened without waiting (a pipe
+// or a device is refused with NotRegularFile before anything is read, so that an endless or
+// blocking one cannot hang the program), and only one of at most maxBytes (EFBIG otherwise,
+// again before reading). A maxBytes of 0 means the heap's budget: no file the program could hold
+// is larger.
+int ReadWholeFile(const char* path, std::string& data, uint64_t maxBytes = 0);
+// The error of a file that is a device, a pipe or a socket where a file was wanted.
+constexpr int NotRegularFile = 10001;
 // A stamp of the file's modification time and size: it differs when the file was written since,
 // even by a writer within the same tick of a coarse file-system clock; an error when the file
 // does not exist.
@@ -21,6 +27,13 @@ int FileStamp(const char* path, int64_t& stamp);
 bool FileExists(const char* path);
 // Creates dir and its missing parents (mode 0700 for the ones it makes).
 int MakeDirectories(const char* dir);
+// path made absolute against the current directory (as it is, when that cannot be read).
+std::string AbsolutePath(const std::string& path);
+// Makes a new directory of this process's own under the temporary directory ($TMPDIR, else
+// /tmp), named from stem; its path in dir.
+int MakePrivateDirectory(const char* stem, std::string& dir);
+// Removes dir when it is empty; false when it still holds files (or is gone).
+bool RemoveEmptyDirectory(const char* dir);
 // The writer-readable description of an error number.
 std::string ErrorText(int error);
 

@@ -86,16 +86,29 @@ private:
         return true;
     }
 
+    // "A-", "C-S-": modifier prefixes and nothing after them.
+    static bool OnlyModifiers(std::string_view name)
+    {
+        if (name.empty())
+            return false;
+        for (; name.size() >= 2; name.remove_prefix(2))
+            if ((name[0] != 'S' && name[0] != 'C' && name[0] != 'A') || name[1] != '-')
+                return false;
+        return name.empty();
+    }
+
     bool Bracket()
     {
         int startColumn = column;
         size_t close = text.find('>', at + 1);
         size_t lineEnd = text.find('\n', at + 1);
-        // "<>" and "<->" style names contain no '>' of their own, except a literal '>' key: <A->>.
+        // "<>" and "<->" style names contain no '>' of their own, except a literal '>' key after
+        // modifiers: <A->>. Only modifiers with no key yet take the next '>' as theirs, so that
+        // <A--> (Alt with '-') followed by a typed '>' stays two steps.
         if (close != std::string_view::npos && close == at + 1)
             return Fail(line, startColumn, "an empty key name <>; write a literal '<' as <lt>");
         if (close != std::string_view::npos && close + 1 < text.size() && text[close + 1] == '>' &&
-            text[close - 1] == '-')
+            OnlyModifiers(text.substr(at + 1, close - at - 1)))
             ++close;
         if (close == std::string_view::npos || (lineEnd != std::string_view::npos && lineEnd < close))
             return Fail(line, startColumn, "'<' without a closing '>'; write a literal '<' as <lt>");

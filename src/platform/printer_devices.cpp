@@ -1,6 +1,8 @@
 // The file printer and the scripted printer.
 #include "platform/printer_devices.h"
 
+#include "platform/file_store.h"
+
 namespace qm {
 
 static constexpr uint8_t ErrorBits = PrinterTimeOut | PrinterIOError | PrinterOutOfPaper;
@@ -19,6 +21,8 @@ bool FilePrinter::Open()
     }
     return file != nullptr;
 }
+
+std::string FilePrinter::Destination() const { return AbsolutePath(path); }
 
 uint8_t FilePrinter::Status() { return Open() ? PrinterReadyStatus : static_cast<uint8_t>(PrinterIOError | 0x10); }
 

@@ -24,6 +24,7 @@ public:
     uint8_t Status() override;
     uint8_t PrintChar(uint8_t c) override;
     uint8_t Initialise() override { return Status(); }
+    std::string Destination() const override;
 
 private:
     std::string path;

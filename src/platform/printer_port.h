@@ -3,6 +3,7 @@
 // 40h acknowledge, 80h not busy.
 #pragma once
 #include <cstdint>
+#include <string>
 
 namespace qm {
 
@@ -13,6 +14,8 @@ public:
     // Sends one character; returns the status after it.
     virtual uint8_t PrintChar(uint8_t c) = 0;
     virtual uint8_t Initialise() = 0;
+    // Where the printed text goes, told to the writer: a file's full path, or empty for a printer.
+    virtual std::string Destination() const { return ""; }
 };
 
 // The device on each port (index 0 is LPT1); null means no printer there.

@@ -17,6 +17,7 @@ int16_t ExitCode = 0;
 const void* ErrorAddr = nullptr;
 ExitRoutine ExitProc = nullptr;
 std::vector<std::string> ProgramArgs;
+bool HeadlessRun = false;
 ProgramEndHook OnProgramEnd = nullptr;
 bool CtrlBreakChecking = true;
 

@@ -19,6 +19,9 @@ extern const void* ErrorAddr;
 extern ExitRoutine ExitProc;
 // The command-line arguments after the program name.
 extern std::vector<std::string> ProgramArgs;
+// A headless (--play) run, set once from the command line: it keeps out of the writer's settings
+// file and work files, so that the same keys give the same result on any machine.
+extern bool HeadlessRun;
 
 // Ends the program normally with `code`: runs the exit chain, gives the terminal back, exits.
 [[noreturn]] void Halt(int16_t code);

@@ -2,16 +2,19 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "console/text_format.h"
 #include "features/feature_calls.h"
 #include "files/settings_file.h"
+#include "interchange/script_exchange.h"
 #include "model/settings.h"
 #include "platform/end_signals.h"
 #include "platform/host.h"
 #include "platform/printer_devices.h"
 #include "platform/printer_port.h"
 #include "platform/runtime.h"
+#include "shell/convert_command.h"
 #include "shell/play_mode.h"
 #include "shell/reset_state.h"
 #include "shell/shell.h"
@@ -21,10 +24,14 @@ namespace {
 const char* const Usage =
     "Usage: quillmark [/NE] [--settings FILE] [FILE]\n"
     "       quillmark --play KEYS [--screen] [--elements] [--save OUT] [--settings FILE] [FILE]\n"
+    "       quillmark --convert IN OUT [--settings FILE]\n"
     "       quillmark --version | --help | --print-settings\n"
     "\n"
-    "A full-screen screenplay word processor for the terminal. FILE is the script to open.\n"
+    "A full-screen screenplay word processor for the terminal. FILE is the script to open:\n"
+    "a Quillmark script (.scr), Fountain (.fountain, .spmd, .txt) or Final Draft (.fdx).\n"
     "\n"
+    "  --convert IN OUT  write the script IN as OUT, each in the format its name ends in:\n"
+    "                .scr, .fountain, .spmd (.txt is read as Fountain), .fdx\n"
     "  --play KEYS   run headless on the key script KEYS (a file, or - for standard input)\n"
     "                with virtual time; the run ends when the keys are used up\n"
     "  --screen      at the end of the run, print the 25 screen rows as text\n"
@@ -96,6 +103,27 @@ int Play(int argc, char** argv)
     qm::RunPlayMode(options);
 }
 
+int Convert(int argc, char** argv)
+{
+    qm::ConvertOptions options;
+    std::vector<std::string> files;
+    for (int i = 1; i < argc; ++i) {
+        SettingsOption settings = PassOverSettingsOption(argc, argv, i);
+        if (settings == SettingsOption::WithoutValue)
+            return Refuse("option needs a value:", argv[i]);
+        if (settings == SettingsOption::PassedOver || std::strcmp(argv[i], "--convert") == 0)
+            continue;
+        if (argv[i][0] == '-' && argv[i][1] != '\0')
+            return Refuse("unknown option", argv[i]);
+        files.emplace_back(argv[i]);
+    }
+    if (files.size() != 2)
+        return Refuse("--convert needs the file to read and the file to write, not", std::to_string(files.size()).c_str());
+    options.InPath = files[0];
+    options.OutPath = files[1];
+    return qm::RunConvert(options);
+}
+
 int Edit(int argc, char** argv)
 {
     const char* scriptPath = nullptr;
@@ -121,7 +149,7 @@ int Edit(int argc, char** argv)
     qm::CatchEndSignals();
     qm::StartUp();
     if (scriptPath)
-        qm::OpenScriptFile(scriptPath);
+        qm::OpenScriptInAnyFormat(scriptPath);
     qm::MainLoop();
     qm::ShutDown();
 }
@@ -146,8 +174,11 @@ int main(int argc, char** argv)
         std::fputs(qm::DefaultSettingsText().c_str(), stdout);
         return 0;
     }
-    for (int i = 1; i < argc; ++i)
+    for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--play") == 0)
             return Play(argc, argv);
+        if (std::strcmp(argv[i], "--convert") == 0)
+            return Convert(argc, argv);
+    }
     return Edit(argc, argv);
 }

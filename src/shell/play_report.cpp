@@ -1,6 +1,7 @@
 // The screen and the script as text.
 #include "shell/play_report.h"
 
+#include "files/script_file.h"
 #include "model/script_list.h"
 #include "platform/cp437.h"
 
@@ -18,9 +19,8 @@ std::string ElementListing()
 {
     std::string listing;
     for (const Element* e = FirstElement; e; e = e->Next) {
-        const char* text = e->Text ? e->Text : e == CurrentElement ? EditLine : "";
         listing += ElementTypeName(e->Format.Type);
-        listing += '\t' + std::to_string(e->NameSuffix) + '\t' + Cp437TextToUtf8(text) + '\n';
+        listing += '\t' + std::to_string(e->NameSuffix) + '\t' + Cp437TextToUtf8(SavedText(*e).c_str()) + '\n';
     }
     return listing;
 }

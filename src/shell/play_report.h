@@ -9,7 +9,7 @@ namespace qm {
 // The 25 screen rows, each ended by a line break.
 std::string ScreenText();
 // The script, one element a line: type name, a tab, the name suffix code, a tab, the text as
-// UTF-8 (the current element's text from the edit buffer).
+// UTF-8 as the script file holds it (the current element's text as its commit would leave it).
 std::string ElementListing();
 
 } // namespace qm

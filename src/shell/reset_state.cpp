@@ -2,10 +2,12 @@
 #include "shell/reset_state.h"
 
 #include "files/settings_file.h"
+#include "interchange/script_exchange.h"
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/title_page.h"
 #include "platform/heap.h"
+#include "spelling/spelling.h"
 
 namespace qm {
 
@@ -32,6 +34,8 @@ static void ResetAllButSettings()
     ResetDialogState();
     ResetFeatureState();
     ResetFileState();
+    ResetSpellingState();
+    ResetInterchangeState();
     NewScriptList();
 }
 

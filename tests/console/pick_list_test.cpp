@@ -17,6 +17,8 @@
 #include "editing/editor_state.h"
 #include "model/script_list.h"
 #include "shell/program_state.h"
+#include "platform/printer_devices.h"
+#include "support/private_dir.h"
 #include "support/scenario.h"
 
 namespace qm::test {
@@ -147,6 +149,50 @@ TEST(PickList, PrintsTheListOnThePrinter)
     ASSERT_TRUE(s.Run("<C-p><Esc>", [&] { PickList(&MessageLines[1], 349, 0, 0, "File", 0, 0); }));
     // w = 7 ("~Open" + 1 and "Close" + 2), so the title stands RoundHalfUp(3.5 - 2) = 2 blanks in.
     EXPECT_EQ(s.Printed(), "        File\r\n   -------\r\n      ~Open\r\n      Close\r\n\f\r\n");
+}
+
+// The writer is told where the list went, and the list stays open for the next key.
+TEST(PickList, SaysWhereThePrintedListWent)
+{
+    struct Case {
+        std::vector<uint8_t> statuses;
+        const char* told;
+    } cases[] = {
+        {{}, "The list was printed on LPT1."},
+        {{0x90, 0x90, 0x08 | 0x10}, "The list could not be printed"},
+    };
+    for (const Case& c : cases) {
+        Scenario s;
+        s.PrinterStatuses = c.statuses;
+        s.IdleMs = 1000;  // the note is still up when the run ends
+        PutItems({"~Open", "Close"});
+        s.Run("<C-p>", [&] { PickList(&MessageLines[1], 349, 0, 0, "File", 0, 0); });
+        std::string screen = s.Screen();
+        EXPECT_NE(screen.find(c.told), std::string::npos) << screen;
+    }
+    Scenario s;
+    PutItems({"~Open", "Close"});
+    uint16_t result = 0;
+    ASSERT_TRUE(s.Run("<C-p><Down><Enter>", [&] { result = PickList(&MessageLines[1], 349, 0, 0, "File", 0, 0); }));
+    EXPECT_EQ(result, 2) << "the key after the note goes to the list, whose items are as they were";
+}
+
+// A printer that is a file is named by its full path.
+TEST(PickList, APrinterThatIsAFileIsNamedByItsPath)
+{
+    test::PrivateDir dir("qm-prn");
+    FilePrinter printer(dir / "list.prn");
+    Scenario s;
+    s.IdleMs = 1000;
+    PutItems({"~Open", "Close"});
+    s.Run("<C-p>", [&] {
+        AttachPrinter(0, &printer);
+        PickList(&MessageLines[1], 349, 0, 0, "File", 0, 0);
+    });
+    std::string screen = s.Screen();
+    EXPECT_NE(screen.find("The list was printed to the file"), std::string::npos) << screen;
+    EXPECT_NE(screen.find(dir / "list.prn"), std::string::npos) << screen;
+    AttachPrinter(0, nullptr);
 }
 
 // ---- the mouse ----

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dialogs/dialogs.h"
+#include "display/display.h"
 #include "input/input_events.h"
 #include "platform/text_console.h"
 #include "platform/video.h"
@@ -75,7 +76,16 @@ TEST(Dialogs, QuestionsAreAnsweredByKeysAndClicks)
         {"<Enter>", true, 0},
         {"n", false, 0},
         {"<Esc>", false, 0},
-        {"q<Tab>n", false, 2},  // other keys are refused with the error beep
+        // Enter answers the highlighted button; Left, Right and Tab move the highlight.
+        {"<Right><Enter>", false, 0},
+        {"<Tab><Enter>", false, 0},
+        {"<S-Tab><Enter>", false, 0},
+        {"<Tab><Tab><Enter>", true, 0},
+        {"<Right><Left><Enter>", true, 0},
+        {"<Right><Right><Enter>", false, 0},
+        {"<Right>y", true, 0},  // the letters answer whatever is highlighted
+        {"<Right><Esc>", false, 0},
+        {"q<Down>n", false, 2},  // other keys are refused with the error beep
     };
     for (const Case& c : cases) {
         Scenario world;
@@ -84,6 +94,31 @@ TEST(Dialogs, QuestionsAreAnsweredByKeysAndClicks)
         EXPECT_TRUE(world.Run(c.keys, [&] { answer = AskYesNo(1); })) << c.keys;
         EXPECT_EQ(answer, c.answer) << c.keys;
         EXPECT_EQ(world.ErrorBeeps(), c.beeps) << c.keys;
+    }
+}
+
+// The colour of the first cell of a text on the screen (row and column from 1).
+uint8_t AttrAt(int col, int row) { return VideoMemory[row - 1][col - 1].Attr; }
+
+bool Find(const Scenario& world, std::string_view text, int& col, int& row);
+
+TEST(Dialogs, TheAnswerEnterGivesIsHighlighted)
+{
+    struct Case {
+        const char* keys;
+        bool yesHighlighted;
+    } cases[] = {{"", true}, {"<Right>", false}, {"<Right><Left>", true}, {"<Tab>", false}};
+    for (const Case& c : cases) {
+        Scenario world;
+        FillMessage({"Put in 'FADE IN:'?"});
+        world.Run(c.keys, [] { AskYesNo(1); });  // unanswered: the run ends with the question shown
+        int yesCol = 0, yesRow = 0, noCol = 0, noRow = 0;
+        ASSERT_TRUE(Find(world, "[ Yes ]", yesCol, yesRow)) << c.keys;
+        ASSERT_TRUE(Find(world, "[ No ]", noCol, noRow)) << c.keys;
+        uint8_t yes = AttrAt(yesCol, yesRow), no = AttrAt(noCol, noRow);
+        EXPECT_NE(yes, no) << c.keys << ": the two buttons look alike";
+        uint8_t selected = static_cast<uint8_t>(ScreenColours.SelectedBg << 4 | ScreenColours.SelectedFg);
+        EXPECT_EQ(c.yesHighlighted ? yes : no, selected) << c.keys;
     }
 }
 

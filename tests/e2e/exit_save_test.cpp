@@ -6,7 +6,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "e2e/tmux_pane.h"
@@ -49,10 +48,15 @@ TEST_F(ExitSave, TheTypedSceneSurvivesTheEndOfTheProgramUntilTheNextNormalEnd)
         EXPECT_NE(saved.find("INT. LIGHTHOUSE - NIGHT"), std::string::npos) << c.name << ":\n" << saved;
         EXPECT_NE(saved.find("The lamp turns and turns."), std::string::npos) << c.name << ":\n" << saved;
 
-        // A normal start and end (a scripted run that acknowledges the message) takes it away.
-        std::string keys = (pane.Dir / "ok.keys").string();
-        std::ofstream(keys) << "<Enter>";
-        EXPECT_EQ(std::system((pane.Env() + QM_BINARY + " --play " + keys + " >/dev/null 2>&1").c_str()), 0) << c.name;
+        // The next start tells of the rescue; its normal end (File, Exit) takes the crash save away.
+        pane.StartAgain(std::string(QM_BINARY) + "; echo ENDED; sleep 30");
+        ASSERT_TRUE(pane.PaneShows("did not end normally")) << c.name << ":\n" << pane.Pane();
+        pane.Bytes("\r");
+        ASSERT_TRUE(pane.PaneShows("Pg:1 of 1")) << c.name << ":\n" << pane.Pane();
+        pane.Bytes("\x1b");
+        ASSERT_TRUE(pane.PaneShows("Exit")) << c.name << ":\n" << pane.Pane();
+        pane.Type("x");
+        ASSERT_TRUE(pane.PaneShows("ENDED")) << c.name << ":\n" << pane.Pane();
         EXPECT_FALSE(fs::exists(ExitSaveFile())) << c.name;
         int rescued = 0;
         for (const auto& f : fs::directory_iterator(pane.StateDir()))

@@ -61,14 +61,19 @@ public:
     // never asked again, however long it takes to go.
     void NewRun()
     {
-        if (runs > 0)
-            EndServer();
-        ++runs;
-        socket = (Dir / ("tmux" + std::to_string(runs))).string();
+        NewServer();
         std::filesystem::path home = Dir / ("run" + std::to_string(runs));
         state = home / "state";
         env = "env XDG_STATE_HOME=" + state.string() + " XDG_CONFIG_HOME=" + (home / "config").string() +
               " HOME=" + home.string() + " TERM=xterm-256color ";
+    }
+    // A tmux server of its own for the next start, the last one ended.
+    void NewServer()
+    {
+        if (runs > 0)
+            EndServer();
+        ++runs;
+        socket = (Dir / ("tmux" + std::to_string(runs))).string();
     }
     std::filesystem::path StateDir() const { return state / "quillmark"; }
     ~TmuxPane()
@@ -84,6 +89,16 @@ public:
     void Start(const std::string& command, int columns = 80, int rows = 25)
     {
         NewRun();
+        StartHere(command, columns, rows);
+    }
+    // Starts command again with the last run's home and work files, as the writer's next start.
+    void StartAgain(const std::string& command)
+    {
+        NewServer();
+        StartHere(command, 80, 25);
+    }
+    void StartHere(const std::string& command, int columns, int rows)
+    {
         Tmux("new-session -d -s qm -x " + std::to_string(columns) + " -y " + std::to_string(rows) + " 'sleep 600'");
         Tmux("set-option -t qm remain-on-exit on");
         Tmux("respawn-pane -k -t qm \"exec " + env + "sh -c '" + command + "'\"");

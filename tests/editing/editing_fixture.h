@@ -11,16 +11,19 @@
 
 namespace qm::test {
 
-// "Action:One / Dialogue:Two": the element types and texts, the suffix codes left out.
+// "Action:One / Dialogue:Two": the element types and texts, the suffix codes left out; the
+// element being edited with its edit buffer, blanks and all, so that the cursor's place shows.
 inline std::string Listing(const Scenario& world)
 {
     std::string out;
+    int index = 0;
     for (const std::string& line : world.Elements()) {
         size_t tab1 = line.find('\t');
         size_t tab2 = line.find('\t', tab1 + 1);
         if (!out.empty())
             out += " / ";
-        out += line.substr(0, tab1) + ":" + line.substr(tab2 + 1);
+        out += line.substr(0, tab1) + ":";
+        out += index++ == world.CurrentIndex() ? world.EditBuffer() : line.substr(tab2 + 1);
     }
     return out;
 }

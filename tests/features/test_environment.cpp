@@ -1,6 +1,7 @@
-// Every test process keeps its work files and settings in a directory of its own, and works in
-// it, so that no test reads the writer's settings or removes a real crash save, and a script
-// saved under a relative name lands there instead of beside the build or the sources.
+// Every test process keeps its work files, its settings and the writer's words in a directory of
+// its own, and works in it, so that no test reads the writer's settings or words or removes a
+// real crash save, and a script saved under a relative name lands there instead of beside the
+// build or the sources.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,6 +18,7 @@ public:
         dir = mkdtemp(pattern);
         setenv("XDG_STATE_HOME", (dir + "/state").c_str(), 1);
         setenv("XDG_CONFIG_HOME", (dir + "/config").c_str(), 1);
+        setenv("XDG_DATA_HOME", (dir + "/data").c_str(), 1);
         std::filesystem::current_path(dir);
     }
     void TearDown() override

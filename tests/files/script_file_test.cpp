@@ -10,7 +10,10 @@
 #include "model/format_codes.h"
 #include "model/settings.h"
 #include "model/title_page.h"
+#include "pagination/repagination.h"
 #include "shell/reset_state.h"
+#include "support/scenario.h"
+#include "model/ignored_words.h"
 
 namespace qm {
 namespace {
@@ -84,6 +87,25 @@ TEST_F(ScriptFile, SaveLoadSaveGivesTheSameBytesAndTheSameScript)
     EXPECT_EQ(SceneNumberBase, 100);
     EXPECT_TRUE(ExcludedLetters['I'] && ExcludedLetters['O'] && !ExcludedLetters['A']);
     EXPECT_EQ(WriteScriptText(), first);
+}
+
+TEST_F(ScriptFile, TheDualDialogueMarkIsKeptOnTheSecondName)
+{
+    BuildScript({{Type::CharacterName, 30, 67, 11, 1, 18, "ANN"},
+                 {Type::Dialogue, 20, 55, 1, 0, 18, "Left."},
+                 {Type::CharacterName, 30, 67, 11, 1, 0, "BEN"},
+                 {Type::Dialogue, 20, 55, 1, 0, 18, "Right."}});
+    LastElement->Prev->DualDialogue = true;
+    std::string text = WriteScriptText();
+    EXPECT_NE(text.find("character 30 67 11 1 0 dual | BEN\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("character 30 67 11 1 18 | ANN\n"), std::string::npos);
+
+    ResetAllState();
+    ScriptFault fault;
+    ASSERT_TRUE(ReadScriptText(text, fault)) << fault.What;
+    EXPECT_FALSE(FirstElement->DualDialogue);
+    EXPECT_TRUE(LastElement->Prev->DualDialogue);
+    EXPECT_EQ(WriteScriptText(), text);
 }
 
 // Every field of the title page, lines with accents, styles and a blank line inside a block,
@@ -238,9 +260,22 @@ TEST_F(ScriptFile, MalformedFilesAreRefusedWithLineAndFaultAndChangeNothing)
         {"zero byte", Script("action 10 70 11 0 18 | a\\x00b\n"), 4, "x00"},
         {"raw tab", Script("action 10 70 11 0 18 | a\tb\n"), 4, "U+0009"},
         {"bad utf-8", Script("action 10 70 11 0 18 | caf\xC3\n"), 4, "not valid UTF-8"},
+        {"overlong utf-8", Script("action 10 70 11 0 18 | a\xC0\xAF\n"), 4, "not valid UTF-8"},  // '/' in two bytes
+        {"overlong utf-8 of three bytes", Script("action 10 70 11 0 18 | a\xE0\x80\xAF\n"), 4, "not valid UTF-8"},
+        {"utf-8 surrogate", Script("action 10 70 11 0 18 | a\xED\xA0\x80\n"), 4, "not valid UTF-8"},
+        {"page break with a text", Script("forced-page-break 1 76 1 0 18 | whatever\n"), 4, "a page break's text is '\\s'"},
+        {"a setting given twice", "Quillmark script 1\nscenes-locked = on\nscenes-locked = off\nelements\n" + good + "end\n",
+         3, "'scenes-locked' is given twice"},
+        {"a margin in hexadecimal", Script("action 0x0a 70 11 0 18 | x\n"), 4, "left margin must be a number"},
+        {"a number glued to a letter", Script("action 10 70 11 0 18x | x\n"), 4, "name suffix must be a number"},
         {"not in the character set", Script("action 10 70 11 0 18 | \xE4\xB8\xAD\n"), 4, "U+4E2D"},
         {"too long", Script("action 10 70 11 0 18 | " + std::string(2501, 'x') + "\n"), 4, "longer than 2500"},
         {"text after the end", Script(good) + "action 10 70 11 0 18 | x\n", 6, "after the line 'end'"},
+        {"ignored phrase", "Quillmark script 1\nignored-word = two words\nelements\n" + good + "end\n", 2, "one word"},
+        {"empty ignored word", "Quillmark script 1\nignored-word =\nelements\n" + good + "end\n", 2, "one word"},
+        {"ignored style switch", "Quillmark script 1\nignored-word = a{b}b\nelements\n" + good + "end\n", 2, "one word"},
+        {"dual dialogue on an action", Script("action 10 70 11 0 18 dual | x\n"), 4, "only a character name"},
+        {"an unknown mark", Script("character 30 67 11 1 18 duel | X\n"), 4, "' | '"},
         {"title page line without a key", "Quillmark script 1\ntitle-page\nWritten by\nelements\n" + good + "end\n", 3,
          "expected 'key = text'"},
         {"title page key glued to its text", "Quillmark script 1\ntitle-page\ncredit =Written\nelements\n" + good + "end\n",
@@ -263,16 +298,53 @@ TEST_F(ScriptFile, MalformedFilesAreRefusedWithLineAndFaultAndChangeNothing)
     }
 }
 
+// A script that the heap holds only without its layout groups and pages is refused before the
+// open script is let go, with what it needs; one that fits opens and paginates.
+TEST_F(ScriptFile, AScriptTooBigForTheMemoryIsRefusedBeforeTheOpenOneGoes)
+{
+    const uint32_t freeHeap = 256 * 1024;
+    bool refused = false, accepted = false;
+    for (int n = 500; n <= 4500; n += 250) {
+        ResetAllState();
+        test::Scenario world;
+        BuildScript({{Type::Action, "The open script."}});
+        world.LeaveFreeHeap(freeHeap);
+        const std::string open = WriteScriptText();
+        std::string file = "Quillmark script 1\nelements\n";
+        for (int i = 0; i < n; ++i)
+            file += "action 10 70 11 0 18 | Line " + std::to_string(i) + " of the scene goes on a while.\n";
+        file += "end\n";
+        ScriptFault fault;
+        bool opened = false;
+        world.Run("", [&] {
+            opened = ReadScriptText(file, fault);
+            if (opened)
+                RepaginateNow(false);
+        });
+        EXPECT_EQ(world.ExitCode(), -1) << n << " elements ended the program";
+        if (opened) {
+            accepted = true;
+            EXPECT_FALSE(refused) << n << " elements fit after fewer were refused";
+            continue;
+        }
+        refused = true;
+        EXPECT_NE(fault.What.find("not enough memory"), std::string::npos) << n << ": " << fault.What;
+        EXPECT_EQ(WriteScriptText(), open) << n;
+    }
+    EXPECT_TRUE(accepted);
+    EXPECT_TRUE(refused);
+}
+
 TEST_F(ScriptFile, HandEditedFilesAreAcceptedWhereTheyAreUnambiguous)
 {
     ScriptFault fault;
     std::string file = "Quillmark script 1\r\ntitle =\r\nelements\r\ncharacter 30 67 11 1 18 | ren\xC3\xA9" "e\r\n"
-                       "forced-page-break 1 76 1 0 18 | whatever\r\naction 10 70 11 0 18 | x\r\nend";
+                       "forced-page-break 1 76 1 0 18 | \\s\r\naction 10 70 11 0 18 | x\r\nend";
     ASSERT_TRUE(ReadScriptText(file, fault)) << fault.Line << ": " << fault.What;
     std::vector<ElementSpec> got = ScriptElements();
     ASSERT_EQ(got.size(), 3u);
     EXPECT_EQ(got[0].Text, "REN\x90" "E");  // names are kept in capitals
-    EXPECT_EQ(got[1].Text, " ");            // a page break's text is not the writer's
+    EXPECT_EQ(got[1].Text, " ");
     EXPECT_TRUE(gTitlePage.Empty());
 }
 
@@ -295,6 +367,26 @@ TEST_F(ScriptFile, ANewScriptStartsFromTheWritersDefaultsNotFromTheLastScript)
     ASSERT_TRUE(ReadScriptText("Quillmark script 1\nelements\naction 10 70 11 0 18 | x\nend\n", fault));
     EXPECT_FALSE(gSettings.ScenesLocked);
     EXPECT_TRUE(gSettings.RevisionMarking);
+}
+
+TEST_F(ScriptFile, IgnoredWordsTravelWithTheScriptAndNewScriptsHaveNone)
+{
+    BuildScript({{Type::Action, "Zorp met the caf\x82 owner."}});
+    EXPECT_EQ(WriteScriptText().find("ignored-word"), std::string::npos) << "a script without them writes no line";
+    SetIgnoredWords({"zorp", "caf\x82", "Blick"});
+    const std::string saved = WriteScriptText();
+    EXPECT_NE(saved.find("ignored-word = Blick\nignored-word = caf\xC3\xA9\nignored-word = zorp\nelements\n"),
+              std::string::npos)
+        << saved;
+    StartNewScript();
+    EXPECT_TRUE(IgnoredWords().empty());
+    ScriptFault fault;
+    ASSERT_TRUE(ReadScriptText(saved, fault)) << fault.Line << ": " << fault.What;
+    EXPECT_EQ(IgnoredWords(), (std::vector<std::string>{"Blick", "caf\x82", "zorp"}));
+    EXPECT_EQ(WriteScriptText(), saved);
+    // A refused file leaves the open script's words as they are.
+    EXPECT_FALSE(ReadScriptText("Quillmark script 1\nignored-word = other\nelements\nend\n", fault));
+    EXPECT_EQ(IgnoredWords().size(), 3u);
 }
 
 // Random damage to a sound file: every result is either a refusal that names its fault, or a

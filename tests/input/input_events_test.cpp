@@ -29,10 +29,14 @@ protected:
         LayoutBottomRow = 25;
     }
     void TearDown() override { CurrentHost = nullptr; }
+    // Reads the event of one key. What a key's routine queues for the dispatcher to read next
+    // (Shift+Insert hands over to Ctrl+V) is dropped, so that the next call reads its own key.
     InputEvent Read(KeyEntry key, bool editing = true)
     {
         PushKey(key);
         EXPECT_TRUE(ReadInputEvent(editing, true));
+        EventQueue[0] = 0;
+        QueueActive = false;
         return CurrentEvent;
     }
     void UseMouse()

@@ -50,6 +50,27 @@ TEST(KeyScript, CharactersAndNamedKeys)
     }
 }
 
+// A '>' after a bracket: the key of modifiers that have none yet, else a typed character.
+TEST(KeyScript, AClosingBracketAfterAKeyIsTyped)
+{
+    struct Case {
+        const char* text;
+        size_t steps;
+        uint8_t lastFlags;  // the shift flags of the last step: a typed '>' has Shift alone
+    } cases[] = {
+        {"<A->>", 1, AltFlag | LeftShiftFlag},  // Alt with '>'
+        {"<A-->>", 2, LeftShiftFlag},           // Alt with '-', then '>'
+        {"<A-=>>", 2, LeftShiftFlag},
+        {"<Enter>>", 2, LeftShiftFlag},
+        {"<C-A->>", 1, CtrlFlag | AltFlag | LeftShiftFlag},
+    };
+    for (const Case& c : cases) {
+        KeyScript s = Parse(c.text);
+        ASSERT_EQ(s.Steps.size(), c.steps) << c.text;
+        EXPECT_EQ(s.Steps.back().Entry.Shift, c.lastFlags) << c.text;
+    }
+}
+
 TEST(KeyScript, TimingClicksAndLineBreaks)
 {
     KeyScript s = Parse("a\r\n<Pause><Pause:2.5><Pace:0>\n<Click:80,1><RClick:1,25><Break>b");

@@ -1,5 +1,6 @@
 // The menu bar and the File menu driven by keys through the running editor.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -9,6 +10,7 @@
 #include "model/script_list.h"
 #include "model/text_strings.h"
 #include "platform/file_store.h"
+#include "support/private_dir.h"
 #include "support/scenario.h"
 #include "support/script_builder.h"
 
@@ -60,6 +62,7 @@ TEST_F(FileMenuScenario, SavingFromTheMenus)
         {"Save from Ctrl-F", "<C-f>s", "night.scr"},
         {"Save As a new name", "<Esc>a<BS><BS><BS><BS><BS><BS><BS><BS><BS>copy.scr<Enter>", "copy.scr"},
     };
+    TearDown();  // each case sets up afresh
     for (const Case& c : cases) {
         SetUp();
         world.Play(c.keys);
@@ -69,6 +72,35 @@ TEST_F(FileMenuScenario, SavingFromTheMenus)
             EXPECT_NE(test::FileContents(file), changed) << c.name;
         TearDown();
     }
+}
+
+// Save and Save As say where the script went; the key after the note is the writer's own.
+TEST_F(FileMenuScenario, SavingSaysWhereTheScriptWent)
+{
+    struct Case {
+        const char* keys;
+        const char* file;
+    } cases[] = {
+        {"<Esc>s", "night.scr"},
+        {"<Esc>a<BS><BS><BS><BS><BS><BS><BS><BS><BS>copy.scr<Enter>", "copy.scr"},
+    };
+    TearDown();  // each case sets up afresh
+    for (const Case& c : cases) {
+        SetUp();
+        world.IdleMs = 1000;  // the note is still up when the run ends
+        world.Play(c.keys);
+        std::string screen = world.Screen();
+        EXPECT_NE(screen.find("The script was saved to"), std::string::npos) << c.keys << "\n" << screen;
+        EXPECT_NE(screen.find((dir / c.file).string()), std::string::npos) << c.keys << "\n" << screen;
+        TearDown();
+    }
+    SetUp();
+    world.IdleMs = 10000;
+    world.Play("<Esc>sX");
+    std::vector<std::string> elements = world.Elements();
+    ASSERT_FALSE(elements.empty());
+    EXPECT_EQ(elements[0], "Scene Heading\t18\tXRain falls.");
+    TearDown();
 }
 
 TEST_F(FileMenuScenario, OpeningAnotherFileReplacesTheScript)
@@ -84,17 +116,32 @@ TEST_F(FileMenuScenario, OpeningAnotherFileReplacesTheScript)
 
 TEST_F(FileMenuScenario, AFileThatIsNotAScriptIsRefusedAndTheScriptStays)
 {
-    fs::path other = dir / "notes.txt";
-    WriteFileAtomically(other.c_str(), "Just some notes.\n");
-    // "Save the changes?" no, "Leave without saving?" yes, the path; the refusal stays on the screen.
-    world.Play("<Esc>ony" + std::string(other.string()) + "<Enter>");
-    std::string screen;
-    for (int r = 1; r <= 25; ++r)
-        screen += world.Row(r) + "\n";
-    EXPECT_NE(screen.find("not a Quillmark script"), std::string::npos) << screen;
-    std::vector<std::string> elements = world.Elements();
-    ASSERT_EQ(elements.size(), 2u);
-    EXPECT_NE((elements[0] + elements[1]).find("Rain falls."), std::string::npos) << elements[0] << elements[1];
+    test::PrivateDir files("qm-open");
+    fs::path notes = files / "notes.doc", fifo = files / "fifo";
+    WriteFileAtomically(notes.c_str(), "Just some notes.\n");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        std::string path;
+        const char* refusal;
+    } cases[] = {
+        {notes.string(), "not a Quillmark script"},
+        {"/dev/zero", "not a file but a device"},  // endless
+        {"/dev/urandom", "not a file but a device"},
+        {fifo.string(), "not a file but a device"},  // would wait for a writer
+    };
+    TearDown();  // each case sets up afresh
+    for (const Case& c : cases) {
+        SetUp();
+        // "Save the changes?" no, "Leave without saving?" yes, the path; the refusal stays on the screen.
+        world.Play("<Esc>ony" + c.path + "<Enter>");
+        std::string screen = world.Screen();
+        EXPECT_NE(screen.find(c.refusal), std::string::npos) << c.path << ":\n" << screen;
+        std::vector<std::string> elements = world.Elements();
+        ASSERT_EQ(elements.size(), 2u) << c.path;
+        EXPECT_NE((elements[0] + elements[1]).find("Rain falls."), std::string::npos) << elements[0] << elements[1];
+        TearDown();
+    }
+    SetUp();
 }
 
 TEST_F(FileMenuScenario, ExitAsksAboutUnsavedChanges)

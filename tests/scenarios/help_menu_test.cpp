@@ -56,6 +56,13 @@ TEST(HelpMenu, EnterExplainsTheChosenKey)
          "Breaks the script into pages"},
         {"<F1><PgDn><PgDn>escape<Enter>", "Opens the menu bar", "Shows this list of keys"},
         {"<F1>alt+l<Enter>", "Alt and a menu's letter opens the menu bar", "Opens the menu bar;"},
+        {"<F1>ctrl+f8<Enter>", "running time at a page a minute", "Closes the script"},
+        {"<F1>shift+f1<Enter>", "Explains the current element", "running time"},
+        // Ctrl+Backspace deletes forward from the cursor, as the key does.
+        {"<F1>ctrl+ba<Enter>", "from the cursor to the end of its word", "the word before"},
+        // The File menu's keys: saving and leaving are found in the help.
+        {"<F1>ctrl+f then s<Enter>", "Saves the script to its file", "Opens the menu bar"},
+        {"<F1>ctrl+f then x<Enter>", "Leaves the program", "Saves the script"},
         // Typing finds the row that begins with the typed text.
         {"<F1>ctrl+g<Enter>", "The Goto menu", "Ends the paragraph"},
     };

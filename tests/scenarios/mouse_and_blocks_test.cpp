@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/program_state.h"
 #include "support/scenario.h"
 
 namespace qm::test {
@@ -56,6 +57,23 @@ TEST(MouseAndBlocks, KeysThatDoNotApplyToABlockBeep)
     s.Play("Hello<S-Left><Tab><Enter><Ins>");
     EXPECT_EQ(s.ErrorBeeps(), 3);
     EXPECT_EQ(Trimmed(s.Elements()), std::vector<std::string>{"Action\t18\tHello"});
+}
+
+// Shift+Delete writes the block to BLOCK.TXT and says where; the next key is the writer's own.
+TEST(MouseAndBlocks, ShiftDeleteSaysWhereTheBlockWent)
+{
+    Scenario world;
+    world.IdleMs = 1000;  // the note is still up when the run ends
+    world.Play("Hello world<Home><S-Right><S-Right><S-Right><S-Right><S-Right><S-Del>");
+    std::string screen = world.Screen();
+    std::string path = std::string(WorkDirectory.View()) + "/BLOCK.TXT";
+    EXPECT_NE(screen.find("The block was written to"), std::string::npos) << screen;
+    EXPECT_NE(screen.find(path), std::string::npos) << path << " in:\n" << screen;
+    EXPECT_EQ(FileContents(path), "Hello\n");
+
+    Scenario typing;
+    typing.Play("Hello world<Home><S-Right><S-Right><S-Right><S-Right><S-Right><S-Del>X");
+    EXPECT_EQ(typing.Elements(), std::vector<std::string>{"Action\t18\tHelloX world"});
 }
 
 } // namespace

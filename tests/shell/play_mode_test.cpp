@@ -1,8 +1,10 @@
 // The command line of the built program: --play with its reports and refusals, --version, --help.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -27,15 +29,22 @@ std::string Slurp(const std::string& path)
 // Runs the program with arguments (already quoted for the shell) and the given standard input,
 // in a directory of its own that is also its home, so that no settings or state of the machine's
 // user count and no other run sees its files.
-Outcome RunProgram(const std::string& args, const std::string& input = "")
+// prepare and inspect, when given, see the home before and after the run.
+Outcome RunProgram(const std::string& args, const std::string& input = "",
+                   const std::function<void(const std::string& home)>& prepare = nullptr,
+                   const std::function<void(const std::string& home)>& inspect = nullptr)
 {
     qm::test::PrivateDir dir("qm-play");
     std::string home = dir / "home", in = dir / "in", out = dir / "out", err = dir / "err";
     std::filesystem::create_directory(home);
+    if (prepare)
+        prepare(home);
     std::ofstream(in) << input;
     std::string command = "cd '" + home + "' && HOME='" + home + "' XDG_CONFIG_HOME= XDG_STATE_HOME= '" + QM_BINARY +
                           "' " + args + " <'" + in + "' >'" + out + "' 2>'" + err + "'";
     int status = std::system(command.c_str());
+    if (inspect)
+        inspect(home);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
 }
 
@@ -164,6 +173,66 @@ TEST(PlayMode, AFileThatCannotBeOpenedOrSavedGivesExitCodeOne)
     }
     Outcome shown = RunProgram(cases[0].args);
     EXPECT_NE(shown.Out.find("foreign.scr"), std::string::npos) << "the refusal names the file on the screen";
+    // Standard error tells what the screen tells: the line and the fault.
+    std::string bad = dir / "bad.scr";
+    std::ofstream(bad) << "Quillmark script 1\nelements\naction 10 70 11 0 18 | Fine.\nmonologue 10 70 11 0 18 | x\nend\n";
+    for (const std::string& keys : {std::string(""), std::string("<Enter>")}) {  // box left up, or answered
+        Outcome refused = RunProgram("--play - '" + bad + "'", keys);
+        EXPECT_EQ(refused.Code, 1);
+        EXPECT_NE(refused.Err.find("could not be opened: " + bad), std::string::npos) << refused.Err;
+        EXPECT_NE(refused.Err.find("Line 4: unknown element type 'monologue'"), std::string::npos) << refused.Err;
+    }
+}
+
+// A headless run gives the same result on any machine: the writer's settings file and crash save
+// are neither read nor moved, and the first key is the run's own.
+TEST(PlayMode, KeepsOutOfTheWritersFiles)
+{
+    namespace fs = std::filesystem;
+    const std::string saved = "Quillmark script 1\nelements\naction 10 70 11 0 18 | Saved before.\nend\n";
+    std::string crashSave, after;
+    std::vector<fs::path> state;
+    Outcome o = RunProgram(
+        "--play - --screen --elements", "Typed.",
+        [&](const std::string& home) {
+            fs::create_directories(home + "/.local/state/quillmark");
+            fs::create_directories(home + "/.config/quillmark");
+            crashSave = home + "/.local/state/quillmark/EXITSAVE.SCR";
+            std::ofstream(crashSave) << saved;
+            std::ofstream(home + "/.config/quillmark/settings.toml") << "[files]\nidle_action = 7\n";
+        },
+        [&](const std::string& home) {
+            after = Slurp(crashSave);
+            for (const auto& entry : fs::directory_iterator(home + "/.local/state/quillmark"))
+                state.push_back(entry.path().filename());
+        });
+    EXPECT_EQ(o.Code, 0) << o.Err;
+    EXPECT_EQ(o.Out.find("Some settings were not used"), std::string::npos) << o.Out;
+    EXPECT_EQ(o.Out.find("did not end normally"), std::string::npos) << o.Out;
+    EXPECT_NE(o.Out.find("Action\t18\tTyped.\n"), std::string::npos) << "no box ate the first key:\n" << o.Out;
+    EXPECT_EQ(after, saved) << "the crash save is left as it was";
+    EXPECT_EQ(state, std::vector<fs::path>{"EXITSAVE.SCR"}) << "and nothing is put beside it";
+}
+
+// Devices and pipes never end or never begin: as the script, the settings file or the key script
+// they are refused at once, and the run goes on where it can.
+TEST(PlayMode, EndlessAndBlockingFilesAreRefused)
+{
+    qm::test::PrivateDir dir("qm-endless");
+    std::string fifo = dir / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& file : {std::string("/dev/zero"), fifo}) {
+        Outcome script = RunProgram("--play - --screen '" + file + "'");
+        EXPECT_EQ(script.Code, 1) << file;
+        EXPECT_NE(script.Out.find("not a file but a device or a pipe"), std::string::npos) << file << ":\n" << script.Out;
+        Outcome settings = RunProgram("--play - --screen --settings '" + file + "'");
+        EXPECT_EQ(settings.Code, 0) << file << ": " << settings.Err;
+        EXPECT_NE(settings.Err.find("not a file but a device or a pipe"), std::string::npos) << file << ": "
+                                                                                              << settings.Err;
+        Outcome keys = RunProgram("--play '" + file + "'");
+        EXPECT_EQ(keys.Code, 2) << file;
+        EXPECT_NE(keys.Err.find("cannot read the key script"), std::string::npos) << keys.Err;
+    }
 }
 
 TEST(PlayMode, VersionAndHelpAnswerAsAUnixProgramDoes)

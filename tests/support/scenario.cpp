@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "features/feature_calls.h"
+#include "model/script_list.h"
+#include "platform/cp437.h"
 #include "platform/file_store.h"
 #include "platform/heap.h"
 #include "platform/runtime.h"
@@ -47,21 +49,37 @@ void Scenario::LeaveFreeHeap(uint32_t bytes)
 
 bool Scenario::LoadScript(const char* path) { return OpenScriptFile(path); }
 
+static int IndexOfCurrentElement()
+{
+    int index = 0;
+    for (const Element* e = FirstElement; e && e != CurrentElement; e = e->Next)
+        ++index;
+    return index;
+}
+
 void Scenario::TakeEnd()
 {
     if (taken)
         return;
     taken = true;
     rows.clear();
-    for (int r = 1; r <= ScreenRows; ++r)
+    attributes.clear();
+    for (int r = 1; r <= ScreenRows; ++r) {
         rows.push_back(ScreenRowText(r));
+        attributes.emplace_back();
+        for (const VideoCell& cell : VideoMemory[r - 1])
+            attributes.back().push_back(cell.Attr);
+    }
     listing = ElementListing();
+    editBuffer = Cp437TextToUtf8(EditLine);
+    currentIndex = IndexOfCurrentElement();
 }
 
 bool Scenario::Run(std::string_view keys, const std::function<void()>& body)
 {
     host = std::make_unique<ScriptedHost>(Keys(keys));
     host->Printer.Statuses = PrinterStatuses;
+    host->IdleLimitMs = IdleMs;
     host->OnKeysUsedUp = [this] { TakeEnd(); };
     taken = false;
     OnProgramEnd = ThrowProgramEnded;
@@ -97,6 +115,21 @@ std::string Scenario::Row(int row) const
     return rows[row - 1];
 }
 
+uint8_t Scenario::Attribute(int col, int row) const
+{
+    if (col < 1 || col > ScreenColumns || row < 1 || row > ScreenRows)
+        return 0;
+    return taken ? attributes[row - 1][col - 1] : VideoMemory[row - 1][col - 1].Attr;
+}
+
+std::string Scenario::Screen() const
+{
+    std::string screen;
+    for (int row = 1; row <= ScreenRows; ++row)
+        screen += Row(row) + "\n";
+    return screen;
+}
+
 std::vector<std::string> Scenario::Elements() const
 {
     std::vector<std::string> lines;
@@ -105,6 +138,9 @@ std::vector<std::string> Scenario::Elements() const
         lines.push_back(line);
     return lines;
 }
+
+std::string Scenario::EditBuffer() const { return taken ? editBuffer : Cp437TextToUtf8(EditLine); }
+int Scenario::CurrentIndex() const { return taken ? currentIndex : IndexOfCurrentElement(); }
 
 std::string FileContents(const std::string& path)
 {

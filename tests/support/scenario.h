@@ -41,15 +41,28 @@ public:
     // The screen row (from 1) as UTF-8, trailing blanks trimmed: live during Run's body, else
     // as taken at the end of the run.
     std::string Row(int row) const;
+    // The attribute byte of the screen cell at column col, row row (both from 1): live during
+    // Run's body, else as taken at the end of the run.
+    uint8_t Attribute(int col, int row) const;
+    // All 25 rows, each ended by a line break.
+    std::string Screen() const;
     // The elements as `--elements` prints them, one string per element: live during Run's body,
     // else as taken at the end of the run.
     std::vector<std::string> Elements() const;
+    // The edit buffer as UTF-8, blanks kept, and the index of the element it belongs to (from 0),
+    // live during Run's body, else as the run ended: where the listing gives the text as saved, this shows what the writer is
+    // still editing.
+    std::string EditBuffer() const;
+    int CurrentIndex() const;
     // What the speaker and the printer did in the last run.
     const std::vector<Tone>& Tones() const { return tones; }
     int ErrorBeeps() const { return errorBeeps; }
     const std::string& Printed() const { return printed; }
     // Statuses the printer on LPT1 answers with in the next run (then "ready").
     std::vector<uint8_t> PrinterStatuses;
+    // How long the program idles after the last key before the run ends and its end is taken;
+    // shorter to catch what stays on the screen only for a while.
+    uint32_t IdleMs = 10000;
     // The scripted host of the last run (its virtual clock, its printer).
     ScriptedHost& Host() { return *host; }
     // The exit code of the last run that ended, -1 while none did.
@@ -58,7 +71,10 @@ public:
 private:
     std::unique_ptr<ScriptedHost> host;
     std::vector<std::string> rows;
+    std::vector<std::vector<uint8_t>> attributes;
     std::string listing;
+    std::string editBuffer;
+    int currentIndex = 0;
     bool taken = false;
     std::vector<Tone> tones;
     int errorBeeps = 0;

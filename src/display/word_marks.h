@@ -1,0 +1,22 @@
+// Words the script window shows marked: the word the spelling check stands on. The marks are ranges of the element being drawn, found for
+// each element just before its lines are drawn (FindWordMarks, a routine of the spelling).
+#pragma once
+#include <cstdint>
+
+namespace qm {
+
+struct WordMark {
+    uint16_t From;  // index of the word's first character in EditLine
+    uint16_t To;    // index after its last character
+};
+
+constexpr int MaxWordMarks = 128;
+extern WordMark WordMarks[MaxWordMarks];
+extern uint8_t WordMarkCount;  // marks of the element being drawn
+
+// The mark the index lies in, or null.
+const WordMark* WordMarkAt(uint16_t index);
+// Adds a mark for the element being drawn; marks past the last place are dropped.
+void AddWordMark(uint16_t from, uint16_t to);
+
+} // namespace qm

@@ -1,0 +1,22 @@
+// Counting a script as a writer measures it: scenes, speeches and words, over the writer's
+// elements only (the page breaks and repeated names that pagination puts in do not count).
+#pragma once
+#include <cstdint>
+
+#include "model/element.h"
+
+namespace qm {
+
+struct ScriptCounts {
+    uint32_t Scenes = 0;
+    uint32_t Speeches = 0;  // character names: each opens a speech
+    uint32_t Words = 0;
+};
+
+ScriptCounts CountScript();
+
+// The words of a text: runs of characters between blanks that hold a letter or a digit; the
+// marker bytes (style switches, revision marks, soft hyphens) are no part of a word.
+uint32_t CountWords(const char* text);
+
+} // namespace qm

@@ -1,0 +1,8 @@
+// The spelling as a whole, for the program's reset.
+#pragma once
+
+namespace qm {
+
+void ResetSpellingState();
+
+} // namespace qm
