@@ -401,6 +401,7 @@ void RunDispatcher()
         if (after != After::ShortCycle && !FullCycle())
             return;
         ShortCycle();
+        AfterCommand();
         WaitForEvent();
         after = Dispatch(CurrentEvent);
         if (AfterEachCommand)

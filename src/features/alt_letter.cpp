@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dialogs/dialogs.h"
+#include "edit_commands/undo_history.h"
 #include "files/document.h"
 #include "features/feature_calls.h"
 #include "menus/menus.h"
@@ -30,6 +31,7 @@ const AltLetterCommand AltLetterCommands[] = {
     {'G', OpenMenuBarOn<MenuPlace::Goto>},   {'O', OpenMenuBarOn<MenuPlace::Format>},
     {'P', OpenMenuBarOn<MenuPlace::Print>},  {'S', OpenMenuBarOn<MenuPlace::Spell>},
     {'H', OpenMenuBarOn<MenuPlace::Help>},
+    {'Y', [] { RedoLastStep(); }},           {'Z', [] { UndoLastStep(); }},
 };
 
 } // namespace
@@ -44,7 +46,7 @@ void AltLetter(char letter)
     std::string text = "Alt+";
     text += letter;
     text += " has no command. Alt and a menu's letter opens it: F File, E Edit, G Goto, O Format, "
-            "P Print, S Spell, H Help.";
+            "P Print, S Spell, H Help; Alt+Z undoes and Alt+Y redoes.";
     TellWriter(text);
 }
 

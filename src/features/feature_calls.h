@@ -15,6 +15,11 @@ void BeginEditing();
 void ResolveControlCode();
 void EndEditing();
 void EnterEditor();
+// Between commands, before the next key is read: what the last command changed becomes an undo step.
+void AfterCommand();
+// Around a repagination: the changes before it are the commands', those it makes are not.
+void BeforeRepagination();
+void AfterRepagination();
 
 // ---- files ----
 // Saves the open script to the file named by DocumentName (ExitSave lands in the work directory).

@@ -235,6 +235,13 @@ static bool DecodeText(std::string_view in, std::string& out, std::string& what)
 // dual-dialogue pair.
 static constexpr std::string_view DualMark = "dual";
 
+bool operator==(const ScriptRecord& a, const ScriptRecord& b)
+{
+    const ElementFormat &f = a.Format, &g = b.Format;
+    return f.LeftMargin == g.LeftMargin && f.RightMargin == g.RightMargin && f.Spacing == g.Spacing &&
+           f.StyleCode == g.StyleCode && f.Type == g.Type && a.NameSuffix == b.NameSuffix && a.DualDialogue == b.DualDialogue && a.Text == b.Text;
+}
+
 static uint16_t TrimmedLength(const char* s)
 {
     uint16_t n = LengthOfText(s);
@@ -300,43 +307,65 @@ static bool SoundBreak(const Element* brk)
     return SoundElement(brk->Prev) && SoundElement(next) && (!next->Next || SoundElement(next->Next));
 }
 
-// The writer's script: every element in order, with each automatic page break taken
-// out and what pagination did at it undone, exactly as taking the breaks out of the list does
-// (the same decisions, from the pagination), while the list itself is only read, so this is
-// safe in the middle of any editing state.
-std::vector<ScriptRecord> WritersScript()
+// Each automatic page break is taken out and what pagination did at it undone, exactly as
+// taking the breaks out of the list does (the same decisions, from the pagination), while the
+// list itself is only read, so this is safe in the middle of any editing state.
+void CollectWritersRecords(const Element* first, const Element* stop, std::vector<ScriptRecord>& records,
+                           WritersRecordsTrace* trace)
 {
-    std::vector<ScriptRecord> records;
     size_t limit = HeapBudget() / sizeof(Element);
+    size_t firstRecord = records.size();
     const Element* skipped = nullptr;  // a repeated name that pagination put in
     BreakUndo undo;                    // what the break just passed asks of the element after it
     size_t visited = 0;
-    for (const Element* e = FirstElement; SoundElement(e) && visited < limit; e = e->Next, ++visited) {
-        if (e == skipped)
-            continue;
-        if (e->Format.Type == Type::PageBreak) {
+    for (const Element* e = first; e != stop && SoundElement(e) && visited < limit; e = e->Next, ++visited) {
+        bool starts = false;
+        if (e == skipped) {
+        } else if (e->Format.Type == Type::PageBreak) {
             undo = SoundBreak(e) ? UndoAtBreak(*e, WrittenText) : BreakUndo{};
             skipped = undo.DropName ? e->Next : nullptr;
-            continue;
-        }
-        ScriptRecord r = RecordOf(*e);
-        if (HeadingSpacingRestored(*e)) {
-            const ElementFormat& fresh = r.Format.Type == Type::Shot ? gSettings.ShotFormat : gSettings.SceneHeadingFormat;
-            SetSpacingTens(r.Format, SpacingTens(fresh));
-        }
-        if (undo.RestoreBlankLine)
-            SetSpacingTens(r.Format, 1);
-        uint8_t separator = records.empty() ? 0 : JoinSeparator(records.back().Text.c_str(), undo);
-        if (undo.JoinParts && !records.empty() &&
-            JoinedPartsFit(uint16_t(records.back().Text.size()), separator, uint16_t(r.Text.size()))) {
-            records.back().Text.append(separator, ' ').append(r.Text);
         } else {
-            records.push_back(std::move(r));
+            ScriptRecord r = RecordOf(*e);
+            if (HeadingSpacingRestored(*e)) {
+                const ElementFormat& fresh =
+                    r.Format.Type == Type::Shot ? gSettings.ShotFormat : gSettings.SceneHeadingFormat;
+                SetSpacingTens(r.Format, SpacingTens(fresh));
+            }
+            if (undo.RestoreBlankLine)
+                SetSpacingTens(r.Format, 1);
+            bool previous = records.size() > firstRecord;
+            uint8_t separator = previous ? JoinSeparator(records.back().Text.c_str(), undo) : 0;
+            if (undo.JoinParts && previous &&
+                JoinedPartsFit(uint16_t(records.back().Text.size()), separator, uint16_t(r.Text.size()))) {
+                if (trace && e == CurrentElement)
+                    trace->CursorOffset = static_cast<uint32_t>(records.back().Text.size() + separator);
+                records.back().Text.append(separator, ' ').append(r.Text);
+            } else {
+                if (trace && e == CurrentElement)
+                    trace->CursorOffset = 0;
+                records.push_back(std::move(r));
+                starts = true;
+            }
+            if (trace && e == CurrentElement)
+                trace->CursorRecord = static_cast<uint32_t>(records.size() - 1);
+            undo = BreakUndo{};
         }
-        undo = BreakUndo{};
+        if (trace)
+            trace->Starts.push_back(starts);
     }
-    // A script never ends with a page break.
-    if (records.size() > 1 && IsPageBreak(records.back().Format.Type))
+}
+
+// A script never ends with a page break.
+bool DropsTrailingBreak(const std::vector<ScriptRecord>& records)
+{
+    return records.size() > 1 && IsPageBreak(records.back().Format.Type);
+}
+
+std::vector<ScriptRecord> WritersScript()
+{
+    std::vector<ScriptRecord> records;
+    CollectWritersRecords(FirstElement, nullptr, records, nullptr);
+    if (DropsTrailingBreak(records))
         records.pop_back();
     return records;
 }

@@ -34,6 +34,21 @@ struct ScriptRecord {
 // The writer's script in order: every element, with what automatic pagination added taken out
 // and what it divided joined again. The list itself is only read.
 std::vector<ScriptRecord> WritersScript();
+// Records compare by what the file holds (not by the element they were read from).
+bool operator==(const ScriptRecord& a, const ScriptRecord& b);
+
+// Where the list elements of a stretch went in the writer's script.
+struct WritersRecordsTrace {
+    std::vector<bool> Starts;     // per list element: it began a record of its own
+    uint32_t CursorRecord = 0;    // the record that holds the current element, when the stretch has it
+    uint32_t CursorOffset = 0;    // where the current element's text begins in that record
+};
+// Appends the records of the list elements from first up to (not including) stop; first must
+// not follow an automatic page break, so that it begins a record. Trace, when given, is filled.
+void CollectWritersRecords(const Element* first, const Element* stop, std::vector<ScriptRecord>& records,
+                           WritersRecordsTrace* trace);
+// Whether the last of the writer's records is a page break, which a script never ends with.
+bool DropsTrailingBreak(const std::vector<ScriptRecord>& records);
 // Replaces the open script with records (at least one, each text at most EditLineSize - 1
 // characters, not beginning with a control character), the first element current. False,
 // with the script unchanged and what said, when memory does not hold them.

@@ -6,6 +6,7 @@
 
 #include "dialogs/dialogs.h"
 #include "files/document.h"
+#include <algorithm>
 #include <iterator>
 
 #include "model/settings.h"
@@ -70,6 +71,7 @@ SettingRef TextListRef(PString<N> (&a)[M]) { return {Kind::TextList, a, N, M, Se
 constexpr int64_t MinLinesPerPage = 12;
 constexpr int64_t MinHeapBudget = 1 << 20;
 constexpr int64_t MaxHeapBudget = 1 << 30;
+constexpr int64_t MinUndoMemory = 64 * 1024;
 
 struct SettingEntry {
     std::string_view Section;
@@ -133,6 +135,7 @@ const SettingEntry SettingEntries[] = {
             "Enter at the end of a speech continues it in a new dialogue."),
     QM_FLAG("editing", "keep_name_case", KeepNameCase, "A name inserted from the name list keeps its capitals."),
     QM_FLAG("editing", "auto_paginate", AutoPaginate, "Repaginate and number as the writer pauses."),
+    QM_FLAG("editing", "ctrl_z_undoes", CtrlZUndoes, "Ctrl-Z undoes instead of suspending the program."),
     QM_FLAG("editing", "paginate_at_once", PaginateAtOnce, "With auto_paginate: without waiting for the pause."),
     QM_NUMBER("editing", "offer_delay", OfferDelay, 65535,
               "Pause units (about 30 ms) of hesitation before an unfinished heading offers its choices."),
@@ -204,6 +207,8 @@ const SettingEntry SettingEntries[] = {
 
     QM_RANGE("memory", "heap_budget", HeapBudget, MinHeapBudget, MaxHeapBudget,
              "Bytes of memory for the script, its names and its pages."),
+    QM_RANGE("memory", "undo_memory", UndoMemory, MinUndoMemory, MaxHeapBudget,
+             "Bytes the undo steps may take; the oldest steps are forgotten first."),
 
     QM_TEXT("spelling", "dictionary", SpellingDictionary,
             "The Hunspell dictionary the spelling check uses, by name: en_US, en_GB, de_DE, ..."),
@@ -502,9 +507,9 @@ bool LoadSettingsFile(const char* path, std::vector<std::string>& problems)
     }
 }
 
-std::string DefaultSettingsText()
+// The whole settings file of the values in s, every setting with its comment.
+static std::string SettingsText(Settings& s)
 {
-    Settings defaults;
     std::string out = "# Quillmark settings. Every setting is shown with its default value; delete\n"
                       "# the ones you do not change. Texts are UTF-8 in the characters the screen shows.\n";
     std::string_view section;
@@ -516,10 +521,154 @@ std::string DefaultSettingsText()
         if (!e.Comment.empty())
             out.append("# ").append(e.Comment).append("\n");
         out.append(e.Key).append(" = ");
-        AppendValue(out, e.Ref(defaults));
+        AppendValue(out, e.Ref(s));
         out += '\n';
     }
     return out;
+}
+
+std::string DefaultSettingsText()
+{
+    Settings defaults;
+    return SettingsText(defaults);
+}
+
+// ---- writing the writer's own file ----
+
+// The setting's value in s as the file writes it.
+static std::string ValueText(const SettingEntry& e, Settings& s)
+{
+    std::string value;
+    AppendValue(value, e.Ref(s));
+    return value;
+}
+
+// How far a value that opens a list or a table runs: the brackets not yet closed on a line, with
+// the quotes of texts and comments after '#' left out.
+static int OpenBrackets(std::string_view line, int open)
+{
+    bool quoted = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        char c = line[i];
+        if (quoted) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                quoted = false;
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == '#') {
+            break;
+        } else if (c == '[' || c == '{') {
+            ++open;
+        } else if (c == ']' || c == '}') {
+            --open;
+        }
+    }
+    return open;
+}
+
+static std::string Trimmed(std::string_view text)
+{
+    size_t from = text.find_first_not_of(" \t"), to = text.find_last_not_of(" \t\r");
+    return from == std::string_view::npos ? std::string() : std::string(text.substr(from, to - from + 1));
+}
+
+// The writer's file with every setting the program manages set to its value in s: a setting the
+// file holds keeps its place, one that differs from the default and is missing joins its section
+// (a missing section is added at the end); comments, blank lines and keys the program does not
+// manage stay as the writer wrote them.
+std::string UpdatedSettingsText(std::string_view file, Settings& s)
+{
+    Settings defaults;
+    std::vector<std::string> lines;
+    for (size_t from = 0; from < file.size();) {
+        size_t end = file.find('\n', from);
+        if (end == std::string_view::npos)
+            end = file.size();
+        lines.emplace_back(file.substr(from, end - from));
+        from = end + 1;
+    }
+    std::vector<bool> written(std::size(SettingEntries), false);
+    // Where each section ends (the index after its last setting line), for the settings to add.
+    std::vector<std::pair<std::string, size_t>> sectionEnds;
+    std::string section;
+    std::vector<std::string> out;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        std::string bare = Trimmed(line);
+        if (!bare.empty() && bare[0] == '[' && bare.find(']') != std::string::npos) {
+            section = bare.substr(1, bare.find(']') - 1);
+            sectionEnds.emplace_back(section, out.size() + 1);
+            out.push_back(line);
+            continue;
+        }
+        size_t eq = bare.find('=');
+        const SettingEntry* entry = bare.empty() || bare[0] == '#' || eq == std::string::npos
+                                        ? nullptr
+                                        : FindEntry(section, Trimmed(bare.substr(0, eq)));
+        if (!entry) {
+            out.push_back(line);
+            if (!bare.empty() && !sectionEnds.empty() && bare[0] != '#')
+                sectionEnds.back().second = out.size();
+            continue;
+        }
+        // A list or table written over several lines is replaced whole.
+        int open = OpenBrackets(bare.substr(eq + 1), 0);
+        while (open > 0 && i + 1 < lines.size())
+            open = OpenBrackets(lines[++i], open);
+        out.push_back(std::string(entry->Key) + " = " + ValueText(*entry, s));
+        written[size_t(entry - SettingEntries)] = true;
+        sectionEnds.back().second = out.size();
+    }
+    if (!out.empty() && out.back().empty())
+        out.pop_back();  // the file's last line end
+    for (size_t k = 0; k < std::size(SettingEntries); ++k) {
+        const SettingEntry& e = SettingEntries[k];
+        if (written[k] || ValueText(e, s) == ValueText(e, defaults))
+            continue;
+        std::string line = std::string(e.Key) + " = " + ValueText(e, s);
+        auto at = std::find_if(sectionEnds.begin(), sectionEnds.end(), [&](const auto& p) { return p.first == e.Section; });
+        if (at == sectionEnds.end()) {
+            out.emplace_back();
+            out.push_back("[" + std::string(e.Section) + "]");
+            sectionEnds.emplace_back(std::string(e.Section), out.size());
+            at = sectionEnds.end() - 1;
+        }
+        out.insert(out.begin() + long(at->second), line);
+        for (auto& p : sectionEnds)
+            if (p.second >= at->second && &p != &*at)
+                ++p.second;
+        ++at->second;
+    }
+    std::string text;
+    for (const std::string& line : out)
+        text.append(line).append("\n");
+    return text;
+}
+
+bool SaveWriterSettings(std::string& where, std::string& failure)
+{
+    bool named = false;
+    where = SettingsFilePath(named);
+    std::string text;
+    if (FileExists(where.c_str())) {
+        if (int error = ReadWholeFile(where.c_str(), text); error != 0) {
+            failure = ErrorText(error);
+            return false;
+        }
+        text = UpdatedSettingsText(text, gSettings);
+    } else {
+        text = SettingsText(gSettings);
+        size_t slash = where.rfind('/');
+        if (slash != std::string::npos && slash > 0)
+            MakeDirectories(where.substr(0, slash).c_str());
+    }
+    if (int error = WriteFileAtomically(where.c_str(), text); error != 0) {
+        failure = ErrorText(error);
+        return false;
+    }
+    return true;
 }
 
 // A text for a Markdown table cell: '|' escaped, the comment's continuation lines joined.

@@ -3,7 +3,10 @@
 // full default file, commented, for the writer to start from.
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "model/settings.h"
 
 namespace qm {
 
@@ -12,6 +15,13 @@ namespace qm {
 bool LoadSettingsFile(const char* path, std::vector<std::string>& problems);
 // The settings file of the defaults, every setting with a comment.
 std::string DefaultSettingsText();
+// The writer's settings file text with every setting the program manages set to its value in s;
+// what the program does not manage (comments, unknown keys, their order) stays as it was.
+std::string UpdatedSettingsText(std::string_view file, Settings& s);
+// Writes the settings in force as the writer's defaults into the settings file in force,
+// atomically: the file is updated as UpdatedSettingsText says, or written whole, commented, when
+// there is none. where is the file; failure says why it could not be written.
+bool SaveWriterSettings(std::string& where, std::string& failure);
 // The manual's list of every setting: a Markdown table for each section with each setting's
 // key, default, the values it takes and what it does.
 std::string SettingsReferenceText();

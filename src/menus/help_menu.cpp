@@ -95,6 +95,9 @@ const HelpEntry HelpEntries[] = {
     {"Alt+letter", "Open that menu",
      "Alt and a menu's letter opens the menu bar on that menu: F File, E Edit, G Goto, O Format, "
      "P Print, S Spell, H Help."},
+    {"Ctrl+M, Shift+F8", "Format menu",
+     "The Format menu: each kind of element's margins, blank lines, spacing and style; the options; "
+     "the page layout; the title page; and saving them as your defaults."},
     {"@-- Element types --", "", nullptr},
     {"Ctrl+E", "Choose the type",
      "Shows the list of element types; the one chosen becomes the current element's type, with "

@@ -324,8 +324,11 @@ static void ReleaseAllElements()
     FirstElement = LastElement = CurrentElement = nullptr;
 }
 
+uint32_t ScriptGeneration = 0;
+
 void NewScriptList()
 {
+    ++ScriptGeneration;
     ReleaseAllElements();
     Element* e = AllocElement();
     e->Format = gSettings.ActionFormat;

@@ -58,6 +58,8 @@ PString<255> PlainTextOf(const char* text);
 Element* AllocElement();
 void FreeElement(Element* e);
 
+// Counts the scripts started: a new value means the list is another script, not an edit of the last.
+extern uint32_t ScriptGeneration;
 // Starts a script of one empty Action (the list is never empty). Releases any elements first.
 void NewScriptList();
 

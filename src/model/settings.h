@@ -81,6 +81,8 @@ struct Settings {
     uint16_t OfferDelay = 50;
     bool KeepSingleEmptyAction = true;  // Enter on an empty Action asking for an Action re-types it
     bool PaginateAtOnce = false;        // with AutoPaginate, repaginate without waiting for the pause
+    uint32_t UndoMemory = 16u * 1024 * 1024;  // bytes the undo steps may take; the oldest go first
+    bool CtrlZUndoes = false;                 // Ctrl-Z undoes instead of suspending the program
 
     // ---- display ----
     // Colours on a colour screen: light grey script text on black, each style in its own bright

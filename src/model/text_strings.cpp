@@ -172,7 +172,23 @@ char* AllocStr(const char* s)
     char* block = static_cast<char*>(HeapAlloc(static_cast<uint16_t>(n)));
     if (!block)
         return nullptr;
+    if (RecentTextCount < RecentTextsKept)
+        RecentTexts[RecentTextCount] = block;
+    ++RecentTextCount;
     return TextCopy(block, s);
+}
+
+const char* RecentTexts[RecentTextsKept];
+uint32_t RecentTextCount = 0;
+
+bool IsRecentText(const char* text)
+{
+    if (RecentTextCount > RecentTextsKept)
+        return true;
+    for (uint32_t i = 0; i < RecentTextCount; ++i)
+        if (RecentTexts[i] == text)
+            return true;
+    return false;
 }
 
 void DisposeStr(char*& ref)

@@ -41,6 +41,15 @@ int16_t TextCompareShort(const char* t, const PString<N>& s, bool exact)
 
 // A heap copy of s in a block of its length + 1 rounded up to 8; null for null, empty or no memory.
 char* AllocStr(const char* s);
+
+// The copies AllocStr made since RecentTextCount was last set to 0 (the first RecentTextsKept of
+// them; the count goes on). A copy may take the place of one just released, so a text at the same
+// address is the same text only when it is not among these.
+constexpr uint32_t RecentTextsKept = 32;
+extern const char* RecentTexts[RecentTextsKept];
+extern uint32_t RecentTextCount;
+// Whether text may be one of the recent copies (always, once more were made than are kept).
+bool IsRecentText(const char* text);
 // Releases a heap copy after checking that it still looks like text; the reference becomes null.
 void DisposeStr(char*& ref);
 

@@ -3,6 +3,8 @@
 // now lies in another element on another page.
 #include "pagination/repagination.h"
 
+#include "features/feature_calls.h"
+
 #include "console/screen_services.h"
 #include "display/display.h"
 #include "editing/cursor_movement.h"
@@ -101,6 +103,9 @@ void Repaginate(bool redraw)
         atEnd = CursorPos + 1 >= length && marked;
     }
 
+    // What the commands changed is taken as theirs before the pages change; what pagination
+    // changes is not the writer's.
+    BeforeRepagination();
     ScreenOutput = false;
     Unpaginate();
     Paginate();
@@ -122,6 +127,7 @@ void Repaginate(bool redraw)
         CursorPos = 0;
     if (afterSpace)
         KeepSpaceAtCursor();
+    AfterRepagination();
     if (redraw)
         RedrawWindow();
 }

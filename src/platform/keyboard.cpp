@@ -15,8 +15,12 @@ static int count = 0;
 static uint8_t lastShift = 0;
 static int pendingScan = -1;  // the scan code ReadKey owes after returning 0
 
+bool CtrlZIsUndoKey = false;
+
 void PushKey(KeyEntry key)
 {
+    if (CtrlZIsUndoKey && key.Char == 0x1A && (key.Shift & CtrlFlag))
+        key = {0x2C, 0, AltFlag};
     if (count == QueueSize) {
         Sound(440);
         Delay(10);
@@ -84,6 +88,7 @@ void ResetKeyboard()
 {
     FlushKeyboard();
     lastShift = 0;
+    CtrlZIsUndoKey = false;
 }
 
 } // namespace qm

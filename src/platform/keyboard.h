@@ -17,6 +17,10 @@ struct KeyEntry {
     uint8_t Shift;  // shift flags held with it
 };
 
+// Ctrl-Z is the undo key (the writer's setting): it goes into the queue as Alt+Z, and the terminal
+// host does not suspend the program on it.
+extern bool CtrlZIsUndoKey;
+
 // Puts a key into the queue (hosts only). A full queue drops the key and beeps, as the BIOS does.
 void PushKey(KeyEntry key);
 // True when a key is waiting; asks the host for input first when the queue is empty.

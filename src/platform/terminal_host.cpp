@@ -90,7 +90,8 @@ void TerminalHost::TakeTerminal()
     raw.c_iflag &= ~static_cast<tcflag_t>(BRKINT | ICRNL | INPCK | ISTRIP | IXON);
     raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
     raw.c_cflag |= CS8;
-    // No ISIG: Ctrl+C and Ctrl+Z are keys; the editor suspends itself on Ctrl+Z.
+    // No ISIG: Ctrl+C and Ctrl+Z are keys; the editor suspends itself on Ctrl+Z (unless the
+    // writer made Ctrl+Z the undo key).
     raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | IEXTEN | ISIG);
     raw.c_cc[VMIN] = 0;
     raw.c_cc[VTIME] = 0;
@@ -280,7 +281,7 @@ void TerminalHost::DeliverPending()
         } else {
             if (ChangeUnseen())
                 return;
-            if (event.Entry.Char == 0x1A && (event.Entry.Shift & CtrlFlag))
+            if (event.Entry.Char == 0x1A && (event.Entry.Shift & CtrlFlag) && !CtrlZIsUndoKey)
                 Suspend();
             else
                 PushKey(event.Entry);

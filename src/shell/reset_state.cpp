@@ -1,6 +1,7 @@
 // Putting the whole program back to its start-up state.
 #include "shell/reset_state.h"
 
+#include "edit_commands/edit_commands.h"
 #include "files/settings_file.h"
 #include "interchange/script_exchange.h"
 #include "model/script_list.h"
@@ -34,6 +35,7 @@ static void ResetAllButSettings()
     ResetDialogState();
     ResetFeatureState();
     ResetFileState();
+    ResetEditCommandState();
     ResetSpellingState();
     ResetInterchangeState();
     NewScriptList();
@@ -49,10 +51,15 @@ void ResetWithWriterSettings()
 {
     ResetAllState();
     ReadWriterSettings();
-    if (gSettings.HeapBudget == HeapBudget())
-        return;
-    // The settings file is read again at start-up, where its problems are shown.
-    ResetAllButSettings();
+    if (gSettings.HeapBudget != HeapBudget()) {
+        // A heap of the writer's size; the file is read once more so that its problems are still
+        // there to be shown at start-up.
+        ResetAllButSettings();
+        ReadWriterSettings();
+    }
+    // The new script was made before the settings were read: its one element takes the writer's
+    // Action format, as every Action typed after it does.
+    FirstElement->Format = gSettings.ActionFormat;
 }
 
 } // namespace qm

@@ -1,10 +1,12 @@
 // Random key strings through the real command cycle, as a writer might press them: ordinary
 // typing, the words that recognition acts on, the element keys, the lists and questions they open
 // with their answers, pauses that let the hesitation offers appear, the cursor keys, the deleting
-// keys and block marking. The script model is checked after every command and at the end; and
-// at the end of each run the pages the editor shows must be those a fresh pagination gives, and
-// the script saved and opened again must be paginated the same.
-// 60 strings of 80 pieces (20 of 200 for the pages) run with the tests; QM_FUZZ_RUNS=N runs N, QM_FUZZ_LENGTH=L makes
+// keys, block marking, and undo and redo. The script model is checked after every command and at
+// the end; undoing every step of a run must give the script back as it was before the run. At the
+// end of a run the pages the editor shows must be those a fresh pagination gives, and the script
+// saved and opened again must be paginated the same.
+// 60 strings of 80 pieces (20 of 200 for the pages) run with the tests; QM_FUZZ_RUNS=N runs N,
+// QM_FUZZ_LENGTH=L makes
 // them L pieces long, QM_FUZZ_SEED=S starts from seed S, and QM_FUZZ_KEYS=K plays the key string
 // K in place of the drawn one (to narrow a failure down).
 // A failure names the seed, the options and the key string, which replays as `quillmark --play`.
@@ -25,6 +27,7 @@
 #include "model/settings.h"
 #include "pagination/layout_groups.h"
 #include "pagination/repagination.h"
+#include "support/undo_round_trip.h"
 
 namespace qm {
 namespace {
@@ -57,6 +60,8 @@ const Piece Pieces[] = {
     {"<BS>", 6}, {"<Del>", 3}, {"<C-BS>", 1}, {"<C-End>", 1},
     // blocks, typeover and the page and format keys
     {"<S-Right>", 1}, {"<S-Down>", 1}, {"<Ins>", 1}, {"<F9>", 1}, {"<F6>", 1}, {"<C-_>", 1},
+    // undo and redo
+    {"<A-z>", 3}, {"<A-y>", 1},
 };
 
 const std::initializer_list<test::ScriptPara> Screenplay = {
@@ -126,11 +131,21 @@ unsigned long EnvNumber(const char* name, unsigned long fallback)
     return value && *value ? std::strtoul(value, nullptr, 10) : fallback;
 }
 
-std::string RandomKeys(std::mt19937& random, int count)
+// The keys that open a menu, a list or a question, which takes the keys after it until it is
+// closed or answered.
+bool OpensAList(const Piece& p)
+{
+    for (const char* keys : {"<Esc>", "<C-c>", "<C-t>", "<C-s>", "<C-o>", "<C-Home>", "fade in:"})
+        if (std::string(p.keys) == keys)
+            return true;
+    return false;
+}
+
+std::string RandomKeys(std::mt19937& random, int count, bool withLists = true)
 {
     std::vector<int> weights;
     for (const Piece& p : Pieces)
-        weights.push_back(p.weight);
+        weights.push_back(withLists || !OpensAList(p) ? p.weight : 0);
     std::discrete_distribution<size_t> pick(weights.begin(), weights.end());
     std::string keys;
     for (int i = 0; i < count; ++i)
@@ -235,6 +250,46 @@ TEST(RandomKeys, AScriptOpenedAgainHasThePagesItHadWhenItWasSaved)
         RepaginateNow(false);
         EXPECT_EQ(Pages(), repaginated) << "the opened script is paginated differently\n" << told;
     }
+}
+
+// The keys of a run, then as many undos as it takes: the script before the run comes back. (The
+// redos follow; what the cycle works out again where they leave the cursor, such as CONT'D marks,
+// may differ from the run, so only the model is checked after them.) The runs leave out the keys that open menus and lists (which would take
+// the undos as their own keys), names are typed without the list, and pauses bring up no offers.
+// Runs that opened or started another script are not counted either.
+TEST(RandomKeys, UndoingEveryStepGivesBackTheScriptBeforeTheKeys)
+{
+    const unsigned long runs = EnvNumber("QM_FUZZ_RUNS", 40);
+    const unsigned long seed = EnvNumber("QM_FUZZ_SEED", 20261222);
+    const int length = static_cast<int>(EnvNumber("QM_FUZZ_LENGTH", 80));
+    PrivateWorkingDirectory workHere;
+    unsigned long checked = 0;
+    for (unsigned long run = 0; run < runs; ++run) {
+        std::mt19937 random(static_cast<std::mt19937::result_type>(seed + run));
+        Options options = DrawOptions(random);
+        bool fromEmpty = random() % 4 == 0;
+        std::string keys = RandomKeys(random, length, false);
+        if (const char* given = std::getenv("QM_FUZZ_KEYS"))
+            keys = given;
+        Scenario world;
+        Apply(options);
+        gSettings.NameCompletion = false;
+        gSettings.OfferDelay = 60000;  // the offers a pause brings up are lists too
+        test::StartWith(fromEmpty ? EmptyScript : Screenplay);
+        // A marked block would refuse the undos: a cursor key ends it. The letter typed then
+        // ends the run with a change, which leaves nothing undone to be redone past the run.
+        test::UndoRoundTrip r = test::PlayUndoRoundTrip(world, keys + "<Left>x", 3 * length);
+        // A list or question some key brought up may still take the keys after it: such a run
+        // cannot be judged, and most runs must be.
+        if (!r.SameScript)
+            continue;
+        ++checked;
+        std::string where = "seed " + std::to_string(seed + run) + (fromEmpty ? ", empty script, " : ", screenplay, ") +
+                            Describe(options) + "\nkeys " + keys;
+        ASSERT_EQ(r.Undone.File, r.Original.File) << where;
+        ASSERT_EQ(test::ModelCheck(), "") << where;
+    }
+    EXPECT_GE(checked, runs * 3 / 4);
 }
 
 } // namespace

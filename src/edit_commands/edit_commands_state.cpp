@@ -1,0 +1,9 @@
+// Putting the edit commands back to their start-up state.
+#include "edit_commands/undo_history.h"
+#include "edit_commands/edit_commands.h"
+
+namespace qm {
+
+void ResetEditCommandState() { ResetUndoHistory(); }
+
+} // namespace qm

@@ -1,0 +1,137 @@
+// Replacing a run of the writer's script: with the automatic page breaks taken out the list
+// holds the writer's script one element a record, so the run is found by counting.
+#include "edit_commands/script_splice.h"
+
+#include <string>
+
+#include "display/display.h"
+#include "editing/editor_state.h"
+#include "model/script_list.h"
+#include "model/text_strings.h"
+#include "names/character_names.h"
+#include "pagination/layout_groups.h"
+#include "pagination/pagination_wrap.h"
+#include "pagination/unpaginate.h"
+
+namespace qm {
+
+static constexpr uint8_t SpliceTraceCode = 62;
+
+static Element* ElementAt(uint32_t index)
+{
+    Element* e = FirstElement;
+    for (uint32_t i = 0; i < index && e; ++i)
+        e = e->Next;
+    return e;
+}
+
+// A new element holding record r, not yet linked; null when memory runs out.
+static Element* ElementOf(const ScriptRecord& r)
+{
+    Element* e = AllocElement();
+    if (!e)
+        return nullptr;
+    e->Text = AllocStr(r.Text.empty() ? " " : r.Text.c_str());
+    if (!e->Text) {
+        FreeElement(e);
+        return nullptr;
+    }
+    e->Format = r.Format;
+    e->NameSuffix = r.NameSuffix;
+    e->DualDialogue = r.DualDialogue;
+    e->LineCount = 1;
+    return e;
+}
+
+static void LinkAfter(Element* before, Element* e)
+{
+    Element* after = before ? before->Next : FirstElement;
+    e->Prev = before;
+    e->Next = after;
+    if (before)
+        before->Next = e;
+    else
+        FirstElement = e;
+    if (after)
+        after->Prev = e;
+    else
+        LastElement = e;
+    e->Group = before ? before->Group : (after ? after->Group : FirstGroup);
+    WrapForPagination(*e);
+    SetLineCount(*e);
+}
+
+static bool HoldsName(const std::vector<ScriptRecord>& records)
+{
+    for (const ScriptRecord& r : records)
+        if (r.Format.Type == Type::CharacterName)
+            return true;
+    return false;
+}
+
+bool ReplaceScriptRun(uint32_t index, uint32_t count, const std::vector<ScriptRecord>& records, ScriptCursor cursor)
+{
+    std::vector<Element*> fresh;
+    for (const ScriptRecord& r : records) {
+        Element* e = ElementOf(r);
+        if (!e) {
+            for (Element* f : fresh) {
+                TraceCode = SpliceTraceCode;
+                DisposeStr(f->Text);
+                FreeElement(f);
+            }
+            return false;
+        }
+        fresh.push_back(e);
+    }
+
+    BlockActive = false;
+    bool output = ScreenOutput;
+    ScreenOutput = false;
+    // Taking the breaks out loads the current element again, which would take a name's leading
+    // blanks off; its text is kept as it was.
+    CommitEditLine();
+    const Element* edited = CurrentElement;
+    std::string editedText = edited->Text ? edited->Text : "";
+    Unpaginate();
+    if (CurrentElement == edited && !editedText.empty() && editedText.size() < EditLineSize)
+        TextCopy(EditLine, editedText.c_str());
+    CommitEditLine();
+
+    Element* at = ElementAt(index);
+    bool namesChanged = HoldsName(records);
+    Element* before = at ? at->Prev : LastElement;
+    for (Element* e : fresh) {
+        LinkAfter(before, e);
+        before = e;
+    }
+    for (uint32_t k = 0; k < count && at; ++k) {
+        Element* next = at->Next;
+        namesChanged = namesChanged || at->Format.Type == Type::CharacterName;
+        CurrentElement = at;
+        TraceCode = SpliceTraceCode;
+        UnlinkCurrentElement();
+        at = next;
+    }
+
+    RebuildGroups();
+    if (namesChanged)
+        RebuildNameList();
+    Element* target = ElementAt(cursor.Record);
+    CurrentElement = target ? target : LastElement;
+    std::string kept = CurrentElement->Text ? CurrentElement->Text : "";
+    TraceCode = SpliceTraceCode;
+    LoadEditLine();
+    if (!kept.empty() && kept.size() < EditLineSize && !IsPageBreak(CurrentElement->Format.Type))
+        TextCopy(EditLine, kept.c_str());
+    uint16_t length = LengthOfText(EditLine);
+    CursorPos = static_cast<uint16_t>(cursor.Pos < length ? cursor.Pos : length);
+    CursorLine = 1;
+    ScreenOutput = output;
+    DrawElement(false);
+    // The CONT'D marks come back as they were recorded; they are not worked out again.
+    PagesStale = GroupsStale = StructureChanged = ScreenStale = 1;
+    return true;
+}
+
+} // namespace qm

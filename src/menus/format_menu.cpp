@@ -1,0 +1,74 @@
+// The Format menu: element formats, options, page layout and the title page, and keeping the
+// setup as the writer's defaults in the settings file.
+#include <string>
+
+#include "console/pick_list.h"
+#include "dialogs/dialogs.h"
+#include "features/feature_calls.h"
+#include "files/document.h"
+#include "files/settings_file.h"
+#include "menus/format_menu.h"
+#include "model/script_list.h"
+#include "pagination/repagination.h"
+
+namespace qm {
+
+namespace {
+
+enum FormatCommand : uint16_t { ElementsCommand = 1, OptionsCommand, LayoutCommand, TitleCommand, DefaultsCommand };
+
+void FillFormatItems()
+{
+    MessageLines[1] = "~Element formats...";
+    MessageLines[2] = "~Options...";
+    MessageLines[3] = "~Page layout...";
+    MessageLines[4] = "~Title page...";
+    MessageLines[5] = "Save as my ~defaults";
+    MessageLines[6].Clear();
+}
+
+void SaveAsMyDefaults()
+{
+    std::string where, failure;
+    if (SaveWriterSettings(where, failure))
+        TellWriter("Saved as your defaults in " + where + ". New scripts and the next start use them.");
+    else
+        TellWriter("Your defaults could not be saved in " + where + ": " + failure + ". Nothing was changed there.");
+}
+
+} // namespace
+
+void FollowFormatChange()
+{
+    GroupsStale = 1;
+    PagesStale = 1;
+    StructureChanged = 1;
+    RepaginateNow(false);
+    ScreenStale = 1;
+}
+
+void FormatMenu(uint8_t, uint8_t, uint8_t, std::string_view title)
+{
+    FillFormatItems();
+    uint16_t chosen = PickList(&MessageLines[1], 349, 30, 3, title, 0, 0);
+    ScreenStale = 1;
+    switch (chosen) {
+    case ElementsCommand:
+        EditElementFormats();
+        break;
+    case OptionsCommand:
+        EditOptions();
+        break;
+    case LayoutCommand:
+        EditPageLayout();
+        break;
+    case TitleCommand:
+        EditTitlePage();
+        break;
+    case DefaultsCommand:
+        SaveAsMyDefaults();
+        break;
+    }
+}
+
+} // namespace qm

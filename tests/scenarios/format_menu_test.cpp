@@ -1,0 +1,262 @@
+// The Format menu through the running editor: a format changed for one element, for every
+// element of its kind and as the default changes the screen, the pages and the saved file; the
+// options and the page layout take effect; values out of range are refused with their message;
+// the writer's defaults are saved into the settings file and used by the next start; the title
+// page is kept with the script.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "display/display.h"
+#include "features/feature_calls.h"
+#include "files/script_file.h"
+#include "files/settings_file.h"
+#include "model/format_codes.h"
+#include "model/script_list.h"
+#include "model/settings.h"
+#include "model/title_page.h"
+#include "pagination/page_breaking.h"
+#include "platform/runtime.h"
+#include "shell/reset_state.h"
+#include "support/private_dir.h"
+#include "support/scenario.h"
+#include "support/script_builder.h"
+
+namespace qm::test {
+namespace {
+
+std::string Screen(const Scenario& s)
+{
+    std::string screen;
+    for (int row = 1; row <= 25; ++row)
+        screen += s.Row(row) + "\n";
+    return screen;
+}
+
+void BuildTwoActions()
+{
+    BuildScript({{Type::SceneHeading, "INT. HOUSE - DAY"}, {Type::Action, "John waits."}, {Type::Action, "More rain."}});
+}
+
+// Twenty one-line Actions, each with one blank line before: forty lines, one page.
+std::vector<ElementSpec> TwentyActions()
+{
+    return std::vector<ElementSpec>(20, ElementSpec{Type::Action, 10, 70, 11, 0, PlainNameSuffix, "Rain falls."});
+}
+
+// The left margins of the elements, in order.
+std::vector<int> LeftMargins()
+{
+    std::vector<int> margins;
+    for (const Element* e = FirstElement; e; e = e->Next)
+        margins.push_back(e->Format.LeftMargin);
+    return margins;
+}
+
+class FormatMenuScenario : public ::testing::Test {
+protected:
+    void TearDown() override { ProgramArgs.clear(); }
+    PrivateDir dir{"qm-format"};
+    std::string Saved()
+    {
+        std::string file = dir / "saved.scr";
+        EXPECT_TRUE(SaveScriptAs(file.c_str()));
+        return FileContents(file);
+    }
+};
+
+// The Action format with a left margin of 2 inches (screen column 15), applied where the last
+// key says: t this element, e every Action, d the default, a every one and the default.
+TEST_F(FormatMenuScenario, AnElementFormatGoesToOneElementAllOfItsKindOrTheDefault)
+{
+    struct Case {
+        const char* where;
+        std::vector<int> margins;  // heading, John waits., More rain.
+        int defaultLeft;
+    } cases[] = {
+        {"t", {10, 15, 10}, 10},
+        {"e", {10, 15, 15}, 10},
+        {"d", {10, 10, 10}, 15},
+        {"a", {10, 15, 15}, 15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        Scenario s;
+        BuildTwoActions();
+        s.Play(std::string("<Down><C-m>e<Enter>2<Enter>") + c.where);
+        EXPECT_EQ(LeftMargins(), c.margins);
+        EXPECT_EQ(gSettings.ActionFormat.LeftMargin, c.defaultLeft);
+        // The screen shows the text from its margin.
+        EXPECT_EQ(s.Row(4), std::string(size_t(c.margins[1] - 1), ' ') + "John waits.") << Screen(s);
+        EXPECT_FALSE(PagesStale);
+        const std::string file = Saved();
+        EXPECT_NE(file.find("action " + std::to_string(c.margins[1]) + " 70 11 0 18 | John waits."), std::string::npos)
+            << file;
+        EXPECT_NE(file.find("action " + std::to_string(c.margins[2]) + " 70 11 0 18 | More rain."), std::string::npos)
+            << file;
+    }
+    // A new Action takes the default.
+    Scenario s;
+    BuildTwoActions();
+    s.Play("<Down><C-m>e<Enter>2<Enter>d<Down><End><Enter>Wind.");
+    EXPECT_NE(Saved().find("action 15 70 11 0 18 | Wind."), std::string::npos) << Saved();
+}
+
+TEST_F(FormatMenuScenario, ThePagesFollowAFormat)
+{
+    Scenario before;
+    BuildScript(TwentyActions());
+    before.Play("<C-r>");
+    EXPECT_EQ(PageCount, 1);
+    // Five blank lines before every Action: six lines each, 120 lines, three pages.
+    Scenario s;
+    BuildScript(TwentyActions());
+    s.Play("<C-m>e<Enter><Tab><Tab>5<Enter>e");
+    EXPECT_EQ(PageCount, 3);
+    EXPECT_NE(Screen(s).find("Pg:1 of 3"), std::string::npos) << Screen(s);
+}
+
+TEST_F(FormatMenuScenario, AValueOutOfRangeIsRefusedWithItsMessage)
+{
+    struct Case {
+        const char* keys;
+        const char* says;
+    } cases[] = {
+        {"<C-m>e<Enter>9<Enter>", "The left margin must be from 0.6 to 8.5 inches"},
+        {"<C-m>e<Enter><Tab>1.0<Enter>", "must not lie right of the right margin"},
+        {"<C-m>e<Enter><Tab>1.55<Enter>", "The right margin must be from 0.6 to 8.5 inches, in tenths"},
+        {"<C-m>e<Enter><Tab><Tab>12<Enter>", "The blank lines before must be a number from 0 to 9"},
+        {"<C-m>e<Enter><Tab><Tab><Tab>0<Enter>", "The line spacing must be a number from 1"},
+        {"<C-m>e<Enter><Tab><Tab><Tab><Tab>maybe<Enter>", "Capitals must be y or n"},
+        {"<C-m>p5<Enter>", "Lines per page must be a number from 12 to 255"},
+        {"<C-m>p<Tab><Tab><Tab>A, B, C, D, E, F, G<Enter>", "at most 6 name extensions"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        Scenario s;
+        BuildTwoActions();
+        s.Play(c.keys);
+        EXPECT_NE(Screen(s).find(c.says), std::string::npos) << Screen(s);
+    }
+    // After the message the form is back with the values as typed; Escape leaves all as it was.
+    Scenario s;
+    BuildTwoActions();
+    s.Play("<Down><C-m>e<Enter>9<Enter><Esc><Esc>");
+    EXPECT_EQ(LeftMargins(), (std::vector<int>{10, 10, 10}));
+    EXPECT_EQ(gSettings.ActionFormat.LeftMargin, 10);
+}
+
+TEST_F(FormatMenuScenario, OptionsAreSwitchedFromTheirList)
+{
+    Scenario shown;
+    BuildTwoActions();
+    shown.Play("<C-m>o");
+    for (const char* row : {"[x] Enter chooses the element that naturally follows", "[ ] Show the style codes"})
+        EXPECT_NE(Screen(shown).find(row), std::string::npos) << row << " in:\n" << Screen(shown);
+
+    Scenario s;
+    BuildTwoActions();
+    // The first row off, and the list comes back on it; then the row of the style codes.
+    s.Play("<C-m>o<Enter><Down><Down><Down><Down><Down><Down><Down><Down><Down><Down><Enter><Esc>");
+    EXPECT_FALSE(gSettings.SmartFlow);
+    EXPECT_TRUE(ShowCodes);
+}
+
+TEST_F(FormatMenuScenario, ThePageLayoutTakesEffect)
+{
+    Scenario s;
+    BuildScript(TwentyActions());
+    // 20 lines of script on a page: 40 lines, two pages.
+    s.Play("<C-m>p22<Tab><Tab><Tab>V.O., O.S.<Enter>");
+    EXPECT_EQ(gSettings.LinesPerPage, 22);
+    EXPECT_EQ(gSettings.NameExtensions[1], "O.S.");
+    EXPECT_TRUE(gSettings.NameExtensions[2].Empty());
+    EXPECT_EQ(PageCount, 2);
+}
+
+TEST_F(FormatMenuScenario, SavedAsMyDefaultsTheNextStartUsesThem)
+{
+    std::string settings = dir / "settings.toml";
+    std::ofstream(settings) << "# my own notes\n[formats]\nscene_heading = [10, 70, 21, 1]\n"
+                               "[later]\nsomething = 1\n";
+    ProgramArgs = {"--settings", settings};
+    {
+        Scenario s;
+        BuildTwoActions();
+        // The start-up box tells of the unknown section; a key takes it away.
+        s.Play("<Esc><Down><C-m>e<Enter>2<Enter>d<C-m>o<Enter><Esc><C-m>d");
+        EXPECT_NE(Screen(s).find("Saved as your defaults"), std::string::npos) << Screen(s);
+    }
+    const std::string text = FileContents(settings);
+    for (const char* kept : {"# my own notes\n", "[later]\nsomething = 1\n", "scene_heading = [10, 70, 21, 1]\n",
+                             "action = [15, 70, 11, 0]\n", "[editing]\nsmart_flow = false\n"})
+        EXPECT_NE(text.find(kept), std::string::npos) << kept << " in:\n" << text;
+    // A fresh start reads them (the unknown section is reported, and the rest is used).
+    Scenario fresh;
+    ResetWithWriterSettings();  // as the program starts
+    fresh.Play("<Esc>Thunder.");
+    EXPECT_EQ(gSettings.ActionFormat.LeftMargin, 15);
+    EXPECT_FALSE(gSettings.SmartFlow);
+    EXPECT_EQ(FirstElement->Format.LeftMargin, 15);
+}
+
+TEST_F(FormatMenuScenario, WithoutASettingsFileTheWholeCommentedFileIsWritten)
+{
+    std::string settings = dir / "new/settings.toml";
+    ProgramArgs = {"--settings", settings};
+    Scenario s;
+    BuildTwoActions();
+    // The start-up box says that the file named cannot be read; a key takes it away.
+    s.Play("<Esc><C-m>p40<Enter><C-m>d");
+    std::string text = FileContents(settings);
+    EXPECT_EQ(text.rfind("# Quillmark settings.", 0), 0u) << text;
+    EXPECT_NE(text.find("lines_per_page = 40\n"), std::string::npos) << text;
+    std::vector<std::string> problems;
+    ResetAllState();
+    EXPECT_TRUE(LoadSettingsFile(settings.c_str(), problems));
+    EXPECT_TRUE(problems.empty());
+    EXPECT_EQ(gSettings.LinesPerPage, 40);
+}
+
+// What the program writes into a file the writer keeps: values replaced in place (a list over
+// several lines as a whole), missing ones added to their section or a new one, the rest kept.
+TEST_F(FormatMenuScenario, TheWritersFileKeepsWhatTheProgramDoesNotManage)
+{
+    Settings s;
+    s.LinesPerPage = 50;
+    s.SmartFlow = false;
+    s.TimesOfDay[0] = "NOON";
+    const std::string file = "[recognition]\n# the times I use\ntimes_of_day = [\n  \"DAY\",\n  \"NIGHT\",\n]\n"
+                             "mood = \"grim\"\n\n[pagination]\nlines_per_page = 56 # the studio's\n";
+    const std::string updated = UpdatedSettingsText(file, s);
+    EXPECT_EQ(updated.substr(0, updated.find("mood")),
+              "[recognition]\n# the times I use\ntimes_of_day = [\"NOON\", \"NIGHT\", \"MORNING\", \"EVENING\", "
+              "\"CONTINUOUS\", \"LATER\", \"MOMENTS LATER\", \"DUSK\"]\n");
+    EXPECT_NE(updated.find("mood = \"grim\"\n"), std::string::npos) << updated;
+    EXPECT_NE(updated.find("[pagination]\nlines_per_page = 50\n"), std::string::npos) << updated;
+    EXPECT_NE(updated.find("\n[editing]\nsmart_flow = false\n"), std::string::npos) << updated;
+}
+
+TEST_F(FormatMenuScenario, TheTitlePageIsKeptWithTheScript)
+{
+    std::string file = dir / "titled.scr";
+    {
+        Scenario s;
+        BuildTwoActions();
+        s.Play("<C-m>tTHE LONG NIGHT<Tab><Tab>Ann Lee / Bo Chen<Tab><Tab>Draft 2<Enter>");
+        ASSERT_TRUE(SaveScriptAs(file.c_str()));
+    }
+    Scenario reopened;
+    ASSERT_TRUE(reopened.LoadScript(file.c_str()));
+    EXPECT_EQ(gTitlePage.Title, TitleLines{"THE LONG NIGHT"});
+    EXPECT_EQ(gTitlePage.Authors, (TitleLines{"Ann Lee", "Bo Chen"}));
+    EXPECT_EQ(gTitlePage.DraftDate, TitleLines{"Draft 2"});
+    // The form shows them again as they were written.
+    reopened.Play("<C-m>t");
+    EXPECT_NE(Screen(reopened).find("Ann Lee / Bo Chen"), std::string::npos) << Screen(reopened);
+}
+
+} // namespace
+} // namespace qm::test
