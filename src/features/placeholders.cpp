@@ -7,12 +7,8 @@
 namespace qm {
 
 
-// The Edit menu: block and search commands.
-void EditMenu(uint8_t, uint8_t, uint8_t, std::string_view) {}
 // The Print menu.
 void PrintMenu(uint8_t, uint8_t, uint8_t, std::string_view) {}
-// The edit commands of F10, F7 and Ctrl-X.
-void EditKey(uint8_t) {}
 
 // Switches a style on or off over a block inside one element.
 void StyleBlock(uint8_t) {}
@@ -31,8 +27,6 @@ void OnCtrlW() {}
 void OnF2(std::string_view, uint8_t) {}
 // Alt-F2.
 void OnAltF2() {}
-// Ctrl-V.
-void OnCtrlV() {}
 
 void ResetFeatureState() { ScenePrefixInserted = 0; }
 
