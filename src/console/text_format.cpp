@@ -82,6 +82,15 @@ bool IsWholeWordAt(const char* t, uint16_t e, uint16_t n)
     return starts && ends;
 }
 
+std::string_view WithoutOuterBlanks(std::string_view s)
+{
+    while (!s.empty() && s.front() == ' ')
+        s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ')
+        s.remove_suffix(1);
+    return s;
+}
+
 PString<255> WordCapitals(std::string_view s)
 {
     PString<255> out = UpperString(PString<255>(s));

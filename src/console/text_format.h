@@ -35,6 +35,8 @@ bool IsSeparator(char c);
 // a blank, or a blank and a style switch; before a separator or a style switch and a separator.
 bool IsWholeWordAt(const char* t, uint16_t e, uint16_t n);
 
+// The text without the blanks at its start and its end.
+std::string_view WithoutOuterBlanks(std::string_view s);
 PString<255> WordCapitals(std::string_view s);
 void CapitalizeWords(char* t);
 void CapitalizeSentences(char* t, bool capFirst);

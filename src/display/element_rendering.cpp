@@ -12,17 +12,21 @@
 #include "display/word_marks.h"
 #include "editing/editor_state.h"
 #include "model/format_codes.h"
+#include "model/program_state.h"
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/text_strings.h"
 #include "pagination/layout_groups.h"
 #include "platform/text_console.h"
 #include "platform/video.h"
-#include "shell/program_state.h"
 
 namespace qm {
 
 uint16_t DrawIndex = 0;
+uint8_t ShownStyles[ScreenRows][ScreenColumns];
+
+// The styles of the colour in force, recorded with each cell written.
+static uint8_t shownStyle = 0;
 
 // Ordinary characters waiting to be written together in the colour chosen before them.
 static char run[80];
@@ -75,6 +79,7 @@ static void Emit(char c)
 {
     if (WhereX() >= ScreenColumns)
         return;
+    ShownStyles[WindowTop + WhereY() - 2][WindowLeft + WhereX() - 2] = shownStyle;
     if (static_cast<unsigned char>(c) < 32) {
         uint8_t x = WhereX(), y = WhereY();
         VideoMemory[WindowTop + y - 2][WindowLeft + x - 2] = {static_cast<uint8_t>(c), TextAttr};
@@ -109,11 +114,17 @@ void SetStyleFlags()
     StyleYOn = HasStyleY(code);
 }
 
-void SetTextColours() { SetNormal(ScreenColours.TextFg, ScreenColours.TextBg); }
+void SetTextColours()
+{
+    shownStyle = 0;
+    SetNormal(ScreenColours.TextFg, ScreenColours.TextBg);
+}
 
 void ChooseColour()
 {
     const ColourScheme& c = ScreenColours;
+    // The styles are the text's, whatever colour the block or a marked word shows it in.
+    shownStyle = static_cast<uint8_t>((StyleBOn ? ShownStyleB : 0) | (StyleUOn ? ShownStyleU : 0) | (StyleYOn ? ShownStyleY : 0));
     if (BlockActive && BlockColourAt(DrawIndex)) {
         SetReverse(c.FrameFg, c.FrameBg);
         return;
@@ -122,7 +133,7 @@ void ChooseColour()
         SetReverse(c.SelectedFg, c.SelectedBg);
         return;
     }
-    switch ((StyleBOn ? 1 : 0) | (StyleUOn ? 2 : 0) | (StyleYOn ? 4 : 0)) {
+    switch (shownStyle) {
     case 0: SetNormal(c.TextFg, c.TextBg); break;
     case 1: SetHighlight(c.StyleBFg, c.TextBg); break;
     case 2: SetReverse(c.StyleUFg, c.TextBg); break;

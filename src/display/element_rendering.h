@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model/element.h"
+#include "platform/video.h"
 
 namespace qm {
 
@@ -13,6 +14,14 @@ struct LayoutGroup;
 
 // The index in EditLine of the character being drawn; the block colour depends on it.
 extern uint16_t DrawIndex;
+
+// The styles the element drawing showed each screen cell in ([row][column], 0-based, as video
+// memory): bits StyleB, StyleU, StyleY of the text drawn there (the marked block and a marked
+// word keep their text's styles), 0 for plain text and for what the drawing adds in the normal
+// colours. Printing reads a drawn element's styles from here; cells the drawing did not write
+// keep what they had.
+constexpr uint8_t ShownStyleB = 1, ShownStyleU = 2, ShownStyleY = 4;
+extern uint8_t ShownStyles[ScreenRows][ScreenColumns];
 
 // The word for 1..20 ("ONE" .. "TWENTY"), an empty text for any other number.
 const char* NumberWord(uint16_t n);

@@ -205,6 +205,16 @@ const SettingEntry SettingEntries[] = {
 
     QM_TEXT("printer", "output_path", PrinterOutputPath, "Where the printer port writes."),
 
+    QM_FLAG("printing", "a4_paper", PaperA4, "Print on A4 paper instead of US Letter."),
+    QM_TEXT("printing", "font", PrintFont,
+            "The PDF font: empty for Nimbus Mono PS (embedded), \"courier\" for the standard PDF\n"
+            "# Courier (not embedded), or a TrueType (.ttf) or Type 1 (.afm beside its .t1) file."),
+    QM_TEXT("printing", "header_text", HeaderText, "Printed at the top left of every numbered page."),
+    QM_TEXT("printing", "revision_text", RevisionText, "The revision's name and date, at the top of every numbered page."),
+    QM_FLAG("printing", "continued", PrintContinued, "Print (CONTINUED) and CONTINUED: where a scene runs across pages."),
+    QM_FLAG("printing", "with_title_page", PrintTitlePage, "A script with a title page prints it first."),
+    QM_TEXT("printing", "printer", PrinterName, "The printer (CUPS) to print on; empty for the default printer."),
+
     QM_RANGE("memory", "heap_budget", HeapBudget, MinHeapBudget, MaxHeapBudget,
              "Bytes of memory for the script, its names and its pages."),
     QM_RANGE("memory", "undo_memory", UndoMemory, MinUndoMemory, MaxHeapBudget,

@@ -1,6 +1,7 @@
 // The script model as the exchange formats see it.
 #include "interchange/element_mapping.h"
 
+#include "console/text_format.h"
 #include "display/element_rendering.h"
 #include "model/format_codes.h"
 #include "model/settings.h"
@@ -30,15 +31,6 @@ ElementFormat DefaultFormatOf(ElementType t)
     return f;
 }
 
-static std::string_view Trimmed(std::string_view s)
-{
-    while (!s.empty() && s.front() == ' ')
-        s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ')
-        s.remove_suffix(1);
-    return s;
-}
-
 std::string UpperText(std::string_view text)
 {
     std::string out(text);
@@ -66,14 +58,14 @@ bool HasLetter(std::string_view text)
 // The continuation mark in the forms other programs write it.
 static bool IsContinuation(std::string_view ext)
 {
-    std::string up = UpperText(Trimmed(ext));
+    std::string up = UpperText(WithoutOuterBlanks(ext));
     return up == UpperText(gSettings.ContdText.View()) || up == "CONT'D" || up == "CONTD" || up == "CONT." ||
            up == "CONT" || up == "CONTINUED" || up == "CONT'" ;
 }
 
 static int ExtensionKind(std::string_view ext)
 {
-    std::string up = UpperText(Trimmed(ext));
+    std::string up = UpperText(WithoutOuterBlanks(ext));
     for (int k = 0; k < 6; ++k)
         if (!gSettings.NameExtensions[k].Empty() && up == UpperText(gSettings.NameExtensions[k].View()))
             return k;
@@ -82,7 +74,7 @@ static int ExtensionKind(std::string_view ext)
 
 Cue ParseCue(std::string_view text)
 {
-    std::string_view name = Trimmed(text);
+    std::string_view name = WithoutOuterBlanks(text);
     int kind = 6;
     int mark = 0;
     // The brackets at the end, from the last: the mark and one extension come off, and the
@@ -99,7 +91,7 @@ Cue ParseCue(std::string_view text)
         } else {
             break;
         }
-        name = Trimmed(name.substr(0, open));
+        name = WithoutOuterBlanks(name.substr(0, open));
     }
     return {UpperText(name), static_cast<uint8_t>(3 * kind + mark)};
 }
@@ -119,20 +111,20 @@ std::string CueText(std::string_view name, uint8_t nameSuffix)
 
 std::string NewActText(std::string_view shown)
 {
-    std::string up = UpperText(Trimmed(shown));
+    std::string up = UpperText(WithoutOuterBlanks(shown));
     if (up.compare(0, 3, "ACT") != 0 || (up.size() > 3 && up[3] != ' '))
         return std::string(shown);
-    std::string rest(Trimmed(std::string_view(up).substr(3)));
+    std::string rest(WithoutOuterBlanks(std::string_view(up).substr(3)));
     bool number = rest.empty() || rest.find_first_not_of("0123456789") == std::string::npos;
     for (uint16_t n = 1; n <= 20 && !number; ++n)
         number = rest == NumberWord(n);
     number = number || (rest.size() == 1 && rest[0] >= 'A' && rest[0] <= 'Z');
-    return number ? std::string(Trimmed(shown).substr(0, 3)) : std::string(shown);
+    return number ? std::string(WithoutOuterBlanks(shown).substr(0, 3)) : std::string(shown);
 }
 
 int ElementTypeNamed(std::string_view name)
 {
-    std::string up = UpperText(Trimmed(name));
+    std::string up = UpperText(WithoutOuterBlanks(name));
     for (int t = 0; t <= Type::Last; ++t)
         if (up == UpperText(ElementTypeName(static_cast<ElementType>(t))))
             return t;

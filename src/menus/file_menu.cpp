@@ -5,14 +5,15 @@
 
 #include "console/pick_list.h"
 #include "dialogs/dialogs.h"
-#include "files/document.h"
 #include "features/feature_calls.h"
-#include "menus/menus.h"
+#include "files/document.h"
 #include "files/path_prompt.h"
 #include "interchange/script_exchange.h"
+#include "menus/menus.h"
+#include "model/program_state.h"
+#include "model/program_state.h"
 #include "model/script_list.h"
 #include "platform/file_store.h"
-#include "shell/program_state.h"
 
 namespace qm {
 
@@ -64,7 +65,7 @@ void NewScriptCommand()
     if (!ConfirmLeavingScript())
         return;
     StartNewScript();
-    ControlCode = 1000;
+    ControlCode = NewEditingCycle;
 }
 
 static void OpenCommandChosen()
@@ -73,7 +74,7 @@ static void OpenCommandChosen()
         return;
     std::string path;
     if (AskPath("Open", path) && OpenScriptInAnyFormat(path.c_str()))
-        ControlCode = 1000;
+        ControlCode = NewEditingCycle;
 }
 
 static void CarryOut(uint16_t command)
@@ -94,7 +95,7 @@ static void CarryOut(uint16_t command)
             TellSaved();
         break;
     case ExitCommand:
-        ControlCode = 100;
+        ControlCode = LeaveDispatcher;
         break;
     }
 }

@@ -51,6 +51,18 @@ struct Settings {
     bool Monochrome = false;                        // fixed monochrome attributes on a colour screen
     PString<80> PrinterOutputPath = "quillmark.prn"; // where the terminal's printer port writes
 
+    // ---- printing ----
+    bool PaperA4 = false;            // A4 paper instead of US Letter
+    // The font of a PDF: empty for URW's Nimbus Mono PS (embedded, with its bold and italics),
+    // "courier" for the standard PDF Courier (not embedded), or a TrueType (.ttf) or Type 1
+    // (.afm, with its .t1 or .pfb beside it) file to embed.
+    PString<255> PrintFont;
+    PString<60> HeaderText;          // printed at the top left of every numbered page
+    PString<60> RevisionText;        // the revision's name and date, at the top of every numbered page
+    bool PrintContinued = false;     // "(CONTINUED)" and "CONTINUED:" where a scene runs across pages
+    bool PrintTitlePage = true;      // a script with a title page prints it first
+    PString<80> PrinterName;         // the CUPS printer; empty for the system's default printer
+
     // ---- editing options ----
     bool SmartFlow = true;               // Enter and recognition choose the next element for the writer
     bool NameCompletion = true;          // the first letter of a Character Name opens the "Char Names" list
@@ -148,5 +160,8 @@ struct Settings {
 
 // The settings in force.
 extern Settings gSettings;
+
+// Every setting back to its default.
+void ResetSettings();
 
 } // namespace qm

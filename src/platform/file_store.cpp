@@ -50,7 +50,7 @@ static void SyncDirectory(const std::string& dir)
     }
 }
 
-int WriteFileAtomically(const char* path, std::string_view data)
+int WriteFileAtomically(const char* path, std::string_view data, bool flush)
 {
     std::string dir = DirectoryOf(path);
     const char* base = std::strrchr(path, '/');
@@ -66,7 +66,7 @@ int WriteFileAtomically(const char* path, std::string_view data)
     int error = WriteFault ? WriteFault(temp.c_str(), data.size()) : 0;
     if (error == 0)
         error = WriteAll(fd, data);
-    if (error == 0 && ::fsync(fd) != 0)
+    if (error == 0 && flush && ::fsync(fd) != 0)
         error = errno;
     if (::close(fd) != 0 && error == 0)
         error = errno;
@@ -76,7 +76,8 @@ int WriteFileAtomically(const char* path, std::string_view data)
         ::unlink(temp.c_str());
         return error;
     }
-    SyncDirectory(dir);
+    if (flush)
+        SyncDirectory(dir);
     return 0;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/printer_devices.h"
 #include "platform/printer_port.h"
 #include "platform/runtime.h"
+#include "shell/batch_print.h"
 #include "shell/convert_command.h"
 #include "shell/play_mode.h"
 #include "shell/reset_state.h"
@@ -24,6 +25,7 @@ namespace {
 const char* const Usage =
     "Usage: quillmark [/NE] [--settings FILE] [FILE]\n"
     "       quillmark --play KEYS [--screen] [--elements] [--save OUT] [--settings FILE] [FILE]\n"
+    "       quillmark --print FILE [-o OUT.pdf|OUT.txt|-] [--pages LIST] [--title-page|--no-title-page]\n"
     "       quillmark --convert IN OUT [--settings FILE]\n"
     "       quillmark --version | --help | --print-settings\n"
     "\n"
@@ -38,6 +40,10 @@ const char* const Usage =
     "  --elements    at the end of the run, print the script: type, name suffix code and\n"
     "                text of each element, separated by tabs, one element a line\n"
     "  --save OUT    at the end of the run, save the script to OUT\n"
+    "  --print FILE  print the script FILE without a terminal: to OUT.pdf (the default is\n"
+    "                FILE's name with .pdf), to a text file, or - for text on standard output\n"
+    "  --pages LIST  with --print: only these pages, as \"3-7, 12A\"\n"
+    "  --title-page, --no-title-page  with --print: the title page first, or not\n"
     "  --settings FILE  read the settings from FILE instead of\n"
     "                $XDG_CONFIG_HOME/quillmark/settings.toml\n"
     "  /NE           accepted and ignored (in first or second place)\n"
@@ -179,6 +185,8 @@ int main(int argc, char** argv)
             return Play(argc, argv);
         if (std::strcmp(argv[i], "--convert") == 0)
             return Convert(argc, argv);
+        if (std::strcmp(argv[i], "--print") == 0)
+            return qm::RunBatchPrint(argc, argv);
     }
     return Edit(argc, argv);
 }

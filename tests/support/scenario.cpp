@@ -145,7 +145,8 @@ int Scenario::CurrentIndex() const { return taken ? currentIndex : IndexOfCurren
 std::string FileContents(const std::string& path)
 {
     std::string text;
-    ReadWholeFile(path.c_str(), text);
+    // Not bounded by the heap of the program under test, which a test may not have set up.
+    ReadWholeFile(path.c_str(), text, uint64_t(1) << 32);
     return text;
 }
 

@@ -1,0 +1,175 @@
+// Walking the open script page by page and laying each page out as the screen shows it.
+#include "printing/page_formatter.h"
+
+#include <cstring>
+#include <string>
+
+#include "display/display.h"
+#include "display/element_rendering.h"
+#include "editing/editor_state.h"
+#include "model/format_codes.h"
+#include "model/script_list.h"
+#include "model/settings.h"
+#include "model/text_strings.h"
+#include "pagination/layout_groups.h"
+#include "pagination/repagination.h"
+#include "platform/text_console.h"
+#include "platform/video.h"
+#include "printing/drawn_element.h"
+#include "printing/page_furniture.h"
+
+namespace qm {
+
+static constexpr uint8_t TracePrinting = 180;
+
+void BringPaginationUpToDate()
+{
+    if (PagesStale || TypedSinceRepaginate || GroupsStale)
+        RepaginateNow(false);
+}
+
+// What drawing the pages through the script window changes, kept to be put back: the edit
+// buffer and the cursor, the drawing's flags and the screen itself.
+struct KeptView {
+    Element* Current;
+    char Edit[EditLineSize];
+    uint16_t Cursor, Line, Length;
+    uint16_t Starts[LineStartsSize];
+    int16_t TopRow;
+    bool Output, Codes, Block, Caps, B, U, Y, Parens, Revision;
+    VideoCell Screen[ScreenRows][ScreenColumns];
+    uint8_t Window[4], X, Y_, Attr;
+};
+
+static void KeepView(KeptView& v)
+{
+    v.Current = CurrentElement;
+    std::memcpy(v.Edit, EditLine, sizeof v.Edit);
+    v.Cursor = CursorPos;
+    v.Line = CursorLine;
+    v.Length = TextLength;
+    std::memcpy(v.Starts, LineStarts, sizeof v.Starts);
+    v.TopRow = ElementTopRow;
+    v.Output = ScreenOutput;
+    v.Codes = ShowCodes;
+    v.Block = BlockActive;
+    v.Caps = CapsOn, v.B = StyleBOn, v.U = StyleUOn, v.Y = StyleYOn, v.Parens = ParenCaps, v.Revision = RevisionOnLine;
+    std::memcpy(v.Screen, VideoMemory, sizeof v.Screen);
+    v.Window[0] = WindowLeft, v.Window[1] = WindowTop, v.Window[2] = WindowRight, v.Window[3] = WindowBottom;
+    v.X = WhereX(), v.Y_ = WhereY(), v.Attr = TextAttr;
+    // The element being edited is committed, so that every element holds its text; the screen's
+    // own clean-up of an emptied heading on commit is not the printing's to make.
+    ScreenOutput = false;
+    CommitEditLine();
+    ShowCodes = false;
+    BlockActive = false;
+}
+
+static void GiveViewBack(const KeptView& v)
+{
+    CurrentElement = v.Current;
+    TraceCode = TracePrinting;
+    LoadEditLine();
+    std::memcpy(EditLine, v.Edit, sizeof v.Edit);
+    CursorPos = v.Cursor;
+    CursorLine = v.Line;
+    TextLength = v.Length;
+    std::memcpy(LineStarts, v.Starts, sizeof v.Starts);
+    ElementTopRow = v.TopRow;
+    ScreenOutput = v.Output;
+    ShowCodes = v.Codes;
+    BlockActive = v.Block;
+    CapsOn = v.Caps, StyleBOn = v.B, StyleUOn = v.U, StyleYOn = v.Y, ParenCaps = v.Parens, RevisionOnLine = v.Revision;
+    std::memcpy(VideoMemory, v.Screen, sizeof v.Screen);
+    SetTextWindow(v.Window[0], v.Window[1], v.Window[2], v.Window[3]);
+    GotoXY(v.X, v.Y_);
+    TextAttr = v.Attr;
+}
+
+static bool IsSceneHeading(const Element* e)
+{
+    ElementType t = e->Format.Type;
+    return t == Type::SceneHeading || t == Type::LockedScene || t == Type::LockedScene2;
+}
+
+static bool OpensItsGroup(const Element& e) { return e.Group && e.Group->FirstElement == &e; }
+
+// A page or scene number with its letter, as the status line shows it.
+static std::string NumberOf(const LayoutGroup& g)
+{
+    std::string text = std::to_string(GroupNumber(g));
+    if (GroupLetter(g) != ' ')
+        text += GroupLetter(g);
+    return text;
+}
+
+static PageScene SceneOf(const Element& heading, int line)
+{
+    std::string text;
+    const PString<255> plain = PlainTextOf(heading.Text);
+    for (char c : plain.View())
+        if (c != '~')
+            text += c;
+    return {OpensItsGroup(heading) ? NumberOf(*heading.Group) : std::string(), text, line};
+}
+
+// The first element after a page break that is not one.
+static const Element* TextAfter(const Element* brk)
+{
+    const Element* e = brk ? brk->Next : nullptr;
+    while (e && IsPageBreak(e->Format.Type))
+        e = e->Next;
+    return e;
+}
+
+// Lays out the elements from e up to the next page break (or the end) on page, leaving e on
+// that break. inScene follows whether the text stands inside a scene.
+static void FillPage(PrintedPage& page, Element*& e, int row, bool& inScene)
+{
+    for (; e && !IsPageBreak(e->Format.Type); e = e->Next) {
+        row += SpacingTens(e->Format);
+        if (IsSceneHeading(e)) {
+            inScene = true;
+            if (OpensItsGroup(*e))
+                page.Scenes.push_back(SceneOf(*e, row + 1));
+        }
+        std::vector<PrintedLine> lines = DrawnLinesOf(*e);
+        for (size_t k = 0; k < lines.size(); ++k)
+            if (!lines[k].Empty())
+                page.Line(row + 1 + int(k)) = std::move(lines[k]);
+        row += e->LineCount;
+        if (!page.FirstElement)
+            page.FirstElement = e;
+        page.LastElement = e;
+    }
+}
+
+int FormatScriptPages(const PageTaker& take)
+{
+    BringPaginationUpToDate();
+    KeptView view;
+    KeepView(view);
+    int count = 0;
+    Element* e = FirstElement;
+    std::string number = std::to_string(PageNumberBase);
+    bool opening = true;  // the first page, or one after a forced break: it has the opening lines
+    bool inScene = false;
+    for (;;) {
+        PrintedPage page;
+        page.Number = number;
+        bool continued = inScene && e && !IsSceneHeading(e);
+        FillPage(page, e, 2 + (opening ? gSettings.OpeningPageLines : 0), inScene);
+        const Element* next = TextAfter(e);
+        AddPageFurniture(page, {count == 0, continued, inScene && next && !IsSceneHeading(next)});
+        ++count;
+        if (!take(page) || !e)
+            break;
+        opening = e->Format.Type == Type::ForcedPageBreak;
+        number = e->Group ? NumberOf(*e->Group) : std::to_string(PageNumberBase + count);
+        e = e->Next;
+    }
+    GiveViewBack(view);
+    return count;
+}
+
+} // namespace qm

@@ -1,0 +1,113 @@
+// The --print command.
+#include "shell/batch_print.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "files/script_file.h"
+#include "model/settings.h"
+#include "platform/file_store.h"
+#include "platform/key_script.h"
+#include "platform/scripted_host.h"
+#include "printing/print_job.h"
+#include "shell/reset_state.h"
+
+namespace qm {
+
+namespace {
+
+struct BatchOptions {
+    std::string Script, Output, Pages;
+    int TitlePage = -1;  // -1: as the settings say (for a whole script), 0 no, 1 yes
+};
+
+int Fail(const std::string& what)
+{
+    std::fprintf(stderr, "quillmark: %s\n", what.c_str());
+    return 1;
+}
+
+bool ReadOptions(int argc, char** argv, BatchOptions& o, std::string& fault)
+{
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        bool valued = arg == "--print" || arg == "-o" || arg == "--pages" || arg == "--settings";
+        if (valued && i + 1 >= argc) {
+            fault = "the option " + arg + " needs a value";
+            return false;
+        }
+        if (arg == "--print")
+            o.Script = argv[++i];
+        else if (arg == "-o")
+            o.Output = argv[++i];
+        else if (arg == "--pages")
+            o.Pages = argv[++i];
+        else if (arg == "--settings")
+            ++i;  // read by the settings file itself
+        else if (arg.rfind("--settings=", 0) == 0)
+            continue;
+        else if (arg == "--title-page" || arg == "--no-title-page")
+            o.TitlePage = arg == "--title-page";
+        else {
+            fault = "unknown option or argument '" + arg + "' for --print";
+            return false;
+        }
+    }
+    return true;
+}
+
+// The PDF beside the script: its name with .pdf in place of .scr.
+std::string DefaultOutput(const std::string& script)
+{
+    std::string out = script;
+    if (out.size() > 4 && (out.compare(out.size() - 4, 4, ".scr") == 0 || out.compare(out.size() - 4, 4, ".SCR") == 0))
+        out.resize(out.size() - 4);
+    return out + ".pdf";
+}
+
+bool LoadScript(const std::string& path, std::string& fault)
+{
+    std::string text;
+    if (int error = ReadWholeFile(path.c_str(), text)) {
+        fault = "the script " + path + " could not be read: " + ErrorText(error);
+        return false;
+    }
+    ScriptFault where;
+    if (!ReadScriptText(text, where)) {
+        fault = path + (where.Line ? ", line " + std::to_string(where.Line) : std::string()) + ": " + where.What;
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int RunBatchPrint(int argc, char** argv)
+{
+    BatchOptions o;
+    std::string fault;
+    if (!ReadOptions(argc, argv, o, fault))
+        return Fail(fault);
+    ResetWithWriterSettings();
+    // Nothing here waits for the writer; a box that would wait is answered with Escape.
+    KeyScript keys;
+    KeyScriptError keyError;
+    ParseKeyScript("<Esc><Esc><Esc><Esc><Esc><Esc><Esc><Esc>", keys, keyError);
+    ScriptedHost host(std::move(keys));
+    if (!LoadScript(o.Script, fault))
+        return Fail(fault);
+    PrintRequest request;
+    request.Path = o.Output.empty() ? DefaultOutput(o.Script) : o.Output;
+    request.Target = request.Path == "-" ? PrintTarget::TextFile : TargetOfPath(request.Path);
+    request.Pages = o.Pages;
+    request.TitlePage = o.TitlePage >= 0 ? o.TitlePage == 1 : o.Pages.empty() && gSettings.PrintTitlePage;
+    PrintOutcome outcome = PrintScript(request);
+    if (!outcome.Done)
+        return Fail(outcome.Message);
+    if (outcome.MissingGlyphs > 0)
+        std::fprintf(stderr, "quillmark: %s\n", outcome.Message.c_str());
+    return 0;
+}
+
+} // namespace qm
