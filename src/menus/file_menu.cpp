@@ -60,6 +60,12 @@ bool ConfirmLeavingScript()
     return AskYesNo(1);
 }
 
+void SaveScriptCommand()
+{
+    if (SaveCurrent())
+        TellSaved();
+}
+
 void NewScriptCommand()
 {
     if (!ConfirmLeavingScript())
@@ -87,8 +93,7 @@ static void CarryOut(uint16_t command)
         OpenCommandChosen();
         break;
     case SaveCommand:
-        if (SaveCurrent())
-            TellSaved();
+        SaveScriptCommand();
         break;
     case SaveAsCommand:
         if (AskSaveAs())

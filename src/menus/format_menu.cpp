@@ -1,12 +1,15 @@
-// The Format menu: element formats, options, page layout and the title page, and keeping the
-// setup as the writer's defaults in the settings file.
+// The Format menu: element formats, options, page layout and the title page; keeping them with
+// the script (its file holds what differs from the writer's defaults) or as the writer's defaults
+// in the settings file.
 #include <string>
 
 #include "console/pick_list.h"
 #include "dialogs/dialogs.h"
 #include "features/feature_calls.h"
 #include "files/document.h"
+#include "files/script_file.h"
 #include "files/settings_file.h"
+#include "menus/menus.h"
 #include "menus/format_menu.h"
 #include "model/script_list.h"
 #include "pagination/repagination.h"
@@ -15,7 +18,9 @@ namespace qm {
 
 namespace {
 
-enum FormatCommand : uint16_t { ElementsCommand = 1, OptionsCommand, LayoutCommand, TitleCommand, DefaultsCommand };
+enum FormatCommand : uint16_t {
+    ElementsCommand = 1, OptionsCommand, LayoutCommand, TitleCommand, ScriptCommand, DefaultsCommand
+};
 
 void FillFormatItems()
 {
@@ -23,17 +28,21 @@ void FillFormatItems()
     MessageLines[2] = "~Options...";
     MessageLines[3] = "~Page layout...";
     MessageLines[4] = "~Title page...";
-    MessageLines[5] = "Save as my ~defaults";
-    MessageLines[6].Clear();
+    MessageLines[5] = "Save for this ~script";
+    MessageLines[6] = "Save as my ~defaults";
+    MessageLines[7].Clear();
 }
 
 void SaveAsMyDefaults()
 {
     std::string where, failure;
-    if (SaveWriterSettings(where, failure))
+    if (SaveWriterSettings(where, failure)) {
+        // New scripts start from them, and a script's file holds only what differs from them.
+        KeepScriptSettingsAsDefaults();
         TellWriter("Saved as your defaults in " + where + ". New scripts and the next start use them.");
-    else
+    } else {
         TellWriter("Your defaults could not be saved in " + where + ": " + failure + ". Nothing was changed there.");
+    }
 }
 
 } // namespace
@@ -64,6 +73,9 @@ void FormatMenu(uint8_t, uint8_t, uint8_t, std::string_view title)
         break;
     case TitleCommand:
         EditTitlePage();
+        break;
+    case ScriptCommand:
+        SaveScriptCommand();
         break;
     case DefaultsCommand:
         SaveAsMyDefaults();

@@ -97,11 +97,21 @@ TEST_F(FormatMenuScenario, AnElementFormatGoesToOneElementAllOfItsKindOrTheDefau
         EXPECT_NE(file.find("action " + std::to_string(c.margins[2]) + " 70 11 0 18 | More rain."), std::string::npos)
             << file;
     }
-    // A new Action takes the default.
-    Scenario s;
-    BuildTwoActions();
-    s.Play("<Down><C-m>e<Enter>2<Enter>d<Down><End><Enter>Wind.");
-    EXPECT_NE(Saved().find("action 15 70 11 0 18 | Wind."), std::string::npos) << Saved();
+    // A new Action takes the default, and the script's file keeps it: it opens with it again.
+    std::string file = dir / "night.scr";
+    {
+        Scenario s;
+        BuildTwoActions();
+        KeepScriptSettingsAsDefaults();
+        ASSERT_TRUE(SaveScriptAs(file.c_str()));
+        s.Play("<Down><C-m>e<Enter>2<Enter>d<Down><End><Enter>Wind.<C-m>s");
+    }
+    const std::string text = FileContents(file);
+    EXPECT_NE(text.find("action 15 70 11 0 18 | Wind."), std::string::npos) << text;
+    EXPECT_NE(text.find("format-action = 15 70 11 0\n"), std::string::npos) << text;
+    Scenario reopened;
+    ASSERT_TRUE(reopened.LoadScript(file.c_str()));
+    EXPECT_EQ(gSettings.ActionFormat.LeftMargin, 15);
 }
 
 TEST_F(FormatMenuScenario, ThePagesFollowAFormat)
