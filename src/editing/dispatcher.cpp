@@ -43,7 +43,9 @@ After LeaveIfRequested() { return ControlCode != NoRequest ? After::Leave : Afte
 
 // ---- the text cursor ----
 
-uint8_t CursorScreenColumn = 1, CursorScreenRow = 1;  // where the last cycle put the text cursor
+} // namespace
+
+static uint8_t CursorScreenColumn = 1, CursorScreenRow = 1;  // where the last cycle put the text cursor
 
 void PutTextCursor()
 {
@@ -54,6 +56,8 @@ void PutTextCursor()
     SelectScriptWindow();
     GotoXY(CursorScreenColumn, CursorScreenRow);
 }
+
+namespace {
 
 void ShowCursorAtRememberedPlace()
 {
