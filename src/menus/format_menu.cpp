@@ -19,7 +19,7 @@ namespace qm {
 namespace {
 
 enum FormatCommand : uint16_t {
-    ElementsCommand = 1, OptionsCommand, LayoutCommand, TitleCommand, ScriptCommand, DefaultsCommand
+    ElementsCommand = 1, OptionsCommand, LayoutCommand, ColoursCommand, TitleCommand, ScriptCommand, DefaultsCommand
 };
 
 void FillFormatItems()
@@ -27,10 +27,11 @@ void FillFormatItems()
     MessageLines[1] = "~Element formats...";
     MessageLines[2] = "~Options...";
     MessageLines[3] = "~Page layout...";
-    MessageLines[4] = "~Title page...";
-    MessageLines[5] = "Save for this ~script";
-    MessageLines[6] = "Save as my ~defaults";
-    MessageLines[7].Clear();
+    MessageLines[4] = "~Colours...";
+    MessageLines[5] = "~Title page...";
+    MessageLines[6] = "Save for this ~script";
+    MessageLines[7] = "Save as my ~defaults";
+    MessageLines[8].Clear();
 }
 
 void SaveAsMyDefaults()
@@ -70,6 +71,9 @@ void FormatMenu(uint8_t, uint8_t, uint8_t, std::string_view title)
         break;
     case LayoutCommand:
         EditPageLayout();
+        break;
+    case ColoursCommand:
+        EditColours();
         break;
     case TitleCommand:
         EditTitlePage();
