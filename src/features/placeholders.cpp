@@ -10,13 +10,7 @@ namespace qm {
 // The Print menu.
 void PrintMenu(uint8_t, uint8_t, uint8_t, std::string_view) {}
 
-// Switches a style on or off over a block inside one element.
-void StyleBlock(uint8_t) {}
-// Switches a style over a block that spans elements.
-void StyleBlockAcross() {}
 
-// Keeps the style switches paired before one is deleted.
-void BeforeStyleCodeDeleted() {}
 // The revision marks of the current element, on every full cycle while marking is on.
 void RevisionPass() {}
 

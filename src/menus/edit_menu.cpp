@@ -1,10 +1,11 @@
 // The Edit menu: with a block marked, what applies to the block (Cut first and Copy second, so
-// that Ctrl-X Enter cuts); without one, undo and redo, paste, cutting the current element, block
+// that Ctrl-X Enter cuts; the styles and letter case over it); without one, undo and redo, paste, cutting the current element, block
 // marking, Select All and Goto. Each row shows its key.
 #include <string>
 
 #include "console/pick_list.h"
 #include "dialogs/dialogs.h"
+#include "edit_commands/block_styles.h"
 #include "edit_commands/clipboard.h"
 #include "edit_commands/undo_history.h"
 #include "editing/editor_state.h"
@@ -54,6 +55,12 @@ const EditCommand BlockCommands[] = {
     {"Cu~t", "Ctrl-X", [] { CutBlock(); }},
     {"~Copy", "", CopyAndEndMarking},
     {"~Delete", "Del", BlockDelete},
+    {"~Bold", "F6", [] { StyleMarkedBlock(1); }},
+    {"~Underline", "F8", [] { StyleMarkedBlock(2); }},
+    {"~Italics", "F9", [] { StyleMarkedBlock(3); }},
+    {"Ca~pitals", "", [] { ChangeBlockCase(BlockCase::Upper); }},
+    {"~Small letters", "", [] { ChangeBlockCase(BlockCase::Lower); }},
+    {"~Word capitals", "", [] { ChangeBlockCase(BlockCase::WordCapitals); }},
     {"~End marking", "an arrow key", ToggleBlockMarking},
 };
 
