@@ -21,8 +21,6 @@ void StyleBlockAcross() {}
 
 // Keeps the style switches paired before one is deleted.
 void BeforeStyleCodeDeleted() {}
-// The revision marks of the current element, on every full cycle while marking is on.
-void RevisionPass() {}
 
 
 // Ctrl-W.
