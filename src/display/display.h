@@ -50,6 +50,8 @@ void DrawElement(bool draw);
 void RedrawWindow();
 void FollowCursor();
 void ShowElement(Element* element, bool atTop);
+// Makes e current (its text in the edit buffer), the window kept as it is when all of e is on it.
+void MoveToElement(Element* e);
 bool BlockColourAt(uint16_t index);
 void SelectScriptWindow();
 void SelectFullLayout();

@@ -44,6 +44,7 @@ void ResetDisplayState()
     RevisionOnLine = false;
     DrawIndex = 0;
     WordMarkCount = 0;
+    FoundMatch = {};
     CurrentPageNumber = 1;
     SuggestedName = nullptr;
     SuggestedPrefix.Clear();

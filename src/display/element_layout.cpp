@@ -299,8 +299,10 @@ static void DrawElementShown(bool draw)
     if (draw)
         SetPageLine(e);
     WordMarkCount = 0;
-    if (draw)
+    if (draw) {
         FindWordMarks();
+        MarkFoundText();
+    }
     if (!EditLine[0]) {
         ClearWindowRow(ElementTopRow);
         return;

@@ -1,10 +1,15 @@
 // The marked words of the element being drawn.
 #include "display/word_marks.h"
 
+#include <cstring>
+
+#include "model/script_list.h"
+
 namespace qm {
 
 WordMark WordMarks[MaxWordMarks];
 uint8_t WordMarkCount = 0;
+FoundText FoundMatch;
 
 const WordMark* WordMarkAt(uint16_t index)
 {
@@ -20,6 +25,13 @@ void AddWordMark(uint16_t from, uint16_t to, bool checked)
 {
     if (WordMarkCount < MaxWordMarks)
         WordMarks[WordMarkCount++] = {from, to, checked};
+}
+
+void MarkFoundText()
+{
+    if (FoundMatch.At == CurrentElement && CursorPos == FoundMatch.From && FoundMatch.From < FoundMatch.To &&
+        FoundMatch.To <= std::strlen(EditLine))
+        AddWordMark(FoundMatch.From, FoundMatch.To, true);
 }
 
 } // namespace qm

@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "model/element.h"
+
 namespace qm {
 
 struct WordMark {
@@ -15,6 +17,15 @@ struct WordMark {
 constexpr int MaxWordMarks = 128;
 extern WordMark WordMarks[MaxWordMarks];
 extern uint8_t WordMarkCount;  // marks of the element being drawn
+
+// The text a find stands on: marked in the window while the cursor is at its start.
+struct FoundText {
+    const Element* At = nullptr;
+    uint16_t From = 0, To = 0;
+};
+extern FoundText FoundMatch;
+// Adds the found text's mark when it lies in the current element with the cursor at its start.
+void MarkFoundText();
 
 // The mark the index lies in, or null.
 const WordMark* WordMarkAt(uint16_t index);

@@ -1,5 +1,6 @@
 // Putting the edit commands back to their start-up state.
 #include "edit_commands/clipboard.h"
+#include "edit_commands/find_text.h"
 #include "edit_commands/undo_history.h"
 #include "edit_commands/edit_commands.h"
 
@@ -9,6 +10,7 @@ void ResetEditCommandState()
 {
     ResetUndoHistory();
     ResetClipboard();
+    ResetFindState();
 }
 
 } // namespace qm

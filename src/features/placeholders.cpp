@@ -24,10 +24,6 @@ void PrintMenu(uint8_t, uint8_t, uint8_t, std::string_view) { SayNotThereYet("Th
 
 // Ctrl-W.
 void OnCtrlW() { SayNotThereYet("Ctrl+W"); }
-// F2.
-void OnF2(std::string_view, uint8_t) { SayNotThereYet("F2"); }
-// Alt-F2.
-void OnAltF2() { SayNotThereYet("Alt+F2"); }
 
 void ResetFeatureState() { ScenePrefixInserted = 0; }
 

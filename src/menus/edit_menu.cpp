@@ -1,5 +1,5 @@
 // The Edit menu: with a block marked, what applies to the block (Cut first and Copy second, so
-// that Ctrl-X Enter cuts; the styles and letter case over it); without one, undo and redo, paste, cutting the current element, block
+// that Ctrl-X Enter cuts; the styles and letter case over it); without one, undo and redo, paste, find and replace, cutting the current element, block
 // marking, Select All and Goto. Each row shows its key.
 #include <string>
 
@@ -7,6 +7,7 @@
 #include "dialogs/dialogs.h"
 #include "edit_commands/block_styles.h"
 #include "edit_commands/clipboard.h"
+#include "edit_commands/find_text.h"
 #include "edit_commands/undo_history.h"
 #include "editing/editor_state.h"
 #include "features/feature_calls.h"
@@ -68,6 +69,9 @@ const EditCommand PlainCommands[] = {
     {"~Undo", "Alt+Z", [] { UndoLastStep(); }},
     {"~Redo", "Alt+Y", [] { RedoLastStep(); }},
     {"~Paste", "Ctrl-V", [] { PasteClipboard(); }},
+    {"~Find...", "", FindFromPrompt},
+    {"Find ~next", "F2", FindNextMatch},
+    {"R~eplace...", "Alt+F2", OnAltF2},
     {"Cut ~line", "Ctrl-X", CutCurrentElement},
     {"~Mark a block", "Shift+arrow", ToggleBlockMarking},
     {"Select ~all", "", SelectAll},

@@ -1,0 +1,38 @@
+// Find and replace: the prompt for what to find, the last find (which F2 repeats), and showing a
+// match in the window with the cursor on it.
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "edit_commands/text_search.h"
+
+namespace qm {
+
+// What the replace prompt asks beyond the find's own options.
+struct ReplaceAnswers {
+    std::string With;
+    bool AskEach = true;
+};
+
+extern FindOptions LastFind;
+extern bool HaveLastFind;
+extern ReplaceAnswers LastReplace;
+
+// The prompt: the text, case sensitive or not, whole words or not, and which elements (all,
+// scene headings, action, or the dialogue of one character). With `replace`, also the
+// replacement and whether to ask at each match. False when the writer cancels.
+bool AskFindOptions(std::string_view title, FindOptions& o, ReplaceAnswers* replace);
+// Where a search from the cursor starts: just past the start of the match the cursor stands on,
+// so that the next one is found; else at the cursor.
+uint16_t SearchStart();
+// Brings the match into view, marked, with the cursor at its start.
+void ShowMatch(const ScriptMatch& m);
+// The next match after the cursor (after the match the cursor stands on), brought into view,
+// marked, with the cursor at its start; false, with a one-line note, when there is none.
+bool FindAndShow(const FindOptions& o, ScriptMatch& m);
+// The Edit menu's Find... and Find next.
+void FindFromPrompt();
+void FindNextMatch();
+void ResetFindState();
+
+} // namespace qm

@@ -1,0 +1,224 @@
+// Replacing: one match at a time with a Yes, No, All or Stop answer, or every match at once with
+// a count at the end. A replacement takes the place of the match's letters; the style switches
+// and marker bytes that lay inside the match stay, after the new text, so that no pair is broken.
+#include <string>
+
+#include "console/pick_list.h"
+#include "console/screen_services.h"
+#include "dialogs/dialogs.h"
+#include "display/display.h"
+#include "display/word_marks.h"
+#include "edit_commands/find_text.h"
+#include "edit_commands/marked_block.h"
+#include "edit_commands/undo_history.h"
+#include "editing/editor_state.h"
+#include "features/feature_calls.h"
+#include "model/format_codes.h"
+#include "model/script_list.h"
+#include "model/text_strings.h"
+#include "pagination/pagination_wrap.h"
+
+namespace qm {
+
+namespace {
+
+constexpr uint8_t TraceReplace = 65;
+
+// The text with the match replaced.
+std::string Replaced(std::string_view text, TextMatch m, const std::string& with)
+{
+    std::string out(text.substr(0, m.From));
+    out += with;
+    for (uint16_t i = m.From; i < m.To; ++i)
+        if (IsMarkerByte(text[i]))
+            out += text[i];
+    out += text.substr(m.To);
+    return out;
+}
+
+// Gives element e its new text; false (e unchanged) when memory runs out.
+bool PutText(Element* e, const std::string& text)
+{
+    if (e == CurrentElement) {
+        ClearEditLine();
+        TextCopy(EditLine, text.c_str());
+        return true;
+    }
+    char* copy = AllocStr(text.empty() ? " " : text.c_str());
+    if (!copy)
+        return false;
+    TraceCode = TraceReplace;
+    DisposeStr(e->Text);
+    e->Text = copy;
+    WrapForPagination(*e);
+    SetLineCount(*e);
+    return true;
+}
+
+void Changed() { PagesStale = GroupsStale = StructureChanged = ScreenStale = 1; }
+
+void SayTooLong()
+{
+    ErrorBeep();
+    ShowNote({"The replacement does not fit: the element would hold more than " + std::to_string(MaxElementText) +
+              " characters."});
+}
+
+// Replaces the match the cursor stands on; the cursor goes after the replacement.
+bool ReplaceHere(const ScriptMatch& m, const std::string& with)
+{
+    std::string text = Replaced(EditLine, m.Range, with);
+    if (text.size() > MaxElementText) {
+        SayTooLong();
+        return false;
+    }
+    PutText(CurrentElement, text);
+    CursorPos = uint16_t(m.Range.From + with.size());
+    FoundMatch = {};
+    Changed();
+    return true;
+}
+
+// Every match in the script, each element rewritten once; the number replaced.
+unsigned ReplaceEverywhere(const FindOptions& o, const std::string& with, bool& tooLong)
+{
+    unsigned count = 0;
+    for (Element* e = FirstElement; e; e = e->Next) {
+        if (!ElementInScope(e, o))
+            continue;
+        std::string text = BlockElementText(e);
+        std::string out;
+        unsigned here = 0;
+        size_t done = 0;
+        TextMatch m;
+        while (FindInText(text, done, o, m)) {
+            out += Replaced(std::string_view(text).substr(done, m.To - done), {uint16_t(m.From - done), uint16_t(m.To - done)}, with);
+            done = m.To;
+            ++here;
+        }
+        if (!here)
+            continue;
+        out += text.substr(done);
+        if (out.size() > MaxElementText) {
+            tooLong = true;
+            continue;
+        }
+        if (!PutText(e, out))
+            continue;
+        if (e == CurrentElement && CursorPos > out.size())
+            CursorPos = uint16_t(out.size());
+        count += here;
+    }
+    if (count) {
+        FoundMatch = {};
+        Changed();
+    }
+    return count;
+}
+
+enum class Answer { Yes, No, All, Stop };
+
+Answer AskAboutMatch()
+{
+    MessageLines[1] = "~Yes";
+    MessageLines[2] = "~No";
+    MessageLines[3] = "~All";
+    MessageLines[4] = "~Stop";
+    MessageLines[5].Clear();
+    int row = ElementTopRow + CursorLine;
+    uint8_t top = uint8_t(row + 7 < WindowBottomRow ? row + 1 : row > 8 ? row - 7 : 2);
+    uint16_t chosen = PickList(&MessageLines[1], 4, 0, top, "Replace?", 0, 0);
+    ScreenStale = 1;
+    switch (chosen) {
+    case 1: return Answer::Yes;
+    case 2: return Answer::No;
+    case 3: return Answer::All;
+    default: return Answer::Stop;
+    }
+}
+
+void SayCount(unsigned count)
+{
+    ShowNote({std::to_string(count) + " replaced"});
+}
+
+// Whether the match lies at or after the place in the script.
+bool AtOrAfter(const ScriptMatch& m, const Element* at, uint16_t pos)
+{
+    if (m.At == at)
+        return m.Range.From >= pos;
+    for (const Element* e = at->Next; e; e = e->Next)
+        if (e == m.At)
+            return true;
+    return false;
+}
+
+// One match at a time, from the cursor round the script to it again: each replacement its own
+// undo step; after All, the rest as one.
+void ReplaceAsking(const FindOptions& o, const std::string& with)
+{
+    Element* startAt = CurrentElement;
+    uint16_t startPos = CursorPos;
+    bool wrapped = false, offered = false;
+    unsigned count = 0;
+    ScriptMatch m;
+    while (FindInScript(CurrentElement, SearchStart(), o, m)) {
+        wrapped = wrapped || m.Wrapped;
+        if (wrapped && AtOrAfter(m, startAt, startPos))
+            break;
+        offered = true;
+        ShowMatch(m);
+        Answer a = AskAboutMatch();
+        if (a == Answer::Stop)
+            break;
+        if (a == Answer::All) {
+            bool tooLong = false;
+            count += ReplaceEverywhere(o, with, tooLong);
+            if (tooLong)
+                SayTooLong();
+            break;
+        }
+        if (a == Answer::Yes && ReplaceHere(m, with)) {
+            ++count;
+            RecordUndoStep(UndoKind::Other);
+            if (m.At == startAt && m.Range.From < startPos)
+                startPos = uint16_t(startPos + with.size() - (m.Range.To - m.Range.From));
+        }
+    }
+    if (!offered) {
+        ErrorBeep();
+        ShowNote({"\"" + o.Text + "\" not found."});
+        return;
+    }
+    SayCount(count);
+}
+
+} // namespace
+
+// Alt-F2: the replace prompt, then the replacing.
+void OnAltF2()
+{
+    FindOptions o = LastFind;
+    ReplaceAnswers r = LastReplace;
+    if (!AskFindOptions("Replace", o, &r))
+        return;
+    LastFind = o;
+    HaveLastFind = true;
+    LastReplace = r;
+    if (r.AskEach) {
+        ReplaceAsking(o, r.With);
+        return;
+    }
+    bool tooLong = false;
+    unsigned count = ReplaceEverywhere(o, r.With, tooLong);
+    if (tooLong)
+        SayTooLong();
+    if (count == 0 && !tooLong) {
+        ErrorBeep();
+        ShowNote({"\"" + o.Text + "\" not found."});
+        return;
+    }
+    SayCount(count);
+}
+
+} // namespace qm

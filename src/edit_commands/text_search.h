@@ -1,0 +1,42 @@
+// Finding a text in the script: the options the writer sets, the matching within one element's
+// text (style switches and marker bytes inside a match are passed over), the types of element
+// searched, and the walk through the script from a place onward, round to the start.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "model/element.h"
+
+namespace qm {
+
+enum class FindScope : uint8_t { All, SceneHeadings, Action, Dialogue };
+
+struct FindOptions {
+    std::string Text;        // code page 437, as typed
+    bool CaseSensitive = false;
+    bool WholeWords = false;
+    FindScope Scope = FindScope::All;
+    std::string Character;   // whose dialogue, with FindScope::Dialogue
+};
+
+// A match in one element: its first byte and the byte after its last.
+struct TextMatch {
+    uint16_t From = 0, To = 0;
+};
+
+// The first match in text that starts at or after from.
+bool FindInText(std::string_view text, size_t from, const FindOptions& o, TextMatch& m);
+// Whether the options search elements of e's kind (and, for dialogue, of e's speaker).
+bool ElementInScope(const Element* e, const FindOptions& o);
+
+struct ScriptMatch {
+    Element* At = nullptr;
+    TextMatch Range;
+    bool Wrapped = false;  // found only after going round from the end to the start
+};
+// The first match after position pos of start, going on to the end of the script and then from
+// its start back to where the search began.
+bool FindInScript(Element* start, uint16_t pos, const FindOptions& o, ScriptMatch& m);
+
+} // namespace qm

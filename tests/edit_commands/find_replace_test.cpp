@@ -1,0 +1,158 @@
+// Find and replace: the matching within a text (case, whole words, style switches and marker
+// bytes passed over), the element types searched, the walk round the script, and replacing
+// through the whole program with its undo.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "edit_commands/text_search.h"
+#include "editing/editing_fixture.h"
+#include "support/undo_round_trip.h"
+
+namespace qm::test {
+namespace {
+
+TEST(FindText, MatchesInAText)
+{
+    const struct {
+        const char* name;
+        const char* text;
+        const char* find;
+        bool caseSensitive, wholeWords;
+        int from, to;  // -1: no match
+    } cases[] = {
+        {"any case", "Then JOHN leaves.", "john", false, false, 5, 9},
+        {"case sensitive misses", "Then JOHN leaves.", "john", true, false, -1, -1},
+        {"case sensitive finds the same case", "john and John", "John", true, false, 9, 13},
+        {"part of a word", "Johnson waits.", "john", false, false, 0, 4},
+        {"whole words skip a part of a word", "Johnson and John", "john", false, true, 12, 16},
+        {"whole word before a full stop", "It is John.", "john", false, true, 6, 10},
+        {"a style switch inside the match", "Jo\xF3hn\xF2 waits", "john", false, false, 0, 5},
+        {"an underline run round the match", "Say \xF4John\xF5!", "john", false, true, 5, 9},
+        {"nothing to find", "Then John leaves.", "Mary", false, false, -1, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FindOptions o;
+        o.Text = c.find;
+        o.CaseSensitive = c.caseSensitive;
+        o.WholeWords = c.wholeWords;
+        TextMatch m;
+        bool found = FindInText(c.text, 0, o, m);
+        ASSERT_EQ(found, c.from >= 0);
+        if (found) {
+            EXPECT_EQ(m.From, c.from);
+            EXPECT_EQ(m.To, c.to);
+        }
+    }
+}
+
+const std::initializer_list<ScriptPara> Screenplay = {
+    {Type::SceneHeading, "INT. JOHN'S KITCHEN - NIGHT"},
+    {Type::Action, "John waits."},
+    {Type::CharacterName, "MARY"},
+    {Type::Dialogue, "John came back."},
+    {Type::CharacterName, "JOHN"},
+    {Type::Dialogue, "John is here."},
+    {Type::Action, "Then John leaves."},
+};
+
+TEST(FindText, ElementTypesAndTheWalkRoundTheScript)
+{
+    const struct {
+        const char* name;
+        FindScope scope;
+        const char* character;
+        int startElement;
+        uint16_t startPos;
+        int foundElement;  // -1: none
+        bool wrapped;
+    } cases[] = {
+        {"all from the start", FindScope::All, "", 0, 0, 0, false},
+        {"all after the heading's match", FindScope::All, "", 0, 6, 1, false},
+        {"scene headings only", FindScope::SceneHeadings, "", 1, 0, 0, true},
+        {"action only", FindScope::Action, "", 2, 0, 6, false},
+        {"dialogue of one character", FindScope::Dialogue, "john", 0, 0, 5, false},
+        {"dialogue of the other", FindScope::Dialogue, "Mary", 4, 0, 3, true},
+        {"wrap round to the start", FindScope::All, "", 6, 8, 0, true},
+        {"a character without lines", FindScope::Dialogue, "BEN", 0, 0, -1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scenario world;
+        StartWith(Screenplay);
+        Element* start = FirstElement;
+        for (int i = 0; i < c.startElement; ++i)
+            start = start->Next;
+        FindOptions o;
+        o.Text = "john";
+        o.Scope = c.scope;
+        o.Character = c.character;
+        ScriptMatch m;
+        bool found = FindInScript(start, c.startPos, o, m);
+        ASSERT_EQ(found, c.foundElement >= 0);
+        if (found) {
+            EXPECT_EQ(IndexOf(m.At), c.foundElement);
+            EXPECT_EQ(m.Wrapped, c.wrapped);
+        }
+    }
+}
+
+// F2 without a find before opens the prompt; F2 again goes on to the next match and round.
+TEST(FindText, F2FindsAndRepeatsFromTheCursor)
+{
+    const struct {
+        const char* keys;
+        int current;
+        int beeps;
+    } cases[] = {
+        {"<F2>john<Enter>", 0, 0},
+        {"<F2>john<Enter><F2>", 1, 0},
+        {"<F2>john<Enter><F2><F2><F2>", 4, 0},
+        {"<F2>john<Enter><F2><F2><F2><F2><F2><F2>", 0, 0},
+        {"<F2>John<Tab>y<Tab>y<Tab>action<Enter>", 1, 0},
+        {"<F2>john<Tab>y<Enter>", 0, 1},
+        {"<F2>ben<Enter>", 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        Scenario world;
+        StartWith(Screenplay);
+        world.Play(c.keys);
+        EXPECT_EQ(world.CurrentIndex(), c.current);
+        EXPECT_EQ(world.ErrorBeeps(), c.beeps);
+    }
+}
+
+TEST(ReplaceText, ReplaceAllCountsAndUndoesAsOneStep)
+{
+    Scenario world;
+    StartWith(Screenplay);
+    // Replace "john" with "Bill", whole words, without asking.
+    UndoRoundTrip r = PlayUndoRoundTrip(world, "<A-F2>john<Tab>Bill<Tab><Tab>y<Tab><Tab>n<Enter>", 1);
+    ASSERT_TRUE(r.SameScript);
+    EXPECT_NE(r.Edited.File, r.Original.File);
+    EXPECT_EQ(r.Undone.File, r.Original.File);
+    EXPECT_EQ(r.Undone.Listing, r.Original.Listing);
+    EXPECT_EQ(r.Redone.File, r.Edited.File);
+    EXPECT_NE(r.Edited.Listing.find("Then Bill leaves."), std::string::npos);
+    EXPECT_NE(r.Edited.Listing.find("INT. JOHN'S KITCHEN"), std::string::npos) << "JOHN'S is not the whole word";
+}
+
+// Yes, No, Yes, Stop: two replaced, each its own undo step.
+TEST(ReplaceText, OneAtATimeEachReplacementIsAStep)
+{
+    Scenario world;
+    StartWith(Screenplay);
+    UndoRoundTrip r = PlayUndoRoundTrip(world, "<A-F2>john<Tab>Bill<Tab><Tab>y<Enter>ynys", 1);
+    ASSERT_TRUE(r.SameScript);
+    EXPECT_NE(r.Edited.Listing.find("Bill waits."), std::string::npos);
+    EXPECT_NE(r.Edited.Listing.find("John came back."), std::string::npos);
+    EXPECT_EQ(r.Edited.Listing.find("JOHN\n"), std::string::npos);
+    EXPECT_NE(r.Undone.Listing.find("Bill waits."), std::string::npos) << "the first replacement stays";
+    EXPECT_NE(r.Undone.Listing.find("JOHN\n"), std::string::npos) << "the second is undone";
+    EXPECT_EQ(r.Redone.File, r.Edited.File);
+}
+
+} // namespace
+} // namespace qm::test
