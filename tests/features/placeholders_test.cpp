@@ -19,8 +19,6 @@ TEST(CommandsNotThereYet, SayInOneLineThatTheyAreNotThereYet)
     } cases[] = {
         {"<C-w>", "Ctrl+W is not there yet."},
         {"<S-F3>", "Ctrl+W is not there yet."},
-        {"<F2>", "F2 is not there yet."},
-        {"<A-F2>", "Alt+F2 is not there yet."},
         {"<C-p>", "The Print menu is not there yet."},
         {"<Esc><Right><Right><Right><Right><Enter>", "The Print menu is not there yet."},
     };
