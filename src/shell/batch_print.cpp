@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
-#include "files/script_file.h"
+#include "interchange/script_exchange.h"
 #include "model/settings.h"
-#include "platform/file_store.h"
 #include "platform/key_script.h"
 #include "platform/scripted_host.h"
 #include "printing/print_job.h"
@@ -66,22 +66,26 @@ std::string DefaultOutput(const std::string& script)
     return out + ".pdf";
 }
 
+// Reads the script in any of its formats; what an import left out is told on standard error.
 bool LoadScript(const std::string& path, std::string& fault)
 {
-    std::string text;
-    if (int error = ReadWholeFile(path.c_str(), text)) {
-        fault = "the script " + path + " could not be read: " + ErrorText(error);
+    std::vector<std::string> notices;
+    if (!LoadScriptInAnyFormat(path, fault, notices))
         return false;
-    }
-    ScriptFault where;
-    if (!ReadScriptText(text, where)) {
-        fault = path + (where.Line ? ", line " + std::to_string(where.Line) : std::string()) + ": " + where.What;
-        return false;
-    }
+    for (const std::string& notice : notices)
+        std::fprintf(stderr, "quillmark: %s: %s\n", path.c_str(), notice.c_str());
     return true;
 }
 
 } // namespace
+
+std::unique_ptr<ScriptedHost> HostWithoutWriter()
+{
+    KeyScript keys;
+    KeyScriptError keyError;
+    ParseKeyScript("<Esc><Esc><Esc><Esc><Esc><Esc><Esc><Esc>", keys, keyError);
+    return std::make_unique<ScriptedHost>(std::move(keys));
+}
 
 int RunBatchPrint(int argc, char** argv)
 {
@@ -90,18 +94,19 @@ int RunBatchPrint(int argc, char** argv)
     if (!ReadOptions(argc, argv, o, fault))
         return Fail(fault);
     ResetWithWriterSettings();
-    // Nothing here waits for the writer; a box that would wait is answered with Escape.
-    KeyScript keys;
-    KeyScriptError keyError;
-    ParseKeyScript("<Esc><Esc><Esc><Esc><Esc><Esc><Esc><Esc>", keys, keyError);
-    ScriptedHost host(std::move(keys));
+    std::unique_ptr<ScriptedHost> host = HostWithoutWriter();
     if (!LoadScript(o.Script, fault))
         return Fail(fault);
+    return PrintOpenScript(o.Output.empty() ? DefaultOutput(o.Script) : o.Output, o.Pages, o.TitlePage);
+}
+
+int PrintOpenScript(const std::string& output, const std::string& pages, int titlePage)
+{
     PrintRequest request;
-    request.Path = o.Output.empty() ? DefaultOutput(o.Script) : o.Output;
+    request.Path = output;
     request.Target = request.Path == "-" ? PrintTarget::TextFile : TargetOfPath(request.Path);
-    request.Pages = o.Pages;
-    request.TitlePage = o.TitlePage >= 0 ? o.TitlePage == 1 : o.Pages.empty() && gSettings.PrintTitlePage;
+    request.Pages = pages;
+    request.TitlePage = titlePage >= 0 ? titlePage == 1 : pages.empty() && gSettings.PrintTitlePage;
     PrintOutcome outcome = PrintScript(request);
     if (!outcome.Done)
         return Fail(outcome.Message);
