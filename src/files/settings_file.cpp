@@ -193,8 +193,8 @@ const SettingEntry SettingEntries[] = {
     QM_FLAG("display", "clock_shown", ClockShown, "The clock stands on the top status line."),
 
     {"pagination", "page_rules",
-     "0 industry, 1 multi-camera, 2 classic: sets the formats, lines_per_page, max_overhang and the split "
-     "settings, which the keys after it may change.",
+     "The page rules, 0 industry, 1 multi-camera, 2 classic: they set the formats, lines_per_page, "
+     "max_overhang and the split settings; the file's own values of those win.",
      PageRulesRef},
     QM_RANGE("pagination", "lines_per_page", LinesPerPage, MinLinesPerPage, 255,
               "Lines of a page, the page number line and the blank line under it included."),

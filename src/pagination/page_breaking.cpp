@@ -148,6 +148,8 @@ void SplitElementAt(uint16_t p)
     f->LineCount = 1;
     ElementCursor = f;
     ElementType t = TypeOf(f);
+    if (t == Type::Action && IndustryPaging())
+        SetSpacingTens(f->Format, 0);  // the rest of a paragraph opens its page without a blank line
     if ((t == Type::Dialogue || t == Type::Parenthetical) && SpacingTens(f->Format) == 1 && SpacingUnits(f->Format) <= 1) {
         SetSpacingTens(f->Format, 0);
         SpacingRemoved = 1;
@@ -448,15 +450,6 @@ static PageStep PlaceTheBreak()
 
 // ---- filling a page ----
 
-int16_t BlankLinesAtPageTop(const Element& top)
-{
-    int16_t blanks = BlankLinesBefore(&top);
-    if (!IndustryPaging())
-        return blanks;
-    const Element* brk = top.Prev;
-    bool continued = brk && TypeOf(brk) == Type::PageBreak && brk->NameSuffix != BreakCode::NoSplit;
-    return continued ? 0 : (blanks > 1 ? 1 : blanks);
-}
 
 // The room left for group g on the page, in lines.
 static int16_t RoomFor(const LayoutGroup* g)
@@ -559,7 +552,6 @@ static PageStep FillPage()
     Element* top = GroupCursor->FirstElement;
     if (IsSceneLike(TypeOf(top)) && SpacingTens(top->Format) > 1)
         SetSpacingTens(top->Format, 1);  // a heading at the top of a page keeps one blank line
-    Used = static_cast<int16_t>(Used + BlankLinesAtPageTop(*top) - BlankLinesBefore(top));
 
     while (IsUsableGroup(GroupCursor)) {
         int16_t need = static_cast<int16_t>(BlankLinesBefore(GroupCursor->FirstElement) + Used +

@@ -29,9 +29,6 @@ void SplitElementAt(uint16_t p);
 // Spaces that the split at automatic break `brk` took out between the two parts, or NoSplitRecord.
 constexpr uint8_t NoSplitRecord = 0xFF;
 uint8_t SpacesRemovedAt(const Element* brk);
-// Blank lines counted above the first element of a page: its own blank lines, or under the
-// industry's rules at most one, and none for the continued part of a paragraph or speech.
-int16_t BlankLinesAtPageTop(const Element& top);
 // The line (from 1) of the latest WrapForPagination that holds text index p.
 int LineHolding(int p);
 // The latest sentence end of the latest wrap where a split leaves at least `before` lines that

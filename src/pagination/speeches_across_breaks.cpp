@@ -5,6 +5,7 @@
 
 #include "editing/memory_guard.h"
 #include "model/format_codes.h"
+#include "model/page_rules.h"
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/text_strings.h"
@@ -54,6 +55,8 @@ void RepeatSpeakerName(bool afterTextSplit)
     r->Next = x;
     x->Prev = r;
     r->Format = gSettings.CharacterNameFormat;
+    if (IndustryPaging())
+        SetSpacingTens(r->Format, 0);  // the continued speech opens its page without a blank line
     r->Text = AllocStr(ContinuedName);
     r->LineCount = 1;
     // The repeated name always carries the MORE mark and keeps the name's extension.

@@ -12,7 +12,6 @@
 #include "model/settings.h"
 #include "model/text_strings.h"
 #include "pagination/layout_groups.h"
-#include "pagination/page_breaking.h"
 #include "pagination/repagination.h"
 #include "platform/text_console.h"
 #include "platform/video.h"
@@ -127,8 +126,8 @@ static const Element* TextAfter(const Element* brk)
 // that break. inScene follows whether the text stands inside a scene.
 static void FillPage(PrintedPage& page, Element*& e, int row, bool& inScene)
 {
-    for (bool top = true; e && !IsPageBreak(e->Format.Type); e = e->Next, top = false) {
-        row += top ? BlankLinesAtPageTop(*e) : SpacingTens(e->Format);
+    for (; e && !IsPageBreak(e->Format.Type); e = e->Next) {
+        row += SpacingTens(e->Format);
         if (IsSceneHeading(e)) {
             inScene = true;
             if (OpensItsGroup(*e))
