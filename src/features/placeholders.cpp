@@ -22,10 +22,6 @@ static void SayNotThereYet(std::string_view command)
 // The Print menu.
 void PrintMenu(uint8_t, uint8_t, uint8_t, std::string_view) { SayNotThereYet("The Print menu"); }
 
-// The revision marks of the current element, on every full cycle while marking is on (a step of
-// the cycle, so silent until built).
-void RevisionPass() {}
-
 // Ctrl-W.
 void OnCtrlW() { SayNotThereYet("Ctrl+W"); }
 // F2.
