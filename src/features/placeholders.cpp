@@ -9,8 +9,6 @@ namespace qm {
 
 // The Edit menu: block and search commands.
 void EditMenu(uint8_t, uint8_t, uint8_t, std::string_view) {}
-// The Print menu.
-void PrintMenu(uint8_t, uint8_t, uint8_t, std::string_view) {}
 // The edit commands of F10, F7 and Ctrl-X.
 void EditKey(uint8_t) {}
 

@@ -23,5 +23,7 @@ bool ConfirmLeavingScript();
 void NewScriptCommand();
 
 void ResetMenuState();
+// The Print menu's choices of where to print and whether with the title page, back to the settings'.
+void ResetPrintMenu();
 
 } // namespace qm

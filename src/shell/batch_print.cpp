@@ -5,12 +5,11 @@
 #include <cstring>
 #include <string>
 
-#include "files/script_file.h"
 #include "model/settings.h"
-#include "platform/file_store.h"
 #include "platform/key_script.h"
 #include "platform/scripted_host.h"
 #include "printing/print_job.h"
+#include "shell/convert_command.h"
 #include "shell/reset_state.h"
 
 namespace qm {
@@ -57,28 +56,14 @@ bool ReadOptions(int argc, char** argv, BatchOptions& o, std::string& fault)
     return true;
 }
 
-// The PDF beside the script: its name with .pdf in place of .scr.
+// The PDF beside the script: its name with .pdf in place of its ending.
 std::string DefaultOutput(const std::string& script)
 {
     std::string out = script;
-    if (out.size() > 4 && (out.compare(out.size() - 4, 4, ".scr") == 0 || out.compare(out.size() - 4, 4, ".SCR") == 0))
-        out.resize(out.size() - 4);
+    size_t dot = out.rfind('.'), slash = out.rfind('/');
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
+        out.resize(dot);
     return out + ".pdf";
-}
-
-bool LoadScript(const std::string& path, std::string& fault)
-{
-    std::string text;
-    if (int error = ReadWholeFile(path.c_str(), text)) {
-        fault = "the script " + path + " could not be read: " + ErrorText(error);
-        return false;
-    }
-    ScriptFault where;
-    if (!ReadScriptText(text, where)) {
-        fault = path + (where.Line ? ", line " + std::to_string(where.Line) : std::string()) + ": " + where.What;
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -95,8 +80,8 @@ int RunBatchPrint(int argc, char** argv)
     KeyScriptError keyError;
     ParseKeyScript("<Esc><Esc><Esc><Esc><Esc><Esc><Esc><Esc>", keys, keyError);
     ScriptedHost host(std::move(keys));
-    if (!LoadScript(o.Script, fault))
-        return Fail(fault);
+    if (ReadBatchInput(o.Script) != 0)
+        return 1;
     PrintRequest request;
     request.Path = o.Output.empty() ? DefaultOutput(o.Script) : o.Output;
     request.Target = request.Path == "-" ? PrintTarget::TextFile : TargetOfPath(request.Path);

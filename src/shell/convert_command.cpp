@@ -22,8 +22,7 @@ static std::string Where(const std::string& path, uint32_t line)
     return line ? path + ", line " + std::to_string(line) : path;
 }
 
-// Reads IN into the open script.
-static int ReadInput(const std::string& path)
+int ReadBatchInput(const std::string& path)
 {
     std::string bytes;
     int error = ReadWholeFile(path.c_str(), bytes);
@@ -80,7 +79,7 @@ int RunConvert(const ConvertOptions& options)
     if (out == ExchangeFormat::Pdf || out == ExchangeFormat::PrintedText)
         return Fail(std::string("writing ") + FormatName(out) + " is not part of this version of Quillmark");
     ResetWithWriterSettings();
-    if (int failed = ReadInput(options.InPath))
+    if (int failed = ReadBatchInput(options.InPath))
         return failed;
     int error = WriteFileAtomically(options.OutPath.c_str(), ExportScriptText(out));
     if (error != 0)

@@ -16,4 +16,8 @@ struct ConvertOptions {
 // on standard error too.
 int RunConvert(const ConvertOptions& options);
 
+// Reads a script file of any format (by its name's ending) into the open script: 0, or 1 with
+// the reason on standard error; what an import left out is told there too.
+int ReadBatchInput(const std::string& path);
+
 } // namespace qm
