@@ -1,5 +1,5 @@
 // Putting the console services back to their start-up state.
-#include "shell/reset_state.h"
+#include "console/console_state.h"
 
 #include "console/file_closing.h"
 #include "console/pick_list.h"

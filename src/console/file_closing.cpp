@@ -5,7 +5,7 @@
 #include <cerrno>
 
 #include "features/feature_calls.h"
-#include "shell/program_state.h"
+#include "model/program_state.h"
 
 namespace qm {
 

@@ -13,6 +13,7 @@
 #include "editing/editor_state.h"
 #include "features/feature_calls.h"
 #include "input/input_events.h"
+#include "model/program_state.h"
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/text_strings.h"
@@ -21,7 +22,6 @@
 #include "platform/printer_port.h"
 #include "platform/runtime.h"
 #include "platform/text_console.h"
-#include "shell/program_state.h"
 
 namespace qm {
 
@@ -372,7 +372,7 @@ void Backspace(List& l)
             ShowPageFrom(l, 0, 0);
             return;
         }
-        ControlCode = 60;
+        ControlCode = BackspaceOutOfPickList;
         ClearEditLine();
         CursorPos = 0;
         Leave(l, 0);

@@ -4,11 +4,11 @@
 #include "display/display.h"
 #include "editing/editor_state.h"
 #include "features/feature_calls.h"
+#include "model/program_state.h"
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "platform/clock.h"
 #include "platform/text_console.h"
-#include "shell/program_state.h"
 
 namespace qm {
 

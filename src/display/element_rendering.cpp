@@ -12,13 +12,13 @@
 #include "display/word_marks.h"
 #include "editing/editor_state.h"
 #include "model/format_codes.h"
+#include "model/program_state.h"
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/text_strings.h"
 #include "pagination/layout_groups.h"
 #include "platform/text_console.h"
 #include "platform/video.h"
-#include "shell/program_state.h"
 
 namespace qm {
 

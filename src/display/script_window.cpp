@@ -7,12 +7,12 @@
 #include "editing/editor_state.h"
 #include "input/input_events.h"
 #include "model/format_codes.h"
+#include "model/program_state.h"
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/text_strings.h"
 #include "platform/text_console.h"
 #include "platform/video.h"
-#include "shell/program_state.h"
 
 #include <cstring>
 

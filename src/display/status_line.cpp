@@ -11,6 +11,7 @@
 #include "editing/editor_state.h"
 #include "editing/memory_guard.h"
 #include "model/format_codes.h"
+#include "model/program_state.h"
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/text_strings.h"
@@ -19,7 +20,6 @@
 #include "pagination/pagination.h"
 #include "platform/text_console.h"
 #include "platform/video.h"
-#include "shell/program_state.h"
 
 namespace qm {
 

@@ -18,6 +18,7 @@
 #include "features/feature_calls.h"
 #include "input/input_events.h"
 #include "model/format_codes.h"
+#include "model/program_state.h"
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/text_strings.h"
@@ -25,7 +26,6 @@
 #include "pagination/pagination.h"
 #include "platform/keyboard.h"
 #include "platform/text_console.h"
-#include "shell/program_state.h"
 
 namespace qm {
 
@@ -39,11 +39,13 @@ enum class After {
     NoMatch,     // the binding does not apply; the next test decides
 };
 
-After LeaveIfRequested() { return ControlCode != 0 ? After::Leave : After::FullCycle; }
+After LeaveIfRequested() { return ControlCode != NoRequest ? After::Leave : After::FullCycle; }
 
 // ---- the text cursor ----
 
-uint8_t CursorScreenColumn = 1, CursorScreenRow = 1;  // where the last cycle put the text cursor
+} // namespace
+
+static uint8_t CursorScreenColumn = 1, CursorScreenRow = 1;  // where the last cycle put the text cursor
 
 void PutTextCursor()
 {
@@ -54,6 +56,8 @@ void PutTextCursor()
     SelectScriptWindow();
     GotoXY(CursorScreenColumn, CursorScreenRow);
 }
+
+namespace {
 
 void ShowCursorAtRememberedPlace()
 {
@@ -98,9 +102,9 @@ bool FullCycle()
     TextLength = TrimmedEditLineLength();
     PlainText = PlainTextOf();
     ReadClockTime();
-    if (ControlCode == 1000)
+    if (ControlCode == NewEditingCycle)
         return false;
-    ControlCode = 0;
+    ControlCode = NoRequest;
     ClockRedraw = !SpellCheckMode;
     if (GroupsStale && !KeyWaiting())
         RebuildGroups();
@@ -145,7 +149,7 @@ After OnEscape()
         MenuReturnInSpell();
         SelectScriptWindow();
     }
-    if (ControlCode == 100)
+    if (ControlCode == LeaveDispatcher)
         return After::Leave;
     RestartIdleTimer();
     return After::FullCycle;
@@ -203,7 +207,7 @@ bool ScriptIsOneEmptyElement()
 After OnCloseKey()
 {
     if (ScriptIsOneEmptyElement() && DocumentNumber == 1 && DocumentState != 3)
-        ControlCode = 100;
+        ControlCode = LeaveDispatcher;
     else
         OnCtrlW();
     return LeaveIfRequested();
@@ -293,7 +297,7 @@ const Binding BindingsBeforeBlockCheck[] = {
     {{0x0700, 0x7701}, false, [] {
          GotoMenu(1, 0, 4, "Goto Menu");
          AfterGotoMenu(0);
-         return ControlCode == 100 ? After::Leave : After::FullCycle;
+         return ControlCode == LeaveDispatcher ? After::Leave : After::FullCycle;
      }},
     {{0x0400}, false, [] { EditMenu(1, 0, 3, "Edit Menu"); return After::FullCycle; }},
     {{Event::CtrlH, 0x3B01}, false, [] { HelpMenu(1, 0, 4, "Help Menu"); return After::FullCycle; }},
@@ -381,7 +385,7 @@ After Dispatch(InputEvent e)
         return after;
 
     // A routine called while the event was read asked the main loop to act.
-    if ((code < 32 || code == 45) && ControlCode != 0) {
+    if ((code < 32 || code == 45) && ControlCode != NoRequest) {
         SetTextWindow(1, 1, 80, 25);
         ClearScreen();
         return After::Leave;

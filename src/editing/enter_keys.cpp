@@ -13,12 +13,12 @@
 #include "editing/recognition.h"
 #include "features/feature_calls.h"
 #include "model/format_codes.h"
+#include "model/program_state.h"
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/text_strings.h"
 #include "names/character_names.h"
 #include "pagination/layout_groups.h"
-#include "shell/program_state.h"
 
 namespace qm {
 
@@ -226,7 +226,7 @@ void EnterOnSceneHeading(bool ctrlS)
     NewElementFormat = gSettings.ActionFormat;
     ShowTextCursor(false);
     ScenePrefixList();
-    ControlCode = 0;
+    ControlCode = NoRequest;
     if (PickResult == 0 || MessageLines[PickResult] == "<Ne~vermind...>") {
         CursorToTextEnd();
         SceneEnd();

@@ -15,11 +15,11 @@
 #include "features/feature_calls.h"
 #include "input/input_events.h"
 #include "model/format_codes.h"
+#include "model/program_state.h"
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/text_strings.h"
 #include "names/character_names.h"
-#include "shell/program_state.h"
 
 namespace qm {
 
@@ -272,7 +272,7 @@ void CharNamesList()
         ParenInName();
         return;
     }
-    if (PickResult > 0 && ControlCode == 0) {
+    if (PickResult > 0 && ControlCode == NoRequest) {
         Element* next = CurrentElement->Next;
         if (next && (next->Format.Type == Type::Dialogue || next->Format.Type == Type::Parenthetical)) {
             DrawElement(true);
@@ -282,12 +282,12 @@ void CharNamesList()
         }
         return;
     }
-    if (ControlCode == 60) {
-        ControlCode = 0;
+    if (ControlCode == BackspaceOutOfPickList) {
+        ControlCode = NoRequest;
         BackspaceAfterBlockTest();
         return;
     }
-    ControlCode = 0;
+    ControlCode = NoRequest;
 }
 
 } // namespace qm

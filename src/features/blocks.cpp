@@ -11,11 +11,12 @@
 #include "features/feature_calls.h"
 #include "input/input_events.h"
 #include "model/format_codes.h"
+#include "model/program_state.h"
+#include "model/program_state.h"
 #include "model/script_list.h"
 #include "model/text_strings.h"
 #include "platform/cp437.h"
 #include "platform/file_store.h"
-#include "shell/program_state.h"
 
 namespace qm {
 

@@ -1,15 +1,15 @@
 // The features' part of the program frame: the one-time preparation at start-up, the start of
 // each editing cycle, what a request from the dispatcher means, and the idle routine.
 #include "display/display.h"
-#include "files/document.h"
 #include "features/feature_calls.h"
-#include "menus/menus.h"
+#include "files/document.h"
 #include "files/script_file.h"
 #include "files/settings_file.h"
 #include "input/input_events.h"
+#include "menus/menus.h"
+#include "model/program_state.h"
 #include "model/script_list.h"
 #include "model/settings.h"
-#include "shell/program_state.h"
 
 namespace qm {
 
@@ -34,8 +34,8 @@ void OverlayStartUp()
 // the dispatcher would leave again at once.
 void BeginEditing()
 {
-    if (ControlCode == 1000)
-        ControlCode = 0;
+    if (ControlCode == NewEditingCycle)
+        ControlCode = NoRequest;
     if (!CurrentElement)
         StartNewScript();
     DocumentState = EditingDocument;
@@ -48,10 +48,10 @@ void EnterEditor() { ScreenStale = 1; }
 // has had the chance to keep unsaved changes, and is withdrawn (19) when the writer stays.
 void ResolveControlCode()
 {
-    if (ControlCode == 1000 || ControlCode == 19)
+    if (ControlCode == NewEditingCycle || ControlCode == RequestWithdrawn)
         return;
     if (!ConfirmLeavingScript())
-        ControlCode = 19;
+        ControlCode = RequestWithdrawn;
 }
 
 // Nothing is left to do when editing ends: unsaved changes were settled when leaving was asked.

@@ -4,8 +4,13 @@
 #include "console/pick_list.h"
 #include "console/screen_services.h"
 #include "dialogs/dialogs.h"
+#include "display/display.h"
+#include "editing/dispatcher.h"
 #include "editing/editor_state.h"
+#include "model/script_list.h"
 #include "model/settings.h"
+#include "pagination/layout_groups.h"
+#include "pagination/repagination.h"
 #include "model/text_strings.h"
 
 namespace qm {
@@ -28,8 +33,29 @@ static PString<65> OfferRow(const PString<20>& text, bool taken[256])
     return row;
 }
 
+// An offer is often made in the same command that made the element it is for (the heading after
+// a transition, the name being typed): while the writer hesitates and when the list opens, the
+// window, the status rows and the cursor show that element, as the next command cycle would.
+static void ShowTheElementOfTheOffer()
+{
+    if (GroupsStale)
+        RebuildGroups();
+    FollowCursor();
+    if (ScreenStale) {
+        RedrawWindow();
+        ScreenStale = 0;
+    }
+    DrawElement(true);
+    DrawStatusLines();
+    PutTextCursor();
+}
+
 int OfferChoices(const PString<20>* table, int count, std::string_view title)
 {
+    // The pages too, so that the bottom row tells the page the offer is made on.
+    if (PagesStale && gSettings.AutoPaginate)
+        RepaginateNow(false);
+    ShowTheElementOfTheOffer();
     int entry[MessageLineCount];
     bool taken[256] = {};
     // In an offer that typing goes past, letters choose nothing: its rows show no hot keys.
@@ -54,6 +80,11 @@ int OfferWhileHesitating(const PString<20>* table, int count, std::string_view t
     return OfferChoices(table, count, title);
 }
 
-bool WriterHesitates() { return PauseWithCursor(gSettings.OfferDelay); }
+bool WriterHesitates()
+{
+    if (!KeyWaiting())  // keys typed ahead need no screen drawn for them
+        ShowTheElementOfTheOffer();
+    return PauseWithCursor(gSettings.OfferDelay);
+}
 
 } // namespace qm

@@ -7,6 +7,7 @@
 #include "model/format_codes.h"
 #include "model/script_list.h"
 #include "model/settings.h"
+#include "model/text_strings.h"
 
 namespace qm {
 
@@ -23,6 +24,13 @@ void ParenInName()
     int chosen = OfferChoices(choices, 7, "Extension");
     if (chosen < 0)
         return;
+    // The blank typed before '(' would stand between the name and its extension, with the
+    // cursor beyond it: the name ends where its letters do, and the cursor goes on from there.
+    uint16_t length = LengthOfText(EditLine);
+    while (length > 0 && EditLine[length - 1] == ' ')
+        EditLine[--length] = '\0';
+    if (CursorPos > length)
+        CursorPos = length;
     SetNameSuffixKind(static_cast<uint8_t>(3 * chosen));
     PagesStale = 1;
     DrawElement(true);

@@ -1,8 +1,8 @@
 // Feature routines that are not built yet. Each comment says what the routine will do.
 #include "features/feature_calls.h"
 
+#include "model/program_state.h"
 #include "model/script_list.h"
-#include "shell/program_state.h"
 
 namespace qm {
 

@@ -9,15 +9,14 @@
 #include "dialogs/dialogs.h"
 #include "editing/editor_state.h"
 #include "features/feature_calls.h"
-#include "menus/menus.h"
 #include "files/script_file.h"
 #include "files/settings_file.h"
+#include "menus/menus.h"
+#include "model/program_state.h"
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "platform/file_store.h"
 #include "platform/runtime.h"
-#include "shell/program_state.h"
-#include "shell/reset_state.h"
 
 namespace qm {
 
@@ -184,7 +183,6 @@ void ResetFileState()
 {
     ResetScriptFileState();
     ResetSavingState();
-    ResetMenuState();
     ResetSettingsFileState();
     ScriptPath[0] = '\0';
     ScriptFileStamp = 0;

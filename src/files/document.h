@@ -37,6 +37,8 @@ void StartNewScript();
 bool SaveToOwnFile();
 
 void ResetSavingState();
+// The open document and the file readers and writers back to their start-up state.
+void ResetFileState();
 // Writes text (a script in some format) to path atomically, the previous version kept as
 // NAME.bak; on success path becomes the open script's file and the script counts as saved. A
 // failure is told to the writer and leaves the file and the open script's file as they were.

@@ -54,13 +54,21 @@ struct ScriptSettings {
     uint8_t PageNumberBase;
     std::bitset<256> ExcludedLetters;
     std::vector<std::string> Ignored;  // the words the spelling check ignores, sorted
+    // The script's page length and the formats its new elements take, written only where they
+    // differ from the writer's.
+    uint8_t LinesPerPage;
+    ElementFormat ActionFormat, SceneHeadingFormat, ShotFormat, CharacterNameFormat, DialogueFormat,
+        DialogueFollowFormat, ParentheticalFormat, TransitionFormat;
 };
 
 static ScriptSettings CurrentScriptSettings()
 {
-    return {gTitlePage,            gSettings.RevisionMarking,  gSettings.ScenesLocked, gSettings.ScenesLockedTwice,
-            gSettings.PagesLocked, gSettings.PagesLockedTwice, ActNumberBase,          SceneNumberBase,
-            PageNumberBase,        ExcludedLetters,            IgnoredWords()};
+    const Settings& g = gSettings;
+    return {gTitlePage,           g.RevisionMarking,    g.ScenesLocked,       g.ScenesLockedTwice,
+            g.PagesLocked,        g.PagesLockedTwice,   ActNumberBase,        SceneNumberBase,
+            PageNumberBase,       ExcludedLetters,      IgnoredWords(),       g.LinesPerPage,
+            g.ActionFormat,       g.SceneHeadingFormat, g.ShotFormat,         g.CharacterNameFormat,
+            g.DialogueFormat,     g.DialogueFollowFormat, g.ParentheticalFormat, g.TransitionFormat};
 }
 
 static void ApplyScriptSettings(const ScriptSettings& s)
@@ -76,6 +84,15 @@ static void ApplyScriptSettings(const ScriptSettings& s)
     PageNumberBase = s.PageNumberBase;
     ExcludedLetters = s.ExcludedLetters;
     SetIgnoredWords(s.Ignored);
+    gSettings.LinesPerPage = s.LinesPerPage;
+    gSettings.ActionFormat = s.ActionFormat;
+    gSettings.SceneHeadingFormat = s.SceneHeadingFormat;
+    gSettings.ShotFormat = s.ShotFormat;
+    gSettings.CharacterNameFormat = s.CharacterNameFormat;
+    gSettings.DialogueFormat = s.DialogueFormat;
+    gSettings.DialogueFollowFormat = s.DialogueFollowFormat;
+    gSettings.ParentheticalFormat = s.ParentheticalFormat;
+    gSettings.TransitionFormat = s.TransitionFormat;
 }
 
 // What a new script starts with: the defaults, or what the settings file made of them.
@@ -90,14 +107,20 @@ void KeepScriptSettingsAsDefaults()
 }
 void UseDefaultScriptSettings() { ApplyScriptSettings(NewScriptSettings); }
 
-enum class ValueKind { Flag, Number, Letters };
+enum class ValueKind { Flag, Number, Letters, Format };
 
 struct SettingKey {
     std::string_view Key;
     ValueKind Kind;
     bool ScriptSettings::*Flag;
     uint8_t ScriptSettings::*Number;
+    ElementFormat ScriptSettings::*Format = nullptr;
+    bool OnlyWhereChanged = false;  // written only when it differs from the writer's setting
+    unsigned Least = 0;             // numbers: the smallest value
 };
+
+// The shortest page that holds a heading, a few lines of a speech and the page number.
+static constexpr unsigned FewestLinesPerPage = 12;
 
 static constexpr SettingKey SettingKeys[] = {
     {"revision-marking", ValueKind::Flag, &ScriptSettings::RevisionMarking, nullptr},
@@ -109,7 +132,27 @@ static constexpr SettingKey SettingKeys[] = {
     {"scene-number-base", ValueKind::Number, nullptr, &ScriptSettings::SceneNumberBase},
     {"page-number-base", ValueKind::Number, nullptr, &ScriptSettings::PageNumberBase},
     {"excluded-letters", ValueKind::Letters, nullptr, nullptr},
+    {"lines-per-page", ValueKind::Number, nullptr, &ScriptSettings::LinesPerPage, nullptr, true, FewestLinesPerPage},
+    {"format-action", ValueKind::Format, nullptr, nullptr, &ScriptSettings::ActionFormat, true},
+    {"format-scene-heading", ValueKind::Format, nullptr, nullptr, &ScriptSettings::SceneHeadingFormat, true},
+    {"format-shot", ValueKind::Format, nullptr, nullptr, &ScriptSettings::ShotFormat, true},
+    {"format-character", ValueKind::Format, nullptr, nullptr, &ScriptSettings::CharacterNameFormat, true},
+    {"format-dialogue", ValueKind::Format, nullptr, nullptr, &ScriptSettings::DialogueFormat, true},
+    {"format-dialogue-follow", ValueKind::Format, nullptr, nullptr, &ScriptSettings::DialogueFollowFormat, true},
+    {"format-parenthetical", ValueKind::Format, nullptr, nullptr, &ScriptSettings::ParentheticalFormat, true},
+    {"format-transition", ValueKind::Format, nullptr, nullptr, &ScriptSettings::TransitionFormat, true},
 };
+
+// Whether the script's value of key is the writer's, so that the file need not hold it.
+static bool SameAsWriters(const SettingKey& key, const ScriptSettings& s, const ScriptSettings& writers)
+{
+    if (key.Format) {
+        const ElementFormat &a = s.*key.Format, &b = writers.*key.Format;
+        return a.LeftMargin == b.LeftMargin && a.RightMargin == b.RightMargin && a.Spacing == b.Spacing &&
+               a.StyleCode == b.StyleCode;
+    }
+    return key.Number && s.*key.Number == writers.*key.Number;
+}
 
 // ---- texts ----
 
@@ -392,6 +435,12 @@ static void AppendSetting(std::string& out, const SettingKey& key, const ScriptS
         AppendEncodedText(out, letters);
         break;
     }
+    case ValueKind::Format: {
+        const ElementFormat& f = s.*key.Format;
+        out += std::to_string(f.LeftMargin) + " " + std::to_string(f.RightMargin) + " " + std::to_string(f.Spacing) +
+               " " + std::to_string(f.StyleCode);
+        break;
+    }
     }
     if (out.size() == valueStart)
         out.pop_back();  // an empty value leaves no blank at the end of the line
@@ -438,7 +487,8 @@ std::string WriteScriptText()
     out += '\n';
     ScriptSettings settings = CurrentScriptSettings();
     for (const SettingKey& key : SettingKeys)
-        AppendSetting(out, key, settings);
+        if (!key.OnlyWhereChanged || !SameAsWriters(key, settings, NewScriptSettings))
+            AppendSetting(out, key, settings);
     for (const std::string& word : settings.Ignored) {
         out.append(IgnoredWordKey).append(" = ");
         AppendEncodedText(out, word);
@@ -747,8 +797,8 @@ static bool ParseSetting(std::string_view line, ScriptSettings& s, SettingsGiven
         return true;
     case ValueKind::Number: {
         unsigned n = 0;
-        if (!TakeNumber(value, 255, n) || !value.empty()) {
-            what = "'" + std::string(key) + "' must be a number from 0 to 255";
+        if (!TakeNumber(value, 255, n) || !value.empty() || n < found->Least) {
+            what = "'" + std::string(key) + "' must be a number from " + std::to_string(found->Least) + " to 255";
             return false;
         }
         s.*found->Number = static_cast<uint8_t>(n);
@@ -761,6 +811,32 @@ static bool ParseSetting(std::string_view line, ScriptSettings& s, SettingsGiven
         s.ExcludedLetters.reset();
         for (char c : text)
             s.ExcludedLetters.set(static_cast<unsigned char>(c));
+        return true;
+    }
+    case ValueKind::Format: {
+        const std::string must = "'" + std::string(key) +
+                                 "' must be four numbers: the left and right margins (1 <= left <= right <= 80), "
+                                 "the spacing 0 to 99 and the style code 0 to 15";
+        static constexpr unsigned Max[4] = {80, 80, 99, 15};
+        unsigned v[4];
+        for (int i = 0; i < 4; ++i) {
+            bool separated = i == 0 || (!value.empty() && value[0] == ' ');
+            if (i > 0 && separated)
+                value.remove_prefix(1);
+            if (!separated || !TakeNumber(value, Max[i], v[i])) {
+                what = must;
+                return false;
+            }
+        }
+        if (!value.empty() || v[0] < 1 || v[0] > v[1]) {
+            what = must;
+            return false;
+        }
+        ElementFormat& f = s.*found->Format;
+        f.LeftMargin = uint8_t(v[0]);
+        f.RightMargin = uint8_t(v[1]);
+        f.Spacing = uint8_t(v[2]);
+        f.StyleCode = uint8_t(v[3]);
         return true;
     }
     }

@@ -6,12 +6,12 @@
 
 #include "dialogs/dialogs.h"
 #include "display/display.h"
-#include "files/document.h"
 #include "features/feature_calls.h"
+#include "files/document.h"
 #include "files/script_file.h"
+#include "model/program_state.h"
 #include "platform/file_store.h"
 #include "platform/heap.h"
-#include "shell/program_state.h"
 
 namespace qm {
 

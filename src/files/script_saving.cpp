@@ -4,11 +4,11 @@
 #include <string>
 
 #include "dialogs/dialogs.h"
-#include "files/document.h"
 #include "features/feature_calls.h"
+#include "files/document.h"
 #include "files/script_file.h"
+#include "model/program_state.h"
 #include "platform/file_store.h"
-#include "shell/program_state.h"
 
 namespace qm {
 

@@ -6,12 +6,12 @@
 #include "console/screen_services.h"
 #include "editing/editor_state.h"
 #include "features/feature_calls.h"
+#include "model/program_state.h"
 #include "model/script_list.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "platform/runtime.h"
-#include "shell/program_state.h"
 
 namespace qm {
 

@@ -1,6 +1,5 @@
 // The input layer's globals and their start-up values.
 #include "input/input_events.h"
-#include "shell/reset_state.h"
 
 namespace qm {
 

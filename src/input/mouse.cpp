@@ -6,10 +6,10 @@
 #include "editing/editor_state.h"
 #include "features/feature_calls.h"
 #include "input/input_events.h"
+#include "model/program_state.h"
 #include "model/script_list.h"
 #include "platform/clock.h"
 #include "platform/mouse_driver.h"
-#include "shell/program_state.h"
 
 namespace qm {
 

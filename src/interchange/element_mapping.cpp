@@ -56,7 +56,7 @@ bool HasLetter(std::string_view text)
 }
 
 // The continuation mark in the forms other programs write it.
-static bool IsContinuation(std::string_view ext)
+static bool IsContinuationExtension(std::string_view ext)
 {
     std::string up = UpperText(WithoutOuterBlanks(ext));
     return up == UpperText(gSettings.ContdText.View()) || up == "CONT'D" || up == "CONTD" || up == "CONT." ||
@@ -84,7 +84,7 @@ Cue ParseCue(std::string_view text)
         if (open == std::string_view::npos)
             break;
         std::string_view ext = name.substr(open + 1, name.size() - open - 2);
-        if (mark == 0 && IsContinuation(ext)) {
+        if (mark == 0 && IsContinuationExtension(ext)) {
             mark = 1;
         } else if (int k = ExtensionKind(ext); kind == 6 && k >= 0) {
             kind = k;
@@ -107,6 +107,23 @@ std::string CueText(std::string_view name, uint8_t nameSuffix)
     else if (SuffixMark(nameSuffix) == 2)
         out.append(" (").append(gSettings.MoreText.View()).append(")");
     return out;
+}
+
+std::string ParentheticalText(std::string_view shown)
+{
+    std::string_view t = WithoutOuterBlanks(shown);
+    if (!t.empty() && t.front() == '(')
+        t.remove_prefix(1);
+    if (!t.empty() && t.back() == ')')
+        t.remove_suffix(1);
+    return std::string(WithoutOuterBlanks(t));
+}
+
+std::string ShownParenthetical(std::string_view text) { return "(" + std::string(text) + ")"; }
+
+bool IsContinuationText(std::string_view text)
+{
+    return !gSettings.ContdText.Empty() && UpperText(WithoutOuterBlanks(text)) == UpperText(gSettings.ContdText.View());
 }
 
 std::string NewActText(std::string_view shown)

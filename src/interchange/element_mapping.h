@@ -24,6 +24,13 @@ Cue ParseCue(std::string_view text);
 // The cue as it is shown: the name, then " (EXTENSION)", then " (CONT'D)" for a marked one.
 std::string CueText(std::string_view name, uint8_t nameSuffix);
 
+// A parenthetical's text without the brackets the screen and the page put round it, as other
+// programs write it with them; and with them again.
+std::string ParentheticalText(std::string_view shown);
+std::string ShownParenthetical(std::string_view text);
+// Whether a parenthetical's text is the continuation text (CONT'D) of a resumed speech.
+bool IsContinuationText(std::string_view text);
+
 // The text of a New Act from the words another program shows: the program numbers acts itself,
 // so "ACT ONE", "ACT 2" and "ACT C" are "ACT"; other words stay as they are.
 std::string NewActText(std::string_view shown);

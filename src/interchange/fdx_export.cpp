@@ -114,8 +114,8 @@ private:
         ElementType t = r.Format.Type;
         if (t == Type::CharacterName)
             return CueText(r.Text, r.NameSuffix);
-        if (t == Type::Parenthetical && SuffixMark(r.NameSuffix) == 1 && r.Text == gSettings.ContdText.View())
-            return "(" + r.Text + ")";
+        if (t == Type::Parenthetical)
+            return ShownParenthetical(r.Text);
         if (t == Type::NewAct && UpperText(r.Text) == "ACT" && !numbers_[index_].empty())
             return r.Text + " " + numbers_[index_];
         return r.Text;

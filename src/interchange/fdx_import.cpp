@@ -191,10 +191,12 @@ private:
             Cue cue = ParseCue(text);
             text = cue.Name;
             suffix = cue.NameSuffix;
-        } else if (t == Type::Parenthetical && underName && !gSettings.ContdText.Empty() &&
-                   UpperText(text) == "(" + UpperText(gSettings.ContdText.View()) + ")") {
-            text = std::string(gSettings.ContdText.View());
-            suffix = 19;
+        } else if (t == Type::Parenthetical) {
+            text = ParentheticalText(text);
+            if (underName && IsContinuationText(text)) {
+                text = std::string(gSettings.ContdText.View());
+                suffix = 19;
+            }
         } else if (t == Type::NewAct) {
             text = NewActText(text);
         }

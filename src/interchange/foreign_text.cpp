@@ -73,6 +73,10 @@ static void AppendDecoded(std::string& out, char32_t cp, ForeignTextCounts& coun
 static bool IsUtf8(const std::string& s)
 {
     for (size_t i = 0; i < s.size();) {
+        if (static_cast<unsigned char>(s[i]) < 0x80) {
+            ++i;
+            continue;
+        }
         char32_t cp = 0;
         if (DecodeUtf8(s, i, cp) == 0)
             return false;
@@ -109,14 +113,21 @@ bool ReadAsUtf8(std::string_view bytes, std::string& utf8, ForeignTextCounts& co
 
 void AppendCp437FromUtf8(std::string& out, std::string_view utf8, ForeignTextCounts& counts)
 {
-    std::string s(utf8);
-    for (size_t i = 0; i < s.size();) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c < 0x80) {  // the common case, without the decoder's call
+    std::string s;  // the decoder reads a string; made only when a text holds more than ASCII
+    for (size_t i = 0; i < utf8.size();) {
+        unsigned char c = static_cast<unsigned char>(utf8[i]);
+        if (c >= 0x20 && c < 0x7F) {  // the common case, at once
+            out += static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        if (c < 0x80) {
             AppendDecoded(out, c, counts);
             ++i;
             continue;
         }
+        if (s.empty())
+            s.assign(utf8);
         char32_t cp = 0;
         if (DecodeUtf8(s, i, cp) == 0) {
             ++i;  // not UTF-8 (the caller checked the file as a whole): passed over

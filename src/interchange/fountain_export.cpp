@@ -206,14 +206,15 @@ private:
         if (t == Type::Dialogue && PreviousType() == Type::Dialogue && SpacingTens(r.Format) > 0)
             out_ += "\n  ";  // an empty line of the speech
         StartLine();
-        std::string plain = PlainOf(r.Text);
-        if (t == Type::Parenthetical && SuffixMark(r.NameSuffix) == 1 && plain == gSettings.ContdText.View()) {
-            out_ += "(" + FountainText(r.Text) + ")";
+        if (t == Type::Parenthetical) {
+            out_ += FountainText(ShownParenthetical(r.Text));
             return;
         }
+        // A line of the speech that would read as something else names its type.
+        std::string plain = PlainOf(r.Text);
+        std::string_view lead = TrimLeft(plain);
         out_ += FountainText(r.Text);
-        bool readsAsParenthetical = !TrimLeft(plain).empty() && TrimLeft(plain)[0] == '(';
-        if (readsAsParenthetical != (t == Type::Parenthetical) || r.Text == " " || TrimLeft(plain)[0] == '~')
+        if (lead.empty() || lead[0] == '(' || lead[0] == '~')
             out_ += TypeNote(t);
     }
 

@@ -34,6 +34,12 @@ public:
     {
         StartLine();
         for (size_t i = 0; i < text.size();) {
+            char c = text[i];
+            if ((c != '/' && c != '[') || i + 1 >= text.size()) {  // the common case, at once
+                Put(c);
+                ++i;
+                continue;
+            }
             if (text.compare(i, 2, "/*") == 0) {
                 size_t end = text.find("*/", i + 2);
                 if (end != std::string::npos) {
@@ -288,11 +294,11 @@ private:
         std::string_view t = TrimLeft(TrimRight(line.Text));
         bool underName = !script_.Records.empty() && script_.Records.back().Format.Type == Type::CharacterName;
         if (StartsWith(t, "(")) {
-            std::string_view inner = t.substr(1, t.size() > 1 && t.back() == ')' ? t.size() - 2 : t.size() - 1);
-            if (underName && !gSettings.ContdText.Empty() && UpperText(inner) == UpperText(gSettings.ContdText.View()))
+            std::string inner = ParentheticalText(t);
+            if (underName && IsContinuationText(inner))
                 Add(Type::Parenthetical, std::string(gSettings.ContdText.View()), line.Number, -1, 19);
             else
-                Add(Type::Parenthetical, std::string(t), line.Number);
+                Add(Type::Parenthetical, inner, line.Number);
         } else {
             std::string text = StartsWith(t, "~") ? Italic(TrimLeft(t.substr(1))) : std::string(t);
             bool follows = speechGap_ && script_.Records.back().Format.Type == Type::Dialogue;

@@ -5,14 +5,15 @@
 
 #include "console/pick_list.h"
 #include "dialogs/dialogs.h"
-#include "files/document.h"
 #include "features/feature_calls.h"
-#include "menus/menus.h"
+#include "files/document.h"
 #include "files/path_prompt.h"
 #include "interchange/script_exchange.h"
+#include "menus/menus.h"
+#include "model/program_state.h"
+#include "model/program_state.h"
 #include "model/script_list.h"
 #include "platform/file_store.h"
-#include "shell/program_state.h"
 
 namespace qm {
 
@@ -59,12 +60,18 @@ bool ConfirmLeavingScript()
     return AskYesNo(1);
 }
 
+void SaveScriptCommand()
+{
+    if (SaveCurrent())
+        TellSaved();
+}
+
 void NewScriptCommand()
 {
     if (!ConfirmLeavingScript())
         return;
     StartNewScript();
-    ControlCode = 1000;
+    ControlCode = NewEditingCycle;
 }
 
 static void OpenCommandChosen()
@@ -73,7 +80,7 @@ static void OpenCommandChosen()
         return;
     std::string path;
     if (AskPath("Open", path) && OpenScriptInAnyFormat(path.c_str()))
-        ControlCode = 1000;
+        ControlCode = NewEditingCycle;
 }
 
 static void CarryOut(uint16_t command)
@@ -86,15 +93,14 @@ static void CarryOut(uint16_t command)
         OpenCommandChosen();
         break;
     case SaveCommand:
-        if (SaveCurrent())
-            TellSaved();
+        SaveScriptCommand();
         break;
     case SaveAsCommand:
         if (AskSaveAs())
             TellSaved();
         break;
     case ExitCommand:
-        ControlCode = 100;
+        ControlCode = LeaveDispatcher;
         break;
     }
 }

@@ -1,12 +1,15 @@
-// The Format menu: element formats, options, page layout and the title page, and keeping the
-// setup as the writer's defaults in the settings file.
+// The Format menu: element formats, options, page layout and the title page; keeping them with
+// the script (its file holds what differs from the writer's defaults) or as the writer's defaults
+// in the settings file.
 #include <string>
 
 #include "console/pick_list.h"
 #include "dialogs/dialogs.h"
 #include "features/feature_calls.h"
 #include "files/document.h"
+#include "files/script_file.h"
 #include "files/settings_file.h"
+#include "menus/menus.h"
 #include "menus/format_menu.h"
 #include "model/script_list.h"
 #include "pagination/repagination.h"
@@ -15,25 +18,32 @@ namespace qm {
 
 namespace {
 
-enum FormatCommand : uint16_t { ElementsCommand = 1, OptionsCommand, LayoutCommand, TitleCommand, DefaultsCommand };
+enum FormatCommand : uint16_t {
+    ElementsCommand = 1, OptionsCommand, LayoutCommand, ColoursCommand, TitleCommand, ScriptCommand, DefaultsCommand
+};
 
 void FillFormatItems()
 {
     MessageLines[1] = "~Element formats...";
     MessageLines[2] = "~Options...";
     MessageLines[3] = "~Page layout...";
-    MessageLines[4] = "~Title page...";
-    MessageLines[5] = "Save as my ~defaults";
-    MessageLines[6].Clear();
+    MessageLines[4] = "~Colours...";
+    MessageLines[5] = "~Title page...";
+    MessageLines[6] = "Save for this ~script";
+    MessageLines[7] = "Save as my ~defaults";
+    MessageLines[8].Clear();
 }
 
 void SaveAsMyDefaults()
 {
     std::string where, failure;
-    if (SaveWriterSettings(where, failure))
+    if (SaveWriterSettings(where, failure)) {
+        // New scripts start from them, and a script's file holds only what differs from them.
+        KeepScriptSettingsAsDefaults();
         TellWriter("Saved as your defaults in " + where + ". New scripts and the next start use them.");
-    else
+    } else {
         TellWriter("Your defaults could not be saved in " + where + ": " + failure + ". Nothing was changed there.");
+    }
 }
 
 } // namespace
@@ -62,8 +72,14 @@ void FormatMenu(uint8_t, uint8_t, uint8_t, std::string_view title)
     case LayoutCommand:
         EditPageLayout();
         break;
+    case ColoursCommand:
+        EditColours();
+        break;
     case TitleCommand:
         EditTitlePage();
+        break;
+    case ScriptCommand:
+        SaveScriptCommand();
         break;
     case DefaultsCommand:
         SaveAsMyDefaults();

@@ -11,6 +11,8 @@ void EditElementFormats();
 void EditOptions();
 // Lines per page, the continuation texts, the name extensions and the lists recognition reads.
 void EditPageLayout();
+// The colour scheme, previewed on the screen as it changes.
+void EditColours();
 // The title page's fields.
 void EditTitlePage();
 

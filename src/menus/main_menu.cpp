@@ -8,9 +8,9 @@
 #include "display/display.h"
 #include "features/feature_calls.h"
 #include "menus/menus.h"
+#include "model/program_state.h"
 #include "model/script_list.h"
 #include "platform/video.h"
-#include "shell/program_state.h"
 
 namespace qm {
 

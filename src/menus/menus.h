@@ -21,6 +21,8 @@ bool ConfirmLeavingScript();
 // File, New: asks about unsaved changes, then starts an empty, untitled script in a new editing
 // cycle.
 void NewScriptCommand();
+// File, Save: saves the script to its file (a new script asks for a name) and says where.
+void SaveScriptCommand();
 
 void ResetMenuState();
 // The Print menu's choices of where to print and whether with the title page, back to the settings'.

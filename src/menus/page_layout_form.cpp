@@ -1,4 +1,4 @@
-// Page layout: lines per page, the continuation texts, the name extensions, and the lists that
+// Page layout: lines per page, the continuation texts, the paper, the name extensions, and the lists that
 // recognition and the offers read (scene openers, times of day, standing names), in one form.
 // A list is written as its texts with commas between them.
 #include <string>
@@ -47,7 +47,7 @@ const ListSetting ListSettings[] = {
     {"Times of day", "times of day", [](Settings& s) { return s.TimesOfDay; }, 8},
     {"Standing names", "standing names", [](Settings& s) { return s.StandingNames; }, 15},
 };
-constexpr size_t FirstListField = 3;
+constexpr size_t PaperField = 3, FirstListField = 4;
 constexpr int ListTextLength = 20;
 
 std::string Joined(const PString<20>* texts, int count)
@@ -69,6 +69,12 @@ FormFault Read(const std::vector<FormField>& fields, Settings& s)
     for (size_t t = 1; t <= 2; ++t)
         if (Trim(fields[t].Value).empty())
             return {fields[t].Label + " must not be empty.", t};
+    std::string paper = Trim(fields[PaperField].Value);
+    for (char& c : paper)
+        c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    if (paper != "LETTER" && paper != "A4")
+        return {"The paper must be Letter or A4.", PaperField};
+    s.PaperA4 = paper == "A4";
     s.LinesPerPage = uint8_t(n);
     s.ContdText.Assign(Trim(fields[1].Value));
     s.MoreText.Assign(Trim(fields[2].Value));
@@ -96,6 +102,7 @@ void EditPageLayout()
         {"Lines per page", std::to_string(gSettings.LinesPerPage), 3, "12 to 255, the page number line included"},
         {"Continued text", std::string(gSettings.ContdText.View()), 13, "after a resumed speaker"},
         {"Next-page text", std::string(gSettings.MoreText.View()), 13, "after a name on a new page"},
+        {"Paper", gSettings.PaperA4 ? "A4" : "Letter", 6, "Letter or A4"},
     };
     for (const ListSetting& l : ListSettings)
         fields.push_back({l.Label, Joined(l.Texts(gSettings), l.Count), 200, "commas between"});

@@ -5,4 +5,6 @@ namespace qm {
 
 Settings gSettings;
 
+void ResetSettings() { gSettings = Settings(); }
+
 } // namespace qm

@@ -161,4 +161,7 @@ struct Settings {
 // The settings in force.
 extern Settings gSettings;
 
+// Every setting back to its default.
+void ResetSettings();
+
 } // namespace qm

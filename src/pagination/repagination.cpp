@@ -10,6 +10,7 @@
 #include "editing/cursor_movement.h"
 #include "editing/editor_state.h"
 #include "model/format_codes.h"
+#include "model/program_state.h"
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/text_strings.h"
@@ -17,7 +18,6 @@
 #include "pagination/numbering.h"
 #include "pagination/page_breaking.h"
 #include "pagination/unpaginate.h"
-#include "shell/program_state.h"
 
 namespace qm {
 

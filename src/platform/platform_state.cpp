@@ -1,6 +1,7 @@
 // Putting the virtual PC back to its power-on state.
-#include "shell/reset_state.h"
+#include "platform/platform_state.h"
 
+#include "platform/end_signals.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "platform/printer_port.h"
@@ -18,6 +19,7 @@ void ResetPlatformState()
     ResetMouseDriver();
     ResetRuntime();
     ResetPrinterPorts();
+    OnEndSignal = nullptr;
 }
 
 } // namespace qm

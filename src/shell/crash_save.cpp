@@ -4,11 +4,12 @@
 #include "console/text_format.h"
 #include "display/display.h"
 #include "features/feature_calls.h"
+#include "model/program_state.h"
 #include "model/settings.h"
 #include "model/text_strings.h"
 #include "platform/runtime.h"
 #include "platform/text_console.h"
-#include "shell/program_state.h"
+#include "shell/shell.h"
 
 namespace qm {
 

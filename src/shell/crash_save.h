@@ -2,7 +2,7 @@
 // normal end it removes the work files. A closed terminal (SIGHUP) or a request to terminate
 // (SIGTERM) saves the script as ExitSave too, and the program then ends cleanly.
 #pragma once
-#include "shell/program_state.h"
+#include "model/program_state.h"
 
 namespace qm {
 

@@ -3,13 +3,9 @@
 
 #include "editing/dispatcher.h"
 #include "features/feature_calls.h"
-#include "shell/program_state.h"
+#include "model/program_state.h"
 
 namespace qm {
-
-// ControlCode values the main loop acts on.
-static constexpr int16_t RequestWithdrawn = 19;
-static constexpr int16_t NewEditingCycle = 1000;
 
 void RunEditingCycles(const EditingCycle& cycle)
 {
@@ -17,12 +13,12 @@ void RunEditingCycles(const EditingCycle& cycle)
         cycle.Begin();
         for (;;) {
             cycle.Dispatch();
-            if (ControlCode == 0)
+            if (ControlCode == NoRequest)
                 continue;
             cycle.Resolve();
             if (ControlCode != RequestWithdrawn)
                 break;
-            ControlCode = 0;
+            ControlCode = NoRequest;
         }
         if (ControlCode != NewEditingCycle)
             return;

@@ -6,17 +6,18 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "features/feature_calls.h"
-#include "interchange/script_exchange.h"
-#include "files/settings_file.h"
-#include "platform/runtime.h"
 #include "dialogs/dialogs.h"
+#include "features/feature_calls.h"
+#include "files/settings_file.h"
+#include "interchange/script_exchange.h"
+#include "model/program_state.h"
 #include "platform/cp437.h"
 #include "platform/end_signals.h"
 #include "platform/file_store.h"
+#include "platform/runtime.h"
+#include "platform/runtime.h"
 #include "platform/scripted_host.h"
 #include "shell/play_report.h"
-#include "shell/program_state.h"
 #include "shell/reset_state.h"
 #include "shell/shell.h"
 

@@ -1,18 +1,33 @@
 // Putting the whole program back to its start-up state.
 #include "shell/reset_state.h"
 
+#include "console/console_state.h"
+#include "dialogs/dialogs.h"
+#include "display/display.h"
 #include "edit_commands/edit_commands.h"
+#include "editing/editor_state.h"
+#include "editing/memory_guard.h"
+#include "features/feature_calls.h"
+#include "files/document.h"
 #include "files/settings_file.h"
+#include "input/input_events.h"
 #include "interchange/script_exchange.h"
+#include "menus/menus.h"
+#include "model/format_codes.h"
+#include "model/program_state.h"
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/title_page.h"
+#include "names/character_names.h"
+#include "pagination/layout_groups.h"
+#include "pagination/pagination.h"
 #include "platform/heap.h"
+#include "platform/platform_state.h"
+#include "printing/printer_channel.h"
+#include "shell/shell.h"
 #include "spelling/spelling.h"
 
 namespace qm {
-
-void ResetSettings() { gSettings = Settings(); }
 
 // Every folder but the settings back to its start-up state, on a new heap of the settings' size.
 static void ResetAllButSettings()
@@ -20,6 +35,7 @@ static void ResetAllButSettings()
     ResetPlatformState();
     InitHeap(gSettings.HeapBudget);
     ResetProgramState();
+    ResetShellState();
     ResetScriptList();
     ResetTitlePage();
     ResetFormatCodes();
@@ -35,6 +51,7 @@ static void ResetAllButSettings()
     ResetDialogState();
     ResetFeatureState();
     ResetFileState();
+    ResetMenuState();
     ResetEditCommandState();
     ResetSpellingState();
     ResetInterchangeState();

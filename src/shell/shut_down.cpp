@@ -3,9 +3,9 @@
 #include "shell/shell.h"
 
 #include "features/feature_calls.h"
+#include "model/program_state.h"
 #include "platform/runtime.h"
 #include "platform/text_console.h"
-#include "shell/program_state.h"
 
 namespace qm {
 

@@ -4,6 +4,7 @@
 
 #include "console/screen_services.h"
 #include "features/feature_calls.h"
+#include "model/program_state.h"
 #include "platform/end_signals.h"
 #include "platform/heap.h"
 #include "platform/runtime.h"
@@ -11,7 +12,6 @@
 #include "platform/video.h"
 #include "printing/printer_channel.h"
 #include "shell/crash_save.h"
-#include "shell/program_state.h"
 
 namespace qm {
 

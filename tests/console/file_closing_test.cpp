@@ -7,7 +7,7 @@
 #include "console/file_closing.h"
 #include "dialogs/dialogs.h"
 #include "features/answering_host.h"
-#include "shell/program_state.h"
+#include "model/program_state.h"
 #include "shell/reset_state.h"
 
 namespace qm {

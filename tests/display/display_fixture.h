@@ -10,6 +10,7 @@
 #include "editing/editor_state.h"
 #include "model/format_codes.h"
 #include "model/invariants.h"
+#include "model/program_state.h"
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/text_strings.h"
@@ -17,7 +18,6 @@
 #include "platform/heap.h"
 #include "platform/text_console.h"
 #include "platform/video.h"
-#include "shell/program_state.h"
 #include "shell/reset_state.h"
 
 namespace qm::test {

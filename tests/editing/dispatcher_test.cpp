@@ -8,8 +8,8 @@
 #include "editing/editing_fixture.h"
 #include "editing/editor_state.h"
 #include "input/input_events.h"
+#include "model/program_state.h"
 #include "model/settings.h"
-#include "shell/program_state.h"
 #include "shell/shell.h"
 
 namespace qm {

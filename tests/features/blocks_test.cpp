@@ -9,9 +9,9 @@
 #include "editing/editor_state.h"
 #include "features/feature_calls.h"
 #include "input/input_events.h"
+#include "model/program_state.h"
 #include "model/script_list.h"
 #include "model/text_strings.h"
-#include "shell/program_state.h"
 #include "shell/reset_state.h"
 #include "support/private_dir.h"
 

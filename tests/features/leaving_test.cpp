@@ -4,14 +4,14 @@
 
 #include <filesystem>
 
-#include "files/document.h"
 #include "features/feature_calls.h"
-#include "support/script_builder.h"
+#include "files/document.h"
+#include "model/program_state.h"
 #include "platform/file_store.h"
 #include "platform/scripted_host.h"
-#include "shell/program_state.h"
 #include "shell/reset_state.h"
 #include "support/scenario.h"
+#include "support/script_builder.h"
 
 namespace qm {
 namespace {

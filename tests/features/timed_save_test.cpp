@@ -4,17 +4,17 @@
 
 #include <filesystem>
 
-#include "files/document.h"
+#include "display/display.h"
 #include "features/feature_calls.h"
+#include "files/document.h"
 #include "files/script_file.h"
+#include "model/program_state.h"
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/text_strings.h"
 #include "platform/clock.h"
 #include "platform/file_store.h"
 #include "shell/shell.h"
-#include "display/display.h"
-#include "shell/program_state.h"
 #include "support/scenario.h"
 #include "support/script_builder.h"
 

@@ -76,6 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
         AidCase{"BareOpenerWaitsForThePlace", "int.<Enter>HALL", {"Scene Heading\t18\tINT. HALL"}},
         AidCase{"NameExtension", "<Tab>mary(<Down><Enter><Enter>Hi.",
                    {"Character Name\t3\tMARY", "Dialogue\t18\tHi."}},
+        // The blank typed before '(' goes when the extension is chosen: the name goes on at once.
+        AidCase{"NameExtensionAfterABlank", "<Tab>ruth (<Enter>s<Enter>Hi.",
+                   {"Character Name\t0\tRUTHS", "Dialogue\t18\tHi."}},
         AidCase{"NameExtensionTakenAway", "<Tab>mary(<Enter>(<Up><Up><Enter><Enter>Hi.",
                    {"Character Name\t18\tMARY", "Dialogue\t18\tHi."}},
         AidCase{"TransitionFromCtrlT", "He waits.<C-t><Down><Enter>EXT. PARK",
@@ -113,6 +116,21 @@ TEST(HesitationOffers, ShowNoHotKeys)
         }
         EXPECT_GT(rows, 2) << keys << ": the offer was made";
     }
+}
+
+} // namespace
+} // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// The chosen extension stands one blank after the name, with the cursor at the name's end.
+TEST(NameExtension, StandsOneBlankAfterTheName)
+{
+    Scenario s;
+    s.Play("x<Tab>ruth (<Enter>");
+    EXPECT_EQ(s.Row(4), "                             RUTH (V.O.)");
+    EXPECT_NE(s.Row(24).find("Pos:39 "), std::string::npos) << s.Row(24);  // after the H of RUTH
 }
 
 } // namespace

@@ -244,6 +244,11 @@ TEST_F(ScriptFile, MalformedFilesAreRefusedWithLineAndFaultAndChangeNothing)
         {"unknown setting", "Quillmark script 1\ncolour = red\nelements\nend\n", 2, "unknown script setting 'colour'"},
         {"bad flag", "Quillmark script 1\nscenes-locked = yes\nelements\nend\n", 2, "on or off"},
         {"bad number setting", "Quillmark script 1\nscene-number-base = 300\nelements\nend\n", 2, "0 to 255"},
+        {"page too short", "Quillmark script 1\nlines-per-page = 5\nelements\nend\n", 2, "from 12 to 255"},
+        {"default format crossed", "Quillmark script 1\nformat-action = 70 10 11 0\nelements\nend\n", 2,
+         "'format-action' must be four numbers"},
+        {"default format short", "Quillmark script 1\nformat-dialogue = 20 55 1\nelements\nend\n", 2,
+         "'format-dialogue' must be four numbers"},
         {"no elements", Script(""), 4, "no elements"},
         {"unknown type", Script(good + "monologue 10 70 11 0 18 | x\n"), 5, "unknown element type 'monologue'"},
         {"automatic break", Script("page-break 1 76 1 0 18 | \\s\n"), 4, "unknown element type"},
@@ -367,6 +372,30 @@ TEST_F(ScriptFile, ANewScriptStartsFromTheWritersDefaultsNotFromTheLastScript)
     ASSERT_TRUE(ReadScriptText("Quillmark script 1\nelements\naction 10 70 11 0 18 | x\nend\n", fault));
     EXPECT_FALSE(gSettings.ScenesLocked);
     EXPECT_TRUE(gSettings.RevisionMarking);
+}
+
+// The formats new elements take and the page length go with the script where they differ from
+// the writer's: the file holds only those, and opening another script goes back to the writer's.
+TEST_F(ScriptFile, TheScriptsOwnDefaultFormatsAreKeptWhereTheyDifferFromTheWriters)
+{
+    KeepScriptSettingsAsDefaults();
+    test::BuildScript({{Type::Action, "Rain."}});
+    EXPECT_EQ(WriteScriptText().find("format-"), std::string::npos) << "the writer's formats are not written";
+    gSettings.DialogueFormat.LeftMargin = 22;
+    gSettings.LinesPerPage = 50;
+    const std::string text = WriteScriptText();
+    EXPECT_NE(text.find("lines-per-page = 50\nformat-dialogue = 22 55 1 0\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("format-action"), std::string::npos) << text;
+
+    StartNewScript();
+    EXPECT_EQ(gSettings.DialogueFormat.LeftMargin, 20);
+    ScriptFault fault;
+    ASSERT_TRUE(ReadScriptText(text, fault)) << fault.What;
+    EXPECT_EQ(gSettings.DialogueFormat.LeftMargin, 22);
+    EXPECT_EQ(gSettings.LinesPerPage, 50);
+    ASSERT_TRUE(ReadScriptText("Quillmark script 1\nelements\naction 10 70 11 0 18 | x\nend\n", fault));
+    EXPECT_EQ(gSettings.DialogueFormat.LeftMargin, 20);
+    EXPECT_EQ(gSettings.LinesPerPage, 56);
 }
 
 TEST_F(ScriptFile, IgnoredWordsTravelWithTheScriptAndNewScriptsHaveNone)

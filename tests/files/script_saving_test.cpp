@@ -9,14 +9,14 @@
 #include <sys/mount.h>
 
 #include "dialogs/dialogs.h"
-#include "files/document.h"
-#include "features/feature_calls.h"
 #include "features/answering_host.h"
-#include "support/script_builder.h"
+#include "features/feature_calls.h"
+#include "files/document.h"
 #include "files/script_file.h"
+#include "model/program_state.h"
 #include "platform/file_store.h"
-#include "shell/program_state.h"
 #include "shell/reset_state.h"
+#include "support/script_builder.h"
 
 namespace qm {
 namespace {

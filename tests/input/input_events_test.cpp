@@ -5,9 +5,9 @@
 #include "features/feature_calls.h"
 #include "input/input_events.h"
 #include "input/input_test_host.h"
+#include "model/program_state.h"
 #include "model/script_list.h"
 #include "model/text_strings.h"
-#include "shell/program_state.h"
 #include "shell/reset_state.h"
 #include "support/private_dir.h"
 

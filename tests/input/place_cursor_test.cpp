@@ -6,10 +6,10 @@
 #include "features/feature_calls.h"
 #include "input/input_events.h"
 #include "model/format_codes.h"
+#include "model/program_state.h"
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/text_strings.h"
-#include "shell/program_state.h"
 #include "shell/reset_state.h"
 
 namespace qm {

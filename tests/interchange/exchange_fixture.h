@@ -36,7 +36,7 @@ inline std::vector<ElementSpec> EveryElementScript()
         Spec(Type::Action, "A second line of the same paragraph, with a*revision mark and a snake_case name.", 18, 0),
         Spec(Type::Action, "   Indented, two blank lines above.", 18, 2),
         Spec(Type::CharacterName, "REN\x90" "E", 0),
-        Spec(Type::Parenthetical, "(softly)"),
+        Spec(Type::Parenthetical, "softly"),
         Spec(Type::Dialogue, "I \xF3\xF7waited\xF0\xF2 for hours."),
         Spec(Type::Dialogue, "A second line of the speech."),
         {Type::Dialogue, gSettings.DialogueFollowFormat.LeftMargin, gSettings.DialogueFollowFormat.RightMargin,

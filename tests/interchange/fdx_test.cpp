@@ -91,7 +91,7 @@ TEST_F(Fdx, ImportReadsEachParagraphAsItsElement)
              Para("Parenthetical", "(softly)") + Para("Dialogue", "Hi.") + Para("Transition", "CUT TO:") +
              Para("Shot", "ANGLE ON ANN") + Para("New Act", "ACT TWO") + Para("End of Act", "END OF ACT TWO"),
          {{Type::SceneHeading, "INT. HOUSE - DAY"}, {Type::Action, "He waits."}, {Type::CharacterName, "ANN", 0},
-          {Type::Parenthetical, "(softly)"}, {Type::Dialogue, "Hi."}, {Type::Transition, "CUT TO:"},
+          {Type::Parenthetical, "softly"}, {Type::Dialogue, "Hi."}, {Type::Transition, "CUT TO:"},
           {Type::Shot, "ANGLE ON ANN"}, {Type::NewAct, "ACT"}, {Type::EndOfAct, "END OF ACT TWO"}}},
         {"the other types come to the nearest",
          Para("General", "Some text.") + Para("Cast List", "ANN, a writer") + Para("Lyrics", "La la.") +

@@ -13,7 +13,7 @@
 #include "interchange/fountain.h"
 #include "interchange/script_exchange.h"
 #include "platform/scripted_host.h"
-#include "shell/program_state.h"
+#include "model/program_state.h"
 #include "shell/reset_state.h"
 #include "support/private_dir.h"
 #include "support/scenario.h"

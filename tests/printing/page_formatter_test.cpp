@@ -8,17 +8,17 @@
 
 #include "display/display.h"
 #include "features/page_keys.h"
+#include "files/script_file.h"
+#include "model/program_state.h"
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "pagination/page_breaking.h"
 #include "platform/text_console.h"
 #include "platform/video.h"
-#include "printing/printing_script.h"
 #include "printing/page_formatter.h"
+#include "printing/printing_script.h"
 #include "printing/text_pages.h"
-#include "shell/program_state.h"
 #include "shell/reset_state.h"
-#include "files/script_file.h"
 
 namespace qm {
 namespace {

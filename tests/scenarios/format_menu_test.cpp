@@ -97,11 +97,21 @@ TEST_F(FormatMenuScenario, AnElementFormatGoesToOneElementAllOfItsKindOrTheDefau
         EXPECT_NE(file.find("action " + std::to_string(c.margins[2]) + " 70 11 0 18 | More rain."), std::string::npos)
             << file;
     }
-    // A new Action takes the default.
-    Scenario s;
-    BuildTwoActions();
-    s.Play("<Down><C-m>e<Enter>2<Enter>d<Down><End><Enter>Wind.");
-    EXPECT_NE(Saved().find("action 15 70 11 0 18 | Wind."), std::string::npos) << Saved();
+    // A new Action takes the default, and the script's file keeps it: it opens with it again.
+    std::string file = dir / "night.scr";
+    {
+        Scenario s;
+        BuildTwoActions();
+        KeepScriptSettingsAsDefaults();
+        ASSERT_TRUE(SaveScriptAs(file.c_str()));
+        s.Play("<Down><C-m>e<Enter>2<Enter>d<Down><End><Enter>Wind.<C-m>s");
+    }
+    const std::string text = FileContents(file);
+    EXPECT_NE(text.find("action 15 70 11 0 18 | Wind."), std::string::npos) << text;
+    EXPECT_NE(text.find("format-action = 15 70 11 0\n"), std::string::npos) << text;
+    Scenario reopened;
+    ASSERT_TRUE(reopened.LoadScript(file.c_str()));
+    EXPECT_EQ(gSettings.ActionFormat.LeftMargin, 15);
 }
 
 TEST_F(FormatMenuScenario, ThePagesFollowAFormat)
@@ -131,7 +141,8 @@ TEST_F(FormatMenuScenario, AValueOutOfRangeIsRefusedWithItsMessage)
         {"<C-m>e<Enter><Tab><Tab><Tab>0<Enter>", "The line spacing must be a number from 1"},
         {"<C-m>e<Enter><Tab><Tab><Tab><Tab>maybe<Enter>", "Capitals must be y or n"},
         {"<C-m>p5<Enter>", "Lines per page must be a number from 12 to 255"},
-        {"<C-m>p<Tab><Tab><Tab>A, B, C, D, E, F, G<Enter>", "at most 6 name extensions"},
+        {"<C-m>p<Tab><Tab><Tab>B5<Enter>", "The paper must be Letter or A4"},
+        {"<C-m>p<Tab><Tab><Tab><Tab>A, B, C, D, E, F, G<Enter>", "at most 6 name extensions"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
@@ -164,13 +175,31 @@ TEST_F(FormatMenuScenario, OptionsAreSwitchedFromTheirList)
     EXPECT_TRUE(ShowCodes);
 }
 
+// Each change of a colour is on the screen at once; Escape leaves with the colours as they are.
+TEST_F(FormatMenuScenario, ColoursChangeOnTheScreenAsTheyAreChosen)
+{
+    Scenario s;
+    BuildTwoActions();
+    // The second row, the script text: light grey steps on to dark grey.
+    s.Play("<C-m>c<Down><Enter>");
+    EXPECT_EQ(gSettings.ColourColours.TextFg, 8);
+    EXPECT_EQ(ScreenColours.TextFg, 8) << "in force at once";
+    EXPECT_NE(Screen(s).find("Script text               dark grey"), std::string::npos) << Screen(s);
+    Scenario mono;
+    BuildTwoActions();
+    mono.Play("<C-m>c<Enter><Esc>");
+    EXPECT_TRUE(gSettings.Monochrome);
+    EXPECT_EQ(ScreenColours.TextFg, gSettings.MonochromeColours.TextFg);
+}
+
 TEST_F(FormatMenuScenario, ThePageLayoutTakesEffect)
 {
     Scenario s;
     BuildScript(TwentyActions());
     // 20 lines of script on a page: 40 lines, two pages.
-    s.Play("<C-m>p22<Tab><Tab><Tab>V.O., O.S.<Enter>");
+    s.Play("<C-m>p22<Tab><Tab><Tab>a4<Tab>V.O., O.S.<Enter>");
     EXPECT_EQ(gSettings.LinesPerPage, 22);
+    EXPECT_TRUE(gSettings.PaperA4);
     EXPECT_EQ(gSettings.NameExtensions[1], "O.S.");
     EXPECT_TRUE(gSettings.NameExtensions[2].Empty());
     EXPECT_EQ(PageCount, 2);

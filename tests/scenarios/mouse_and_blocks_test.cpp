@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/program_state.h"
+#include "model/program_state.h"
 #include "support/scenario.h"
 
 namespace qm::test {

@@ -7,17 +7,17 @@
 
 #include <csignal>
 
-#include "support/script_builder.h"
-#include "platform/end_signals.h"
-#include "shell/shell.h"
-#include "support/scenario.h"
 #include "files/script_file.h"
+#include "model/program_state.h"
 #include "model/settings.h"
+#include "platform/end_signals.h"
 #include "platform/runtime.h"
 #include "platform/video.h"
 #include "shell/crash_save.h"
-#include "shell/program_state.h"
 #include "shell/reset_state.h"
+#include "shell/shell.h"
+#include "support/scenario.h"
+#include "support/script_builder.h"
 
 namespace qm {
 namespace {

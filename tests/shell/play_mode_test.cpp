@@ -139,6 +139,19 @@ TEST(PlayMode, SettingsProblemsGoToStandardError)
         EXPECT_NE(o.Err.find(problem), std::string::npos) << problem << " in:\n" << o.Err;
 }
 
+// A heap budget of the writer's own size makes the program start again on a heap of that size;
+// the problems of the file are still told.
+TEST(PlayMode, SettingsProblemsAreToldAlsoWithTheWritersHeapBudget)
+{
+    qm::test::PrivateDir dir("qm-budget");
+    std::string settings = dir / "mine.toml";
+    std::ofstream(settings) << "[memory]\nheap_budget = 2097152\n[texts]\ncolour = 3\n";
+    Outcome o = RunProgram("--play - --screen --settings '" + settings + "'");
+    EXPECT_EQ(o.Code, 0) << o.Err;
+    EXPECT_NE(o.Err.find(settings + ":4: unknown setting 'texts.colour'"), std::string::npos) << o.Err;
+    EXPECT_NE(o.Out.find("Some settings were not used"), std::string::npos) << o.Out;
+}
+
 TEST(PlayMode, OpensFileAndSavesTheScriptItEndsWith)
 {
     qm::test::PrivateDir dir("qm-files");

@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "console/screen_services.h"
-#include "display/display.h"
-#include "model/settings.h"
 #include "dialogs/dialogs.h"
+#include "display/display.h"
 #include "input/input_events.h"
+#include "model/program_state.h"
+#include "model/settings.h"
 #include "platform/clock.h"
 #include "platform/heap.h"
 #include "platform/keyboard.h"
@@ -19,7 +20,6 @@
 #include "platform/video.h"
 #include "printing/printer_channel.h"
 #include "shell/crash_save.h"
-#include "shell/program_state.h"
 #include "shell/reset_state.h"
 #include "shell/shell.h"
 #include "support/private_dir.h"

@@ -1,0 +1,78 @@
+// Reading and writing a 120-page script as Fountain and as FDX: the import alone (the file's
+// text to the installed script) and the export alone (the open script to the file's text).
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "interchange/fdx.h"
+#include "interchange/fountain.h"
+#include "pagination/page_breaking.h"
+#include "pagination/repagination.h"
+#include "script_generator.h"
+#include "shell/reset_state.h"
+
+namespace qm {
+namespace {
+
+constexpr uint32_t BenchPages = 120;
+
+void PrepareScript()
+{
+    ResetAllState();
+    bench::GenerateScript(BenchPages);
+}
+
+void Import(benchmark::State& state, bool (*import)(std::string_view, ImportedScript&, ImportFault&),
+            const std::string& text)
+{
+    for (auto _ : state) {
+        ImportedScript script;
+        ImportFault fault;
+        std::string what;
+        if (!import(text, script, fault) || !InstallImportedScript(script, what)) {
+            state.SkipWithError("the script was refused");
+            return;
+        }
+        benchmark::DoNotOptimize(FirstElement);
+    }
+    RepaginateNow(false);
+    state.counters["pages"] = double(PageCount);
+    state.counters["file_bytes"] = double(text.size());
+}
+
+void BM_FountainImport(benchmark::State& state)
+{
+    PrepareScript();
+    Import(state, ImportFountain, ExportFountain());
+}
+BENCHMARK(BM_FountainImport)->Unit(benchmark::kMillisecond);
+
+void BM_FountainExport(benchmark::State& state)
+{
+    PrepareScript();
+    for (auto _ : state) {
+        std::string text = ExportFountain();
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+BENCHMARK(BM_FountainExport)->Unit(benchmark::kMillisecond);
+
+void BM_FdxImport(benchmark::State& state)
+{
+    PrepareScript();
+    Import(state, ImportFdx, ExportFdx());
+}
+BENCHMARK(BM_FdxImport)->Unit(benchmark::kMillisecond);
+
+void BM_FdxExport(benchmark::State& state)
+{
+    PrepareScript();
+    for (auto _ : state) {
+        std::string text = ExportFdx();
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+BENCHMARK(BM_FdxExport)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace qm
