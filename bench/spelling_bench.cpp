@@ -1,13 +1,17 @@
-// Benchmarks of the spelling check with the installed en_US dictionary: loading it (which the
-// first check pays), checking every word of a 200-page script that has nothing to stop at (with
-// the dictionary's answers not yet known, as in the first check of a session, and known, as in
-// a later one), and asking about one word.
+// Benchmarks of the spelling with the installed en_US dictionary: loading it (which the first
+// check pays), checking every word of a 200-page script that has nothing to stop at (with the
+// dictionary's answers not yet known, as in the first check of a session, and known, as in a
+// later one), and what live marking adds to a redraw of the window in the middle of the script.
 #include <benchmark/benchmark.h>
 
+#include "display/display.h"
+#include "features/feature_calls.h"
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "pagination/layout_groups.h"
 #include "pagination/pagination.h"
+#include "platform/text_console.h"
+#include "platform/video.h"
 #include "script_generator.h"
 #include "shell/reset_state.h"
 #include "spelling/check_range.h"
@@ -64,6 +68,33 @@ void BM_CheckWholeScript(benchmark::State& state)
 }
 BENCHMARK(BM_CheckWholeScript)->Args({200, 0})->Args({200, 1})->Unit(benchmark::kMillisecond)
     ->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The window redrawn around the middle of a 200-page script, live marking off (0) and on (1)
+// with the answers for the window's words known, as they are after the first pause.
+void BM_RedrawWindowWithLiveMarking(benchmark::State& state)
+{
+    bench::PaginatedScript(200);
+    SelectTextMode(ColourTextMode);
+    gSettings.LiveSpelling = state.range(0) != 0;
+    Element* middle = FirstElement;
+    for (uint32_t i = 0; i < PageCount * 12 && middle->Next; ++i)
+        middle = middle->Next;
+    CommitEditLine();
+    CurrentElement = middle;
+    LoadEditLine();
+    ElementTopRow = 10;
+    RedrawWindow();
+    if (LiveMarkingPending())
+        LiveMarkingPass();
+    for (auto _ : state) {
+        RedrawWindow();
+        DrawElement(true);
+        benchmark::DoNotOptimize(VideoMemory[12][20]);
+    }
+    state.counters["pending"] = LiveMarkingPending() && gSettings.LiveSpelling ? 1 : 0;
+}
+BENCHMARK(BM_RedrawWindowWithLiveMarking)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 } // namespace qm

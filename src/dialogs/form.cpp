@@ -35,7 +35,15 @@ Geometry Place(const std::vector<FormField>& fields)
 
 uint8_t FieldColumn(const Geometry& g) { return static_cast<uint8_t>(BoxColumn + 2 + g.LabelWidth + 2); }
 
-// The room a field has on its row, and the value's end when it is longer than that.
+// The columns a field's value takes on its row: its width and one for the cursor, within the box
+// and clear of its note.
+size_t FieldRoom(const Geometry& g, const FormField& f)
+{
+    size_t free = BoxColumn + BoxWidth - 2 - FieldColumn(g) - (f.Note.empty() ? 0 : f.Note.size() + 1);
+    return std::min<size_t>(f.Width + 1, free);
+}
+
+// The value's end when it is longer than the room it has.
 std::string Shown(const FormField& f, size_t room)
 {
     std::string shown = f.Value.size() >= room ? f.Value.substr(f.Value.size() - (room - 1)) : f.Value;
@@ -52,13 +60,17 @@ void DrawForm(const Geometry& g, const std::vector<FormField>& fields, size_t cu
         std::string label = f.Label;
         label.resize(g.LabelWidth, ' ');
         PutText(BoxColumn + 2, row, label, ScreenColours.TitleFg, ScreenColours.FrameBg);
-        size_t room = std::min<size_t>(f.Width + 1, BoxColumn + BoxWidth - 2 - valueCol - (f.Note.empty() ? 0 : f.Note.size() + 1));
+        size_t room = FieldRoom(g, f);
         bool on = i == current;
         PutText(valueCol, row, Shown(f, room), on ? ScreenColours.SelectedFg : ScreenColours.ValueFg,
                 on ? ScreenColours.SelectedBg : ScreenColours.FrameBg);
         if (!f.Note.empty())
             PutText(static_cast<uint8_t>(valueCol + room + 1), row, f.Note, ScreenColours.FrameFg, ScreenColours.FrameBg);
     }
+    // The text cursor stands where the next character typed goes.
+    const FormField& f = fields[current];
+    size_t room = FieldRoom(g, f);
+    GotoXY(static_cast<uint8_t>(valueCol + std::min(f.Value.size(), room - 1)), static_cast<uint8_t>(g.Row + 1 + current));
     std::string keys = KeysLine;
     PutText(static_cast<uint8_t>(BoxColumn + (BoxWidth - keys.size()) / 2), static_cast<uint8_t>(g.Row + g.Height - 2), keys,
             ScreenColours.FrameFg, ScreenColours.FrameBg);
@@ -88,13 +100,15 @@ bool RunForm(std::string_view title, std::vector<FormField>& fields, const FormC
     Geometry g = Place(fields);
     SaveScreenArea(BoxColumn, g.Row, BoxWidth, g.Height);
     OpenBox(BoxColumn, g.Row, BoxWidth, g.Height, title);
-    SetTextWindow(1, 1, ScreenColumns, ScreenRows);
     size_t current = 0;
     bool fresh = true;  // the field was just entered: the first character typed replaces its value
     bool accepted = false;
     for (;;) {
+        SetTextWindow(1, 1, ScreenColumns, ScreenRows);
         DrawForm(g, fields, current);
+        ShowTextCursor(true);
         WaitInputEvent(false, true);
+        ShowTextCursor(false);
         InputEvent e = CurrentEvent;
         if (e == EscapeKey)
             break;

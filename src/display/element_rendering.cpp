@@ -129,8 +129,11 @@ void ChooseColour()
         SetReverse(c.FrameFg, c.FrameBg);
         return;
     }
-    if (WordMarkCount && WordMarkAt(DrawIndex)) {
-        SetReverse(c.SelectedFg, c.SelectedBg);
+    if (const WordMark* mark = WordMarkCount ? WordMarkAt(DrawIndex) : nullptr) {
+        if (mark->Checked)
+            SetReverse(c.SelectedFg, c.SelectedBg);
+        else
+            SetHighlight(gSettings.MisspelledFg, c.TextBg);
         return;
     }
     switch (shownStyle) {

@@ -8,16 +8,18 @@ uint8_t WordMarkCount = 0;
 
 const WordMark* WordMarkAt(uint16_t index)
 {
+    // The checked word comes first when a misspelled word's mark covers it too.
+    const WordMark* found = nullptr;
     for (uint8_t i = 0; i < WordMarkCount; ++i)
-        if (index >= WordMarks[i].From && index < WordMarks[i].To)
-            return &WordMarks[i];
-    return nullptr;
+        if (index >= WordMarks[i].From && index < WordMarks[i].To && (!found || WordMarks[i].Checked))
+            found = &WordMarks[i];
+    return found;
 }
 
-void AddWordMark(uint16_t from, uint16_t to)
+void AddWordMark(uint16_t from, uint16_t to, bool checked)
 {
     if (WordMarkCount < MaxWordMarks)
-        WordMarks[WordMarkCount++] = {from, to};
+        WordMarks[WordMarkCount++] = {from, to, checked};
 }
 
 } // namespace qm

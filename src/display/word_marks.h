@@ -1,4 +1,5 @@
-// Words the script window shows marked: the word the spelling check stands on. The marks are ranges of the element being drawn, found for
+// Words the script window shows marked: the word the spelling check stands on, and misspelled
+// words while live marking is on. The marks are ranges of the element being drawn, found for
 // each element just before its lines are drawn (FindWordMarks, a routine of the spelling).
 #pragma once
 #include <cstdint>
@@ -8,6 +9,7 @@ namespace qm {
 struct WordMark {
     uint16_t From;  // index of the word's first character in EditLine
     uint16_t To;    // index after its last character
+    bool Checked;   // the word the spelling check stands on (else a misspelled word)
 };
 
 constexpr int MaxWordMarks = 128;
@@ -17,6 +19,6 @@ extern uint8_t WordMarkCount;  // marks of the element being drawn
 // The mark the index lies in, or null.
 const WordMark* WordMarkAt(uint16_t index);
 // Adds a mark for the element being drawn; marks past the last place are dropped.
-void AddWordMark(uint16_t from, uint16_t to);
+void AddWordMark(uint16_t from, uint16_t to, bool checked);
 
 } // namespace qm

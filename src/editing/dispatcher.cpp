@@ -91,6 +91,20 @@ void ShortCycle()
     ShowTextCursor(true);
 }
 
+// Words drawn before their spelling was known are looked up when the writer pauses, after the
+// window has been drawn; the marks they earn are drawn at once.
+void MarkWordsAtPause()
+{
+    if (!LiveMarkingPending() || KeyWaiting() || !PauseWithCursor(5))
+        return;
+    LiveMarkingPass();
+    if (ScreenStale) {
+        RedrawWindow();
+        ScreenStale = 0;
+    }
+    DrawElement(true);
+}
+
 // The whole cycle before a command: derived state, the cursor and the status lines brought up
 // to date, repagination at a pause, the window and the current element drawn. False when a
 // request to start a new editing cycle is waiting.
@@ -128,6 +142,7 @@ bool FullCycle()
     DrawElement(true);
     if (gSettings.RevisionMarking)
         RevisionPass();
+    MarkWordsAtPause();
     return true;
 }
 

@@ -64,6 +64,10 @@ void StarTyped();
 // ---- spelling ----
 // The words of the current element to be shown marked (WordMarks), before its lines are drawn.
 void FindWordMarks();
+// Words were drawn before their spelling was known (live marking): a pause should look them up.
+bool LiveMarkingPending();
+// At a pause: looks the words up and has the window drawn again where their marks changed.
+void LiveMarkingPass();
 
 // ---- screenplay helpers ----
 // Characters ScenePrefixList inserted before the cursor (the dispatcher's shared loop counter).

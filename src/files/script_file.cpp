@@ -663,9 +663,10 @@ static bool ParseRecord(std::string_view line, StagedScript& staged, std::string
             return false;
         }
     }
-    if (values[0] < 1 || values[0] > values[1] || values[1] > 80) {
+    // The layout moves a centred line too long for its place as far left as column 0.
+    if (values[0] > values[1] || values[1] > 80) {
         what = "the margins " + std::to_string(values[0]) + " and " + std::to_string(values[1]) +
-               " do not fit the page (1 <= left <= right <= 80)";
+               " do not fit the page (left <= right <= 80)";
         return false;
     }
     bool dual = false;

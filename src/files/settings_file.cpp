@@ -222,6 +222,9 @@ const SettingEntry SettingEntries[] = {
 
     QM_TEXT("spelling", "dictionary", SpellingDictionary,
             "The Hunspell dictionary the spelling check uses, by name: en_US, en_GB, de_DE, ..."),
+    QM_FLAG("spelling", "live_marking", LiveSpelling,
+            "Misspelled words are marked in the script window (looked up when the writer pauses)."),
+    QM_NUMBER("spelling", "mark_colour", MisspelledFg, 15, "Colour of a marked misspelled word, 0..15."),
 
     QM_NUMBER("terminal", "alt_prefix_ms", AltPrefixMs, 1000,
               "An Escape followed by a key within this many milliseconds is Alt and the key."),

@@ -151,6 +151,8 @@ struct Settings {
 
     // ---- spelling ----
     PString<40> SpellingDictionary = "en_US";  // the Hunspell dictionary the spelling check uses
+    bool LiveSpelling = false;                 // misspelled words are marked in the script window
+    uint8_t MisspelledFg = 12;                 // the colour of a marked misspelled word (on the text colour)
 
     // ---- input and terminal ----
     uint16_t AltPrefixMs = 40;    // an Escape followed by a key within this time is Alt+key

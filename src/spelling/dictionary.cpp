@@ -203,6 +203,17 @@ bool DictionaryKnows(const std::string& word)
     return known;
 }
 
+bool KnownAnswer(const std::string& word, bool& known)
+{
+    auto found = Answers.find(word);
+    if (!Loaded || found == Answers.end())
+        return false;
+    known = found->second;
+    return true;
+}
+
+bool DictionaryLoaded() { return Loaded != nullptr; }
+
 std::vector<std::string> DictionarySuggestions(const std::string& word)
 {
     std::vector<std::string> shown;

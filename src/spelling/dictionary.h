@@ -16,6 +16,11 @@ bool DictionaryReady();
 const std::vector<std::string>& DictionaryProblem();
 // The dictionary knows the word (code page 437); false when no dictionary is loaded.
 bool DictionaryKnows(const std::string& word);
+// The answer the dictionary gave about the word before, without asking it: false when it was
+// never asked (or no dictionary is loaded).
+bool KnownAnswer(const std::string& word, bool& known);
+// A dictionary is loaded.
+bool DictionaryLoaded();
 // The dictionary's suggestions for the word, best first, those that code page 437 can show.
 std::vector<std::string> DictionarySuggestions(const std::string& word);
 

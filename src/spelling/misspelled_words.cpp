@@ -24,12 +24,15 @@ static bool InCapitals(const std::string& word)
     return true;
 }
 
+bool IsOwnWord(const TextWord& word, ElementType type)
+{
+    return (IsHeading(type) && InCapitals(word.Text)) || IsScreenplayWord(word.Text) || IsIgnoredWord(word.Text) ||
+           IsWritersWord(word.Text);
+}
+
 bool IsMisspelled(const TextWord& word, ElementType type)
 {
-    if (IsHeading(type) && InCapitals(word.Text))
-        return false;
-    return !IsScreenplayWord(word.Text) && !IsIgnoredWord(word.Text) && !IsWritersWord(word.Text) &&
-           !DictionaryKnows(word.Text);
+    return !IsOwnWord(word, type) && !DictionaryKnows(word.Text);
 }
 
 } // namespace qm

@@ -9,9 +9,12 @@ namespace qm {
 // name is the writer's to spell).
 bool IsCheckedElement(ElementType type);
 
-// The word of an element of that type is flagged: it is not one of the screenplay's own words,
-// not a location (a word in capitals in a scene heading), not ignored in this script, not one of
-// the writer's words and not in the dictionary (which must be ready).
+// The word of an element of that type is passed over whatever the dictionary says: one of the
+// screenplay's own words, a location (a word in capitals in a scene heading), ignored in this
+// script, or one of the writer's words.
+bool IsOwnWord(const TextWord& word, ElementType type);
+
+// The word is flagged: not an own word and not in the dictionary (which must be ready).
 bool IsMisspelled(const TextWord& word, ElementType type);
 
 } // namespace qm

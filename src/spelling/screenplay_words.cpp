@@ -50,9 +50,10 @@ void AddWordsOfAll(const PString<N> (&texts)[M])
 
 } // namespace
 
-void GatherScreenplayWords()
+bool GatherScreenplayWords()
 {
-    Words.clear();
+    std::unordered_set<std::string> before;
+    before.swap(Words);
     if (GroupsStale)
         RebuildGroups();
     RebuildNameList();
@@ -80,6 +81,7 @@ void GatherScreenplayWords()
     // What the editor itself puts in: the opening and closing words and the page-end marker.
     for (const char* own : {"FADE IN:", "FADE OUT.", "MORE", "CONT'D"})
         AddWordsOf(own);
+    return Words != before;
 }
 
 bool IsScreenplayWord(const std::string& word) { return Words.count(Capitals(word)) != 0; }

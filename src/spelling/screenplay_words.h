@@ -8,8 +8,8 @@
 namespace qm {
 
 // Collects the words afresh from the settings and the script's names (the name lists are
-// rebuilt from the script first).
-void GatherScreenplayWords();
+// rebuilt from the script first); true when they differ from the words collected before.
+bool GatherScreenplayWords();
 // The word (code page 437, any case) is one of them.
 bool IsScreenplayWord(const std::string& word);
 

@@ -205,6 +205,8 @@ void Replace(const std::string& replacement, uint16_t& next)
     PagesStale = 1;
     TypedSinceRepaginate = true;
     ++Check.Changed;
+    // Each replacement is an undo step of its own, as a command is.
+    AfterCommand();
 }
 
 // Leaves the check standing on its word, to come back to it: the word is counted again then.

@@ -1,6 +1,7 @@
 // Putting the spelling back to its start-up state.
 #include "model/ignored_words.h"
 #include "spelling/dictionary.h"
+#include "spelling/live_marking.h"
 #include "spelling/screenplay_words.h"
 #include "spelling/spell_check.h"
 #include "spelling/spelling.h"
@@ -11,6 +12,7 @@ namespace qm {
 void ResetSpellingState()
 {
     ResetDictionaryState();
+    ResetLiveMarking();
     ResetScreenplayWords();
     ResetSpellCheckState();
     ResetWritersWords();

@@ -1,9 +1,11 @@
-// The marks the spelling gives the script window: the word the check stands on.
+// The marks the spelling gives the script window: the word the check stands on, and the
+// misspelled words while live marking is on.
 #include <cstring>
 
 #include "display/word_marks.h"
 #include "features/feature_calls.h"
 #include "model/script_list.h"
+#include "spelling/live_marking.h"
 #include "spelling/spell_check.h"
 
 namespace qm {
@@ -15,8 +17,9 @@ void FindWordMarks()
         SpellCheckWordRange(from, to);
         uint16_t length = static_cast<uint16_t>(std::strlen(EditLine));
         if (from < to && to <= length)
-            AddWordMark(from, to);
+            AddWordMark(from, to, true);
     }
+    MarkMisspelledWords();
 }
 
 } // namespace qm

@@ -2,8 +2,11 @@
 // typing, the words that recognition acts on, the element keys, the lists and questions they open
 // with their answers, pauses that let the hesitation offers appear, the cursor keys, the deleting
 // keys, block marking, and undo and redo. The script model is checked after every command and at
-// the end; undoing every step of a run must give the script back as it was before the run.
-// 60 strings of 80 pieces run with the tests; QM_FUZZ_RUNS=N runs N, QM_FUZZ_LENGTH=L makes
+// the end; undoing every step of a run must give the script back as it was before the run. At the
+// end of a run the pages the editor shows must be those a fresh pagination gives, and the script
+// saved and opened again must be paginated the same.
+// 60 strings of 80 pieces (20 of 200 for the pages) run with the tests; QM_FUZZ_RUNS=N runs N,
+// QM_FUZZ_LENGTH=L makes
 // them L pieces long, QM_FUZZ_SEED=S starts from seed S, and QM_FUZZ_KEYS=K plays the key string
 // K in place of the drawn one (to narrow a failure down).
 // A failure names the seed, the options and the key string, which replays as `quillmark --play`.
@@ -17,8 +20,13 @@
 
 #include "editing/dispatcher.h"
 #include "editing/editing_fixture.h"
+#include "files/script_file.h"
 #include "model/element.h"
+#include "model/format_codes.h"
+#include "model/script_list.h"
 #include "model/settings.h"
+#include "pagination/layout_groups.h"
+#include "pagination/repagination.h"
 #include "support/undo_round_trip.h"
 
 namespace qm {
@@ -188,6 +196,60 @@ TEST(RandomKeys, NoKeyStringBreaksTheScriptModel)
                                   << Describe(options) << "\nkeys " << keys;
     }
     EXPECT_GT(commands, static_cast<long>(runs) * 30) << "the keys reached the command cycle";
+}
+
+// The pages of the script in memory: where each automatic break stands (after which element
+// text), with its code and page number.
+std::string Pages()
+{
+    CommitEditLine();
+    std::string pages;
+    int index = 0;
+    for (const Element* e = FirstElement; e; e = e->Next, ++index)
+        if (e->Format.Type == Type::PageBreak && e->Prev && e->Prev->Text)
+            pages += "break " + std::to_string(e->NameSuffix) + " p" + std::to_string(GroupNumber(*e->Group)) +
+                     " after '" + std::string(e->Prev->Text).substr(0, 30) + "'\n";
+    LoadEditLine();
+    return pages;
+}
+
+TEST(RandomKeys, AScriptOpenedAgainHasThePagesItHadWhenItWasSaved)
+{
+    const unsigned long runs = EnvNumber("QM_FUZZ_RUNS", 20);
+    const unsigned long seed = EnvNumber("QM_FUZZ_SEED", 20261221);
+    const int length = static_cast<int>(EnvNumber("QM_FUZZ_LENGTH", 200));
+    PrivateWorkingDirectory workHere;
+    for (unsigned long run = 0; run < runs; ++run) {
+        std::mt19937 random(static_cast<std::mt19937::result_type>(seed + run));
+        Options options = DrawOptions(random);
+        bool fromEmpty = random() % 4 == 0;
+        std::string keys = RandomKeys(random, length);
+        if (const char* given = std::getenv("QM_FUZZ_KEYS"))
+            keys = given;
+        Scenario world;
+        Apply(options);
+        test::StartWith(fromEmpty ? EmptyScript : Screenplay);
+        world.Play(keys);
+        std::string told = "seed " + std::to_string(seed + run) + (fromEmpty ? ", empty script, " : ", screenplay, ") +
+                          Describe(options) + "\nkeys " + keys;
+        // The pages as the editor shows them, when it holds them up to date.
+        bool upToDate = !PagesStale && !GroupsStale;
+        std::string shown = Pages();
+        std::string saved = WriteScriptText();
+        RepaginateNow(false);
+        std::string repaginated = Pages();
+        if (upToDate) {
+            EXPECT_EQ(shown, repaginated) << "the pages shown were stale\n" << told;
+        }
+        ScriptFault fault;
+        if (!ReadScriptText(saved, fault)) {
+            ADD_FAILURE() << "the saved script cannot be opened: line " << fault.Line << ": " << fault.What << "\n"
+                          << told;
+            continue;
+        }
+        RepaginateNow(false);
+        EXPECT_EQ(Pages(), repaginated) << "the opened script is paginated differently\n" << told;
+    }
 }
 
 // The keys of a run, then as many undos as it takes: the script before the run comes back. (The

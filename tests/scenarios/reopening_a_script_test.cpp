@@ -8,6 +8,7 @@
 
 #include "files/document.h"
 #include "files/script_file.h"
+#include "model/script_list.h"
 #include "platform/file_store.h"
 #include "support/private_dir.h"
 #include "support/scenario.h"
@@ -132,6 +133,21 @@ TEST(ReopeningAScript, SavingItAgainWritesTheSameFile)
         s.Play("<Pause:3><Down><Down><Pause:3><Esc>s");
         EXPECT_EQ(FirstDifference(file, FileContents(path)), "") << c.name;
     }
+}
+
+// A centred act line too long for its place starts at column 0, and the file keeps it there.
+TEST(ReopeningAScript, ALongCentredLineOpensAgain)
+{
+    Scenario s;
+    s.Play("prologue in which the house by the sea is seen from the end of its long road<Enter>");
+    std::vector<std::string> elements = Trimmed(s.Elements());
+    ASSERT_FALSE(elements.empty());
+    ASSERT_EQ(elements[0].substr(0, elements[0].find('\t')), "Prologue");
+    ASSERT_EQ(FirstElement->Format.LeftMargin, 0);
+    std::string saved = WriteScriptText();
+    ScriptFault fault;
+    ASSERT_TRUE(ReadScriptText(saved, fault)) << "line " << fault.Line << ": " << fault.What;
+    EXPECT_EQ(WriteScriptText(), saved);
 }
 
 // An empty element is stored as one blank; the cursor may come to stand after it.

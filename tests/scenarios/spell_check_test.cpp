@@ -87,6 +87,31 @@ TEST_F(SpellCheck, TheWordIsMarkedInTheWindowWithTheCursorOnIt)
     EXPECT_TRUE(Shows(s, "Spelling: kettel"));
 }
 
+TEST_F(SpellCheck, EachReplacementIsOneUndoStep)
+{
+    struct Case {
+        const char* keys;
+        const char* action;
+        const char* speech;
+    } cases[] = {
+        {"<C-l><Enter><Enter><Enter><Enter>", "The kettle boils.", "I love you."},
+        {"<C-l><Enter><Enter><Enter><Enter><A-z>", "The kettle boils.", "I luve you."},
+        {"<C-l><Enter><Enter><Enter><Enter><A-z><A-z>", "The kettel boils.", "I luve you."},
+        {"<C-l><Enter><Enter><Enter><Enter><A-z><A-z><A-y>", "The kettle boils.", "I luve you."},
+    };
+    // Without automatic pagination no repagination between the words takes a step by the way.
+    for (bool autoPaginate : {true, false})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.keys) + (autoPaginate ? "" : " without automatic pagination"));
+            Scenario s;
+            gSettings.AutoPaginate = autoPaginate;
+            PlayKitchen(s, c.keys);
+            ASSERT_EQ(s.Elements().size(), 4u);
+            EXPECT_EQ(s.Elements()[1], std::string("Action\t18\t") + c.action);
+            EXPECT_EQ(s.Elements()[3], std::string("Dialogue\t18\t") + c.speech);
+        }
+}
+
 TEST_F(SpellCheck, TheScreenplaysOwnWordsAreNeverFlagged)
 {
     Scenario s;
@@ -256,6 +281,83 @@ TEST(SpellCheckEnglish, FindsTyposOffersTheRightWordAndLeavesTheScreenplayAlone)
         if (std::string(c.keys) == "<C-l><Enter>") {
             EXPECT_TRUE(Shows(s, "║ walks")) << "the best suggestion comes first:\n" << s.Screen();
         }
+    }
+}
+
+} // namespace
+} // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// Live marking, on the fixture dictionary: the action row is screen row 4 from column 10.
+class LiveMarking : public ::testing::Test {
+protected:
+    FixtureDictionary dictionary{FixtureWords};
+};
+
+TEST_F(LiveMarking, MisspelledWordsAreMarkedAfterAPauseAndOnlyWhenTheSettingIsOn)
+{
+    for (bool on : {false, true}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        Scenario s;
+        FixtureDictionary::Use();
+        gSettings.LiveSpelling = on;
+        BuildScript({{Type::SceneHeading, "INT. KITCHEN - NIGHT"},
+                     {Type::Action, "The kettel boils. MARY waits."},
+                     {Type::CharacterName, "MARY"},
+                     {Type::Dialogue, "I luve you."}});
+        s.Play("<Pause:2>");
+        ASSERT_EQ(s.Row(4), "         The kettel boils. MARY waits.");
+        const uint8_t text = s.Attribute(10, 4);
+        for (int col = 14; col <= 19; ++col)
+            EXPECT_EQ(s.Attribute(col, 4) != text, on) << "kettel, column " << col;
+        for (int col : {21, 28, 33})  // boils, MARY (a name), waits
+            EXPECT_EQ(s.Attribute(col, 4), text) << "column " << col;
+        // The speech: "I luve you." from column 20 on row 7.
+        EXPECT_EQ(s.Attribute(22, 7) != text, on) << "luve";
+        EXPECT_EQ(s.Attribute(27, 7), text) << "you";
+    }
+}
+
+TEST_F(LiveMarking, TheWordBeingTypedIsNotMarkedUntilTheWriterMovesOn)
+{
+    struct Case {
+        const char* keys;
+        bool marked;
+    } cases[] = {{"The kettel", false}, {"The kettel ", true}, {"The kettel<Home>", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        Scenario s;
+        FixtureDictionary::Use();
+        gSettings.LiveSpelling = true;
+        s.Play(std::string(c.keys) + "<Pause:2>");
+        ASSERT_EQ(s.Row(2).substr(0, 19), "         The kettel");
+        EXPECT_EQ(s.Attribute(14, 2) != s.Attribute(10, 2), c.marked) << s.Screen();
+    }
+}
+
+TEST_F(LiveMarking, WithoutTheDictionaryTheWriterIsToldOnceAndNothingIsMarked)
+{
+    struct Case {
+        const char* keys;
+        bool told;
+        const char* text;
+    } cases[] = {
+        {"The kettel boils.<Pause:2>", true, "The kettel boils."},
+        // The key that closes the message is not typed; later pauses say nothing more.
+        {"The kettel boils.<Pause:2><Enter>x<Pause:2>", false, "The kettel boils.x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        Scenario s;
+        gSettings.LiveSpelling = true;
+        gSettings.SpellingDictionary = "xx_XX";
+        s.Play(c.keys);
+        EXPECT_EQ(Shows(s, "Misspelled words are not marked:"), c.told) << s.Screen();
+        EXPECT_EQ(Shows(s, "No spelling dictionary xx_XX is installed."), c.told) << s.Screen();
+        EXPECT_EQ(s.Elements()[0], std::string("Action\t18\t") + c.text);
+        EXPECT_EQ(s.Attribute(14, 2), s.Attribute(10, 2));
     }
 }
 

@@ -16,9 +16,11 @@ constexpr const char* FixtureDictionaryName = "qm_fixture";
 
 class FixtureDictionary {
 public:
-    explicit FixtureDictionary(const std::vector<std::string>& words)
+    // The words are written as given, in the dictionary's encoding.
+    explicit FixtureDictionary(const std::vector<std::string>& words, const char* encoding = "UTF-8")
     {
-        std::ofstream(dir / (std::string(FixtureDictionaryName) + ".aff")) << "SET UTF-8\nTRY esiaonrtlcdugmfphbyvkwzqjx\n";
+        std::ofstream(dir / (std::string(FixtureDictionaryName) + ".aff"))
+            << "SET " << encoding << "\nTRY esiaonrtlcdugmfphbyvkwzqjx\n";
         std::ofstream dic(dir / (std::string(FixtureDictionaryName) + ".dic"));
         dic << words.size() << "\n";
         for (const std::string& w : words)

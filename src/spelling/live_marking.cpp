@@ -1,0 +1,98 @@
+// The misspelled words of the window, marked from known answers and looked up at pauses.
+#include "spelling/live_marking.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "dialogs/dialogs.h"
+#include "display/word_marks.h"
+#include "features/feature_calls.h"
+#include "model/script_list.h"
+#include "model/settings.h"
+#include "spelling/dictionary.h"
+#include "spelling/misspelled_words.h"
+#include "spelling/screenplay_words.h"
+#include "spelling/text_words.h"
+
+namespace qm {
+
+namespace {
+
+std::set<std::string> Unanswered;  // words drawn before the dictionary was asked about them
+bool MarksShown = false;           // a misspelled word was marked since the last pass
+bool Gathered = false;             // the screenplay's words were collected for the marks
+bool Unavailable = false;          // the dictionary could not be loaded; the writer was told
+
+bool Marking() { return gSettings.LiveSpelling && !Unavailable; }
+
+// The word the cursor is in, while the writer works on the current element.
+bool BeingTyped(const TextWord& word)
+{
+    return ScreenOutput && CursorPos >= word.From && CursorPos <= word.To;
+}
+
+} // namespace
+
+void MarkMisspelledWords()
+{
+    if (!Marking() || !IsCheckedElement(CurrentElement->Format.Type))
+        return;
+    bool ready = DictionaryLoaded() && Gathered;
+    TextWord word;
+    for (uint16_t from = 0; NextTextWord(EditLine, from, word); from = word.To) {
+        if (BeingTyped(word))
+            continue;
+        if (!ready) {
+            Unanswered.insert(word.Text);
+            continue;
+        }
+        bool known = false;
+        if (IsOwnWord(word, CurrentElement->Format.Type))
+            continue;
+        if (!KnownAnswer(word.Text, known))
+            Unanswered.insert(word.Text);
+        else if (!known) {
+            AddWordMark(word.From, word.To, false);
+            MarksShown = true;
+        }
+    }
+}
+
+bool LiveMarkingPending() { return Marking() && (!Unanswered.empty() || MarksShown); }
+
+void LiveMarkingPass()
+{
+    if (!DictionaryReady()) {
+        Unavailable = true;
+        Unanswered.clear();
+        std::vector<std::string> lines = {"Misspelled words are not marked:"};
+        for (const std::string& line : DictionaryProblem())
+            lines.push_back(line);
+        int n = 1;
+        for (const std::string& line : lines)
+            MessageLines[n++].Assign(line);
+        MessageLines[n].Clear();
+        ShowMessage(1, "");
+        return;
+    }
+    // Names typed since the last pass are the screenplay's words from now on.
+    bool changed = GatherScreenplayWords() || !Gathered;
+    Gathered = true;
+    for (const std::string& w : Unanswered)
+        changed = !DictionaryKnows(w) || changed;
+    Unanswered.clear();
+    MarksShown = false;
+    if (changed)
+        ScreenStale = 1;
+}
+
+void ResetLiveMarking()
+{
+    Unanswered.clear();
+    MarksShown = false;
+    Gathered = false;
+    Unavailable = false;
+}
+
+} // namespace qm
