@@ -96,8 +96,8 @@ void OnShiftF1()
     const ElementKind* kind = KindOf(*CurrentElement);
     std::string text = kind ? kind->Explanation
                             : std::string(ElementTypeName(CurrentElement->Format.Type)) +
-                                  ": an element the script's structure or its pages give; Ctrl+E changes "
-                                  "an ordinary paragraph's type.";
+                                  ": an element that the script's structure or its pages give, not one of the "
+                                  "ordinary paragraph types.";
     text += " Ctrl+E chooses another type, Ctrl+Tab steps to the type before.";
     MessageLines[PutMessageText(1, text)].Clear();
     ShowMessage(0, kind ? kind->Name : ElementTypeName(CurrentElement->Format.Type));
