@@ -1,15 +1,19 @@
 // Reading and writing a 120-page script as Fountain and as FDX: the import alone (the file's
-// text to the installed script) and the export alone (the open script to the file's text).
+// text to the installed script) and the export alone (the open script to the file's text); and
+// quillmark --convert of the Fountain file to PDF as a whole process (time and peak memory).
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "interchange/fdx.h"
 #include "interchange/fountain.h"
+#include "platform/file_store.h"
+#include "platform/programs.h"
 #include "pagination/page_breaking.h"
 #include "pagination/repagination.h"
 #include "script_generator.h"
 #include "shell/reset_state.h"
+#include "whole_process.h"
 
 namespace qm {
 namespace {
@@ -73,6 +77,24 @@ void BM_FdxExport(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FdxExport)->Unit(benchmark::kMillisecond);
+
+// The whole program: start, read the Fountain file, paginate, lay out and write the PDF, end.
+void BM_ConvertFountainToPdf(benchmark::State& state)
+{
+    PrepareScript();
+    std::string fountain, pdf;
+    MakeTemporaryFile(".fountain", fountain);
+    MakeTemporaryFile(".pdf", pdf);
+    WriteFileAtomically(fountain.c_str(), ExportFountain());
+    long peakKb = 0;
+    for (auto _ : state)
+        if (!bench::RunWholeProcess({QM_BINARY, "--convert", fountain, pdf}, peakKb))
+            state.SkipWithError("quillmark --convert failed");
+    RemoveFile(fountain);
+    RemoveFile(pdf);
+    state.counters["peak_rss_mb"] = double(peakKb) / 1024.0;
+}
+BENCHMARK(BM_ConvertFountainToPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 } // namespace qm

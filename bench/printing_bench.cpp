@@ -2,10 +2,6 @@
 // makes (bytes per page), and quillmark --print as a whole process (time and peak memory).
 #include <benchmark/benchmark.h>
 
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
 #include <string>
 #include <vector>
 
@@ -18,8 +14,7 @@
 #include "printing/print_job.h"
 #include "script_generator.h"
 #include "shell/reset_state.h"
-
-extern char** environ;
+#include "whole_process.h"
 
 namespace qm {
 namespace {
@@ -76,22 +71,10 @@ void BM_PrintCommand(benchmark::State& state)
     MakeTemporaryFile(".scr", script);
     MakeTemporaryFile(".pdf", pdf);
     WriteFileAtomically(script.c_str(), WriteScriptText());
-    std::vector<std::string> args = {QM_BINARY, "--print", script, "-o", pdf};
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
     long peakKb = 0;
-    for (auto _ : state) {
-        pid_t pid = 0;
-        posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ);
-        int status = 0;
-        rusage usage{};
-        wait4(pid, &status, 0, &usage);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    for (auto _ : state)
+        if (!bench::RunWholeProcess({QM_BINARY, "--print", script, "-o", pdf}, peakKb))
             state.SkipWithError("quillmark --print failed");
-        peakKb = usage.ru_maxrss > peakKb ? usage.ru_maxrss : peakKb;
-    }
     RemoveFile(script);
     RemoveFile(pdf);
     state.counters["peak_rss_mb"] = double(peakKb) / 1024.0;

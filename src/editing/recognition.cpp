@@ -101,12 +101,31 @@ void OfferSceneOpeners()
 
 // ---- bookkeeping ----
 
+// A heading keeps the element after it and a speech its Dialogues and Parentheticals. Fitting a
+// new or re-typed element into the groups does not move the next element, which may head a group
+// of its own (a heading started before a speech): the groups are then rebuilt, and the pages with
+// them, as they will be for the script opened again.
+void KeepsNextAsTheRulesSay(const Element* e)
+{
+    const Element* next = e->Next;
+    if (!next || !e->Group || next->Format.Type == Type::Title || next->Format.Type == Type::PageBreak)
+        return;
+    ElementType t = e->Format.Type, n = next->Format.Type;
+    bool speech = t == Type::CharacterName || t == Type::Dialogue || t == Type::Parenthetical;
+    bool keeps = (IsSceneLike(t) && !IsSceneLike(n)) || (speech && (n == Type::Dialogue || n == Type::Parenthetical));
+    if (keeps != (next->Group == e->Group)) {
+        GroupsStale = 1;
+        PagesStale = 1;
+    }
+}
+
 void CheckGroupHead()
 {
     Element* e = CurrentElement;
     ElementType t = e->Format.Type;
     bool mustHead = t <= Type::CharacterName || t == Type::Transition || (t >= Type::PageBreak && t <= Type::NewAct) ||
                     t >= Type::LockedScene2;
+    KeepsNextAsTheRulesSay(e);
     if (!mustHead || HeadsItsGroup(e))
         return;
     if (IsSceneLike(t) || !IsSceneLike(e->Group->FirstElement->Format.Type))

@@ -89,6 +89,38 @@ static void TellNotices(const char* path, const std::vector<std::string>& notice
     ShowMessage(1, "");
 }
 
+bool LoadScriptInAnyFormat(const std::string& path, std::string& fault, std::vector<std::string>& notices)
+{
+    auto where = [&](uint32_t line) { return line ? path + ", line " + std::to_string(line) : path; };
+    std::string bytes;
+    if (int error = ReadWholeFile(path.c_str(), bytes)) {
+        fault = "the script " + path + " could not be read: " + ErrorText(error);
+        return false;
+    }
+    ExchangeFormat format = FormatForReading(path);
+    if (format == ExchangeFormat::Native) {
+        ScriptFault refused;
+        if (!ReadScriptText(bytes, refused)) {
+            fault = where(refused.Line) + ": " + refused.What;
+            return false;
+        }
+        return true;
+    }
+    ImportedScript script;
+    ImportFault refused;
+    if (!ImportScriptText(format, bytes, script, refused)) {
+        fault = where(refused.Line) + ": " + refused.What;
+        return false;
+    }
+    std::string what;
+    if (!InstallImportedScript(script, what)) {
+        fault = path + ": " + what;
+        return false;
+    }
+    notices = ImportNotices(script);
+    return true;
+}
+
 bool OpenScriptInAnyFormat(const char* path)
 {
     ExchangeFormat format = FormatForReading(path);

@@ -25,6 +25,11 @@ bool ImportScriptText(ExchangeFormat format, std::string_view bytes, ImportedScr
 // The open script in a script format (the program's own, Fountain or FDX).
 std::string ExportScriptText(ExchangeFormat format);
 
+// Reads a file of any script format into the open script, without the editor: false with the
+// reason (the file, the line and the fault) in `fault`; what an import left out or changed goes
+// into `notices`, one sentence each.
+bool LoadScriptInAnyFormat(const std::string& path, std::string& fault, std::vector<std::string>& notices);
+
 // Opens a file of any script format: a missing file starts a new script to be saved there in
 // its format; a file that cannot be read is refused and the open script stays as it was; what
 // an import left out or changed is told to the writer.

@@ -4,12 +4,13 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "interchange/script_exchange.h"
 #include "model/settings.h"
 #include "platform/key_script.h"
 #include "platform/scripted_host.h"
 #include "printing/print_job.h"
-#include "shell/convert_command.h"
 #include "shell/reset_state.h"
 
 namespace qm {
@@ -56,17 +57,35 @@ bool ReadOptions(int argc, char** argv, BatchOptions& o, std::string& fault)
     return true;
 }
 
-// The PDF beside the script: its name with .pdf in place of its ending.
+// The PDF beside the script: its name with .pdf in place of .scr.
 std::string DefaultOutput(const std::string& script)
 {
     std::string out = script;
-    size_t dot = out.rfind('.'), slash = out.rfind('/');
-    if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
-        out.resize(dot);
+    if (out.size() > 4 && (out.compare(out.size() - 4, 4, ".scr") == 0 || out.compare(out.size() - 4, 4, ".SCR") == 0))
+        out.resize(out.size() - 4);
     return out + ".pdf";
 }
 
+// Reads the script in any of its formats; what an import left out is told on standard error.
+bool LoadScript(const std::string& path, std::string& fault)
+{
+    std::vector<std::string> notices;
+    if (!LoadScriptInAnyFormat(path, fault, notices))
+        return false;
+    for (const std::string& notice : notices)
+        std::fprintf(stderr, "quillmark: %s: %s\n", path.c_str(), notice.c_str());
+    return true;
+}
+
 } // namespace
+
+std::unique_ptr<ScriptedHost> HostWithoutWriter()
+{
+    KeyScript keys;
+    KeyScriptError keyError;
+    ParseKeyScript("<Esc><Esc><Esc><Esc><Esc><Esc><Esc><Esc>", keys, keyError);
+    return std::make_unique<ScriptedHost>(std::move(keys));
+}
 
 int RunBatchPrint(int argc, char** argv)
 {
@@ -75,18 +94,19 @@ int RunBatchPrint(int argc, char** argv)
     if (!ReadOptions(argc, argv, o, fault))
         return Fail(fault);
     ResetWithWriterSettings();
-    // Nothing here waits for the writer; a box that would wait is answered with Escape.
-    KeyScript keys;
-    KeyScriptError keyError;
-    ParseKeyScript("<Esc><Esc><Esc><Esc><Esc><Esc><Esc><Esc>", keys, keyError);
-    ScriptedHost host(std::move(keys));
-    if (ReadBatchInput(o.Script) != 0)
-        return 1;
+    std::unique_ptr<ScriptedHost> host = HostWithoutWriter();
+    if (!LoadScript(o.Script, fault))
+        return Fail(fault);
+    return PrintOpenScript(o.Output.empty() ? DefaultOutput(o.Script) : o.Output, o.Pages, o.TitlePage);
+}
+
+int PrintOpenScript(const std::string& output, const std::string& pages, int titlePage)
+{
     PrintRequest request;
-    request.Path = o.Output.empty() ? DefaultOutput(o.Script) : o.Output;
+    request.Path = output;
     request.Target = request.Path == "-" ? PrintTarget::TextFile : TargetOfPath(request.Path);
-    request.Pages = o.Pages;
-    request.TitlePage = o.TitlePage >= 0 ? o.TitlePage == 1 : o.Pages.empty() && gSettings.PrintTitlePage;
+    request.Pages = pages;
+    request.TitlePage = titlePage >= 0 ? titlePage == 1 : pages.empty() && gSettings.PrintTitlePage;
     PrintOutcome outcome = PrintScript(request);
     if (!outcome.Done)
         return Fail(outcome.Message);

@@ -2,7 +2,6 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "console/text_format.h"
 #include "features/feature_calls.h"
@@ -26,14 +25,15 @@ const char* const Usage =
     "Usage: quillmark [/NE] [--settings FILE] [FILE]\n"
     "       quillmark --play KEYS [--screen] [--elements] [--save OUT] [--settings FILE] [FILE]\n"
     "       quillmark --print FILE [-o OUT.pdf|OUT.txt|-] [--pages LIST] [--title-page|--no-title-page]\n"
-    "       quillmark --convert IN OUT [--settings FILE]\n"
+    "       quillmark --convert IN OUT [--pages LIST] [--title-page|--no-title-page]\n"
     "       quillmark --version | --help | --print-settings\n"
     "\n"
     "A full-screen screenplay word processor for the terminal. FILE is the script to open:\n"
     "a Quillmark script (.scr), Fountain (.fountain, .spmd, .txt) or Final Draft (.fdx).\n"
     "\n"
     "  --convert IN OUT  write the script IN as OUT, each in the format its name ends in:\n"
-    "                .scr, .fountain, .spmd (.txt is read as Fountain), .fdx\n"
+    "                .scr, .fountain, .spmd (.txt is read as Fountain), .fdx; OUT may also be\n"
+    "                .pdf or .txt, the printed pages (with --pages and the title page options)\n"
     "  --play KEYS   run headless on the key script KEYS (a file, or - for standard input)\n"
     "                with virtual time; the run ends when the keys are used up\n"
     "  --screen      at the end of the run, print the 25 screen rows as text\n"
@@ -109,27 +109,6 @@ int Play(int argc, char** argv)
     qm::RunPlayMode(options);
 }
 
-int Convert(int argc, char** argv)
-{
-    qm::ConvertOptions options;
-    std::vector<std::string> files;
-    for (int i = 1; i < argc; ++i) {
-        SettingsOption settings = PassOverSettingsOption(argc, argv, i);
-        if (settings == SettingsOption::WithoutValue)
-            return Refuse("option needs a value:", argv[i]);
-        if (settings == SettingsOption::PassedOver || std::strcmp(argv[i], "--convert") == 0)
-            continue;
-        if (argv[i][0] == '-' && argv[i][1] != '\0')
-            return Refuse("unknown option", argv[i]);
-        files.emplace_back(argv[i]);
-    }
-    if (files.size() != 2)
-        return Refuse("--convert needs the file to read and the file to write, not", std::to_string(files.size()).c_str());
-    options.InPath = files[0];
-    options.OutPath = files[1];
-    return qm::RunConvert(options);
-}
-
 int Edit(int argc, char** argv)
 {
     const char* scriptPath = nullptr;
@@ -184,7 +163,7 @@ int main(int argc, char** argv)
         if (std::strcmp(argv[i], "--play") == 0)
             return Play(argc, argv);
         if (std::strcmp(argv[i], "--convert") == 0)
-            return Convert(argc, argv);
+            return qm::RunConvert(argc, argv);
         if (std::strcmp(argv[i], "--print") == 0)
             return qm::RunBatchPrint(argc, argv);
     }

@@ -182,6 +182,33 @@ TEST_F(ScriptExchange, ConvertGoesFromFountainToAScriptAndBack)
     EXPECT_EQ(ReadFile(dir / "again.fountain"), ReadFile(dir / "back.fountain"));
 }
 
+// The printed pages, by the Print menu's own formatter, from a Fountain file.
+TEST_F(ScriptExchange, ConvertPrintsAFountainFileAsPdfAndAsTextPages)
+{
+    WriteFile(dir / "in.fountain", "Title: Rain\nAuthor: Ann\n\n" + Scene);
+    ProcessRun r = Convert(dir, "in.fountain out.pdf");
+    ASSERT_EQ(r.Code, 0) << r.Err;
+    std::string text = dir / "pdf.txt";
+    ASSERT_EQ(std::system(("pdftotext -layout '" + (dir / "out.pdf") + "' '" + text + "'").c_str()), 0);
+    std::string printed = ReadFile(text);
+    EXPECT_NE(printed.find("Rain"), std::string::npos) << "the title page";
+    EXPECT_NE(printed.find("INT. HOUSE - DAY"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("Hello."), std::string::npos) << printed;
+
+    r = Convert(dir, "in.fountain pages.txt --no-title-page");
+    ASSERT_EQ(r.Code, 0) << r.Err;
+    std::string pages = ReadFile(dir / "pages.txt");
+    EXPECT_EQ(pages.find("Rain\n"), std::string::npos) << "no title page";
+    EXPECT_NE(pages.find("INT. HOUSE - DAY"), std::string::npos) << pages;
+    EXPECT_LT(pages.find("ANN"), pages.find("Hello.")) << pages;
+
+    // --print reads Fountain too.
+    std::string command = "cd '" + (dir / "") + "' && HOME='" + (dir / "") + "' XDG_CONFIG_HOME= '" + QM_BINARY +
+                          "' --print in.fountain -o printed.txt 2>/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_NE(ReadFile(dir / "printed.txt").find("INT. HOUSE - DAY"), std::string::npos);
+}
+
 TEST_F(ScriptExchange, ConvertRefusesWhatItCannotReadOrWrite)
 {
     WriteFile(dir / "bad.scr", "Quillmark script 1\nelements\nmonologue 1 2 3 4 5 | x\nend\n");
@@ -189,10 +216,12 @@ TEST_F(ScriptExchange, ConvertRefusesWhatItCannotReadOrWrite)
         const char* args;
         const char* told;
     } cases[] = {
-        {"missing.fountain out.scr", "cannot read missing.fountain"},
+        {"missing.fountain out.scr", "the script missing.fountain could not be read"},
         {"bad.scr out.fountain", "bad.scr, line 3: unknown element type 'monologue'"},
         {"bad.scr out.doc", "cannot tell the format of out.doc"},
         {"bad.scr", "needs the file to read and the file to write"},
+        {"bad.scr out.fountain --pages 2", "--pages and --title-page are for .pdf and .txt pages"},
+        {"bad.scr out.pdf --colour", "unknown option '--colour'"},
     };
     for (const auto& c : cases) {
         ProcessRun r = Convert(dir, c.args);

@@ -8,7 +8,9 @@
 
 #include "files/document.h"
 #include "files/script_file.h"
+#include "model/format_codes.h"
 #include "model/script_list.h"
+#include "pagination/layout_groups.h"
 #include "platform/file_store.h"
 #include "support/private_dir.h"
 #include "support/scenario.h"
@@ -133,6 +135,20 @@ TEST(ReopeningAScript, SavingItAgainWritesTheSameFile)
         s.Play("<Pause:3><Down><Down><Pause:3><Esc>s");
         EXPECT_EQ(FirstDifference(file, FileContents(path)), "") << c.name;
     }
+}
+
+// A scene heading started before a speech keeps the speech with it, as it does in the script
+// opened again: the pages the editor shows are the pages of the reopened script.
+TEST(ReopeningAScript, AHeadingStartedBeforeASpeechIsPaginatedWithIt)
+{
+    Scenario s;
+    BuildScript({{Type::Action, "Rain."}, {Type::CharacterName, "MARY"}, {Type::Dialogue, "Hi."}});
+    s.Play("<End><C-s>int. hall - day<Pause:3>");
+    Element* heading = FirstElement->Next;
+    ASSERT_TRUE(heading && heading->Next);
+    ASSERT_TRUE(IsSceneLike(heading->Format.Type));
+    EXPECT_EQ(heading->Next->Group, heading->Group) << "the heading keeps the name that follows it";
+    EXPECT_FALSE(GroupsStale);
 }
 
 // A centred act line too long for its place starts at column 0, and the file keeps it there.

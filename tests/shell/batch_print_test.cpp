@@ -70,7 +70,7 @@ TEST_F(BatchPrint, FailuresEndWithCodeOneAndTheReason)
         const char* args;
         const char* message;
     } cases[] = {
-        {"--print missing.scr", "quillmark: cannot read missing.scr: "},
+        {"--print missing.scr", "quillmark: the script missing.scr could not be read: "},
         {"--print bad.scr", "quillmark: bad.scr, line 3: unknown element type 'actoin'\n"},
         {"--print 'long night.scr' -o /nonexistent/x.pdf", "quillmark: The PDF could not be written to /nonexistent/x.pdf. Reason: "},
         {"--print 'long night.scr' --pages 9", "quillmark: The script has none of the pages 9: nothing was printed.\n"},
