@@ -17,7 +17,9 @@
 #include "model/format_codes.h"
 #include "model/ignored_words.h"
 #include "model/script_list.h"
+#include "model/settings.h"
 #include "model/text_strings.h"
+#include "pagination/repagination.h"
 #include "platform/video.h"
 #include "platform/runtime.h"
 #include "spelling/dictionary.h"
@@ -209,6 +211,15 @@ void Replace(const std::string& replacement, uint16_t& next)
     AfterCommand();
 }
 
+// Pagination follows a replacement before the check goes on, and not inside the next word's
+// list: it may join or split the speech the cursor is in, and the check goes on from the
+// character the cursor stands on afterwards.
+void BringPagesUpToDate()
+{
+    if (gSettings.AutoPaginate && (TypedSinceRepaginate || PagesStale))
+        RepaginateNow(false);
+}
+
 // Leaves the check standing on its word, to come back to it: the word is counted again then.
 void Suspend()
 {
@@ -227,7 +238,12 @@ void Walk(Element* e, uint16_t from)
         from = word.To;
         std::string replacement;
         switch (AskAboutWord(replacement)) {
-        case Choice::Suggestion: Replace(replacement, from); break;
+        case Choice::Suggestion:
+            Replace(replacement, from);
+            BringPagesUpToDate();
+            e = CurrentElement;
+            from = CursorPos;
+            break;
         case Choice::Ignore: break;
         case Choice::IgnoreAll: IgnoreWord(word.Text); break;
         case Choice::Add: AddWritersWord(word.Text); break;
@@ -265,6 +281,7 @@ void StartSpellCheck(SpellCheckScope scope)
         TellTheWriter(DictionaryProblem());
         return;
     }
+    BringPagesUpToDate();
     uint16_t from = 0;
     Element* start = CheckStart(scope, from);
     if (!start) {
@@ -287,14 +304,13 @@ void ResumeSpellCheck()
 {
     if (!Check.Running)
         return;
-    uint16_t from = Check.Word.From;
     uint16_t length = static_cast<uint16_t>(LengthOfText(EditLine));
-    if (from > length)
-        from = length;
+    CursorPos = Check.Word.From < length ? Check.Word.From : length;
+    BringPagesUpToDate();
     TextWord now;
-    if (!NextTextWord(EditLine, from, now) || now.Text != Check.EditedWord)
+    if (!NextTextWord(EditLine, CursorPos, now) || now.Text != Check.EditedWord)
         ++Check.Changed;
-    Walk(CurrentElement, from);
+    Walk(CurrentElement, CursorPos);
 }
 
 void MenuReturnInSpell()
@@ -311,9 +327,11 @@ void MenuReturnInSpell()
         ScreenStale = 1;
         return;
     }
-    uint16_t from = CursorPos;
     uint16_t length = static_cast<uint16_t>(LengthOfText(EditLine));
-    Walk(CurrentElement, from > length ? length : from);
+    if (CursorPos > length)
+        CursorPos = length;
+    BringPagesUpToDate();
+    Walk(CurrentElement, CursorPos);
 }
 
 const Element* SpellCheckElement() { return SpellCheckMode ? Check.At : nullptr; }

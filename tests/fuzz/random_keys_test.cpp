@@ -198,18 +198,17 @@ TEST(RandomKeys, NoKeyStringBreaksTheScriptModel)
     EXPECT_GT(commands, static_cast<long>(runs) * 30) << "the keys reached the command cycle";
 }
 
-// The pages of the script in memory: where each automatic break stands (after which element
-// text), with its code and page number.
+// The pages of the script in memory: where each automatic break stands (at which element of the
+// list, after an element of which type), with its code and page number.
 std::string Pages()
 {
-    CommitEditLine();
     std::string pages;
     int index = 0;
     for (const Element* e = FirstElement; e; e = e->Next, ++index)
-        if (e->Format.Type == Type::PageBreak && e->Prev && e->Prev->Text)
+        if (e->Format.Type == Type::PageBreak && e->Prev)
             pages += "break " + std::to_string(e->NameSuffix) + " p" + std::to_string(GroupNumber(*e->Group)) +
-                     " after '" + std::string(e->Prev->Text).substr(0, 30) + "'\n";
-    LoadEditLine();
+                     " at element " + std::to_string(index) + ", after a " + ElementTypeName(e->Prev->Format.Type) +
+                     "\n";
     return pages;
 }
 

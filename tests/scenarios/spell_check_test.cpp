@@ -363,3 +363,41 @@ TEST_F(LiveMarking, WithoutTheDictionaryTheWriterIsToldOnceAndNothingIsMarked)
 
 } // namespace
 } // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// A speech that pagination divides across a page break, with typos on both sides: each
+// replacement is followed by pagination, which joins and divides the speech again, and the check
+// goes on from the same character.
+TEST(SpellCheckEnglish, ASpeechDividedAcrossAPageIsCheckedThroughTheDivision)
+{
+    std::string keys = "INT. HOUSE - DAY<Enter>";
+    for (int i = 0; i < 14; ++i)
+        keys += "John waits by the window, watching the rain run down the glass in long slow streaks. "
+                "He does not move.<Enter>";
+    keys += "Mary comes in.<Tab>mary<Enter>";
+    for (int i = 0; i < 3; ++i)
+        keys += "I waited untill dawn for you. ";
+    for (int i = 0; i < 10; ++i)
+        keys += "I waited for you all night. ";
+    for (int i = 0; i < 3; ++i)
+        keys += "I waited untill dawn for you. ";
+    keys += "<Enter>She leaves.<Pause:2>";
+    {
+        Scenario divided;
+        divided.Play(keys);
+        int speeches = 0;
+        for (const std::string& e : divided.Elements())
+            speeches += e.rfind("Dialogue", 0) == 0;
+        ASSERT_EQ(speeches, 2) << "the speech is divided across the page";
+    }
+    Scenario s;
+    s.Play(keys + "<C-l><Enter><Enter><Enter><Enter><Enter><Enter><Enter>");
+    EXPECT_TRUE(Shows(s, "6 changed.")) << s.Screen();
+    for (const std::string& e : s.Elements())
+        EXPECT_EQ(e.find("untill"), std::string::npos) << e;
+}
+
+} // namespace
+} // namespace qm::test

@@ -82,5 +82,21 @@ TEST(Dictionary, TheInstalledEnglishDictionaryIsTheDefault)
     EXPECT_EQ(DictionarySuggestions("recieve").front(), "receive");
 }
 
+TEST(Dictionary, TheSettingPicksAnotherInstalledDictionaryByName)
+{
+    struct Case {
+        const char* name;
+        bool colour;  // knows the British spelling
+    } cases[] = {{"en_GB", true}, {"en_US", false}, {"en_GB", true}};
+    ResetAllState();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gSettings.SpellingDictionary = c.name;
+        ASSERT_TRUE(DictionaryReady()) << DictionaryProblem()[0];
+        EXPECT_EQ(DictionaryKnows("colour"), c.colour);
+        EXPECT_TRUE(DictionaryKnows("color") || c.colour);
+    }
+}
+
 } // namespace
 } // namespace qm
