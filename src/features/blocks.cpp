@@ -7,6 +7,7 @@
 
 #include "dialogs/dialogs.h"
 #include "display/display.h"
+#include "edit_commands/marked_block.h"
 #include "editing/editor_state.h"
 #include "features/feature_calls.h"
 #include "input/input_events.h"
@@ -15,44 +16,9 @@
 #include "model/program_state.h"
 #include "model/script_list.h"
 #include "model/text_strings.h"
-#include "platform/cp437.h"
 #include "platform/file_store.h"
 
 namespace qm {
-
-// The two ends of the block in script order.
-struct BlockSpan {
-    Element* First;
-    uint16_t FirstPos;
-    Element* Last;
-    uint16_t LastPos;  // the first position after the block
-};
-
-// The moving end is the cursor itself; the anchor is where marking began.
-static BlockSpan CurrentBlockSpan()
-{
-    Element* anchor = BlockAnchor ? BlockAnchor : CurrentElement;
-    bool anchorFirst = false;
-    if (anchor == CurrentElement) {
-        anchorFirst = BlockAnchorPos <= CursorPos;
-    } else {
-        for (Element* e = anchor; e; e = e->Next)
-            if (e == CurrentElement) {
-                anchorFirst = true;
-                break;
-            }
-    }
-    if (anchorFirst)
-        return {anchor, BlockAnchorPos, CurrentElement, CursorPos};
-    return {CurrentElement, CursorPos, anchor, BlockAnchorPos};
-}
-
-static const char* TextOf(const Element* e)
-{
-    if (e == CurrentElement)
-        return EditLine;
-    return e->Text ? e->Text : "";
-}
 
 void ToggleBlockMarking()
 {
@@ -67,39 +33,6 @@ void ToggleBlockMarking()
         BlockAnchorPos = BlockEndPos = BlockLimitPos = CursorPos;
     }
     ScreenStale = 1;
-}
-
-// Appends text[from, to) as UTF-8, without the hidden marker bytes.
-static void AppendPlain(std::string& out, const char* text, uint16_t from, uint16_t to)
-{
-    uint16_t length = LengthOfText(text);
-    if (to > length)
-        to = length;
-    while (to > from && text[to - 1] == ' ')
-        --to;
-    for (uint16_t i = from; i < to; ++i)
-        if (!IsMarkerByte(text[i]))
-            AppendUtf8(out, Cp437ToUnicode[static_cast<unsigned char>(text[i])]);
-}
-
-// The block as plain text: one line per element, blank lines before elements as on the page.
-static std::string BlockAsText()
-{
-    BlockSpan span = CurrentBlockSpan();
-    std::string out;
-    for (Element* e = span.First; e; e = e->Next) {
-        if (!IsPageBreak(e->Format.Type)) {
-            if (e != span.First)
-                out.append(SpacingTens(e->Format), '\n');
-            uint16_t from = e == span.First ? span.FirstPos : 0;
-            uint16_t to = e == span.Last ? span.LastPos : LengthOfText(TextOf(e));
-            AppendPlain(out, TextOf(e), from, to);
-            out += '\n';
-        }
-        if (e == span.Last)
-            break;
-    }
-    return out;
 }
 
 static void ReportWriteFailure(const std::string& path, int error)
@@ -171,7 +104,7 @@ void BlockDelete()
     }
     std::string tail;
     if (span.First != span.Last && !IsPageBreak(span.Last->Format.Type)) {
-        const char* lastText = TextOf(span.Last);
+        const char* lastText = BlockElementText(span.Last);
         uint16_t length = LengthOfText(lastText);
         if (span.LastPos < length)
             tail.assign(lastText + span.LastPos, length - span.LastPos);

@@ -19,19 +19,6 @@ static void SayNotThereYet(std::string_view command)
     ShowNote({line});
 }
 
-// The Edit menu: block and search commands.
-void EditMenu(uint8_t, uint8_t, uint8_t, std::string_view) { SayNotThereYet("The Edit menu"); }
-// The edit commands of F10, F7 and Ctrl-X.
-void EditKey(uint8_t) { SayNotThereYet("This edit command"); }
-
-// Switches a style on or off over a block inside one element.
-void StyleBlock(uint8_t) { SayNotThereYet("A style over a block"); }
-// Switches a style over a block that spans elements.
-void StyleBlockAcross() { SayNotThereYet("A style over a block"); }
-
-// Keeps the style switches paired before one is deleted (a step of deleting, not a command of
-// its own, so silent until built).
-void BeforeStyleCodeDeleted() {}
 // The revision marks of the current element, on every full cycle while marking is on (a step of
 // the cycle, so silent until built).
 void RevisionPass() {}
@@ -42,8 +29,6 @@ void OnCtrlW() { SayNotThereYet("Ctrl+W"); }
 void OnF2(std::string_view, uint8_t) { SayNotThereYet("F2"); }
 // Alt-F2.
 void OnAltF2() { SayNotThereYet("Alt+F2"); }
-// Ctrl-V.
-void OnCtrlV() { SayNotThereYet("Ctrl+V"); }
 
 void ResetFeatureState() { ScenePrefixInserted = 0; }
 

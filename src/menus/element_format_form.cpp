@@ -200,6 +200,13 @@ void EditElementFormats()
         (gSettings.*kind.Default).Type = type;
     }
     FollowFormatChange();
+    // Repagination gives every heading its default blank lines back, so a change made to headings
+    // alone would be lost at the next pause: say so rather than let it vanish.
+    bool headings = IsSceneLike(kind.Kind);
+    bool defaultKept = where == ThisElement || where == EveryElement;
+    if (headings && defaultKept && SpacingTens(edited) != SpacingTens(gSettings.*kind.Default))
+        TellWriter("A heading's blank lines before always come from its default format: choose "
+                   "\"Every one and the default\" to change them.");
 }
 
 } // namespace qm

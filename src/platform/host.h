@@ -2,6 +2,7 @@
 // The platform calls it whenever the program looks for input or waits, and for the time.
 #pragma once
 #include <cstdint>
+#include <string>
 
 namespace qm {
 
@@ -21,6 +22,10 @@ public:
     virtual void SoundOff() = 0;
     // Gives the world back as it was found (the terminal's modes); called once on every way out.
     virtual void Restore() = 0;
+    // Offers UTF-8 text to the system's clipboard where the host has one (a terminal takes it
+    // with OSC 52, if it allows that); a host without one keeps the text it was given last.
+    virtual void OfferToClipboard(const std::string& text) { OfferedText = text; }
+    std::string OfferedText;
 };
 
 // The host in charge; set by main() (or a test) before the program starts.

@@ -52,6 +52,28 @@ static void CatchSignals()
     Catch(SIGPIPE, SIG_IGN);
 }
 
+// OSC 52 with the text in base64: terminals that allow programs to set the clipboard take it,
+// the others ignore the sequence.
+void TerminalHost::OfferToClipboard(const std::string& text)
+{
+    static const char Digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string sequence = "\x1b]52;c;";
+    for (size_t i = 0; i < text.size(); i += 3) {
+        uint32_t n = static_cast<unsigned char>(text[i]) << 16;
+        if (i + 1 < text.size())
+            n |= static_cast<unsigned char>(text[i + 1]) << 8;
+        if (i + 2 < text.size())
+            n |= static_cast<unsigned char>(text[i + 2]);
+        sequence += Digits[(n >> 18) & 63];
+        sequence += Digits[(n >> 12) & 63];
+        sequence += i + 1 < text.size() ? Digits[(n >> 6) & 63] : '=';
+        sequence += i + 2 < text.size() ? Digits[n & 63] : '=';
+    }
+    sequence += "\x07";
+    Write(sequence);
+    OfferedText = text;
+}
+
 void TerminalHost::Write(const std::string& bytes)
 {
     size_t done = 0;

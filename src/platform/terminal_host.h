@@ -23,6 +23,7 @@ public:
     void SoundOn(uint16_t hz) override;
     void SoundOff() override;
     void Restore() override;
+    void OfferToClipboard(const std::string& text) override;
 
 private:
     int in = -1, out = -1;

@@ -21,13 +21,6 @@ TEST(CommandsNotThereYet, SayInOneLineThatTheyAreNotThereYet)
         {"<S-F3>", "Ctrl+W is not there yet."},
         {"<F2>", "F2 is not there yet."},
         {"<A-F2>", "Alt+F2 is not there yet."},
-        {"<C-v>", "Ctrl+V is not there yet."},
-        {"<C-d>", "The Edit menu is not there yet."},
-        {"<Esc><Right><Enter>", "The Edit menu is not there yet."},
-        {"<F10>", "This edit command is not there yet."},
-        {"<F7>", "This edit command is not there yet."},
-        {"<S-Right><S-Right><C-b>", "A style over a block is not there yet."},
-        {"<S-Down><C-u>", "A style over a block is not there yet."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);

@@ -287,5 +287,33 @@ TEST_F(FormatMenuScenario, TheTitlePageIsKeptWithTheScript)
     EXPECT_NE(Screen(reopened).find("Ann Lee / Bo Chen"), std::string::npos) << Screen(reopened);
 }
 
+// The pages give every heading its default blank lines back, so a change of one heading's blank
+// lines would vanish at the next pause: the menu says so, and "every one and the default" holds.
+TEST_F(FormatMenuScenario, AHeadingsBlankLinesFollowItsDefault)
+{
+    struct Case {
+        const char* where;
+        const char* says;  // empty: no word about it
+        uint8_t blanks;    // before the heading of the second scene afterwards
+    } cases[] = {
+        {"t", "A heading's blank lines before always come", 2},
+        {"a", "", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        Scenario s;
+        BuildScript({{Type::Action, "Rain."},
+                     {Type::SceneHeading, "INT. HOUSE - DAY"},
+                     {Type::Action, "John waits."}});
+        s.Play(std::string("<Down><C-m>e<Enter><Tab><Tab>3<Enter>") + c.where);
+        if (*c.says)
+            EXPECT_NE(Screen(s).find(c.says), std::string::npos) << Screen(s);
+        else
+            EXPECT_EQ(Screen(s).find("A heading's blank lines"), std::string::npos) << Screen(s);
+        s.Play("<Esc><C-r>");
+        EXPECT_EQ(SpacingTens(FirstElement->Next->Format), c.blanks);
+    }
+}
+
 } // namespace
 } // namespace qm::test

@@ -134,12 +134,18 @@ TEST(SingleKeyCommands, BlankLinesBeforeStopAtTheirLimitsWithAMessage)
     } cases[] = {
         {"<Down><A-->x<A-->", "no blank line before it to take away"},
         {"<Down><A-=><A-=><A-=><A-=><A-=><A-=><A-=><A-=>x<A-=>", "9 blank lines before it, the most"},
+        // The pages give every heading its default blank lines back, so the key does not
+        // pretend to change one heading's.
+        {"<A-=>", "A heading's blank lines before come"},
+        {"<A-->", "A heading's blank lines before come"},
     };
     for (const Case& c : cases) {
         Scenario s;
         BuildScript({{Type::SceneHeading, "INT. HOUSE - DAY"}, {Type::Action, "John waits."}});
+        uint8_t headingBlanks = SpacingTens(FirstElement->Format);
         s.Play(c.keys);
         EXPECT_NE(Screen(s).find(c.says), std::string::npos) << c.keys << ":\n" << Screen(s);
+        EXPECT_EQ(SpacingTens(FirstElement->Format), headingBlanks) << c.keys;
     }
 }
 
