@@ -19,10 +19,6 @@ static void SayNotThereYet(std::string_view command)
     ShowNote({line});
 }
 
-// The revision marks of the current element, on every full cycle while marking is on (a step of
-// the cycle, so silent until built).
-void RevisionPass() {}
-
 // Ctrl-W.
 void OnCtrlW() { SayNotThereYet("Ctrl+W"); }
 // F2.

@@ -19,7 +19,7 @@ namespace qm {
 namespace {
 
 enum FormatCommand : uint16_t {
-    ElementsCommand = 1, OptionsCommand, LayoutCommand, ColoursCommand, TitleCommand, ScriptCommand, DefaultsCommand
+    ElementsCommand = 1, OptionsCommand, LayoutCommand, ColoursCommand, TitleCommand, RevisionsCommand, ScriptCommand, DefaultsCommand
 };
 
 void FillFormatItems()
@@ -29,9 +29,10 @@ void FillFormatItems()
     MessageLines[3] = "~Page layout...";
     MessageLines[4] = "~Colours...";
     MessageLines[5] = "~Title page...";
-    MessageLines[6] = "Save for this ~script";
-    MessageLines[7] = "Save as my ~defaults";
-    MessageLines[8].Clear();
+    MessageLines[6] = "~Revisions and locking...";
+    MessageLines[7] = "Save for this ~script";
+    MessageLines[8] = "Save as my ~defaults";
+    MessageLines[9].Clear();
 }
 
 void SaveAsMyDefaults()
@@ -77,6 +78,9 @@ void FormatMenu(uint8_t, uint8_t, uint8_t, std::string_view title)
         break;
     case TitleCommand:
         EditTitlePage();
+        break;
+    case RevisionsCommand:
+        RevisionsMenu();
         break;
     case ScriptCommand:
         SaveScriptCommand();

@@ -16,6 +16,10 @@ void EditColours();
 // The title page's fields.
 void EditTitlePage();
 
+// Revision marking and its rounds, clearing the marks, locking and unlocking the scene and page
+// numbers.
+void RevisionsMenu();
+
 // After a change of formats or options: the layout groups, the pages and the window again.
 void FollowFormatChange();
 
