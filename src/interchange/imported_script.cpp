@@ -66,6 +66,24 @@ static unsigned LeadingNumber(const std::string& text)
     return n;
 }
 
+// The headings whose number in the file is not the one the program gives them: plain numbers
+// count on by one from the first, a lettered one takes the number of the heading before it.
+static uint32_t CountRenumbered(const ImportedScript& script, unsigned first)
+{
+    uint32_t differing = 0;
+    unsigned scene = first > 0 ? first - 1 : 0;
+    for (const auto& [index, number] : script.SceneNumbers) {
+        ElementType t = script.Records[index].Format.Type;
+        if (!IsSceneLike(t) || t == Type::Shot)
+            continue;
+        if (t == Type::SceneHeading)
+            ++scene;
+        if (LeadingNumber(number) != (scene > 0 ? scene : 1))
+            ++differing;
+    }
+    return differing;
+}
+
 void SettleSceneNumbers(ImportedScript& script)
 {
     size_t numbered = 0, headings = 0;
@@ -86,6 +104,7 @@ void SettleSceneNumbers(ImportedScript& script)
     script.ScenesLocked = headings > 0 && numbered == headings;
     if (script.ScenesLocked && first >= 1 && first <= 256)
         script.SceneNumberBase = static_cast<uint8_t>(first - 1);
+    script.RenumberedScenes = script.ScenesLocked ? CountRenumbered(script, first) : uint32_t(numbered);
 }
 
 bool InstallImportedScript(const ImportedScript& script, std::string& what)
@@ -123,6 +142,9 @@ std::vector<std::string> ImportNotices(const ImportedScript& s)
     for (const Left& l : left)
         if (l.Count)
             notices.push_back(Counted(l.Count, l.One, l.Many) + " not imported.");
+    if (s.RenumberedScenes)
+        notices.push_back(Counted(s.RenumberedScenes, "scene number of the file was", "scene numbers of the file were") +
+                          " not kept; Quillmark numbers the scenes in order.");
     if (s.Text.Windows1252)
         notices.push_back("The file is not UTF-8; it was read as Windows-1252.");
     if (s.Text.Approximated)

@@ -24,6 +24,7 @@ struct ImportedScript {
     uint32_t OtherParts = 0;   // parts of an FDX file the script has no place for
     ForeignTextCounts Text;
     std::vector<uint32_t> DividedAt;  // lines of the paragraphs divided for their length
+    uint32_t RenumberedScenes = 0;    // headings whose number in the file the program does not keep
     // Each scene heading read: its record and the number the file gives it (empty for none).
     std::vector<std::pair<size_t, std::string>> SceneNumbers;
 };
@@ -42,7 +43,9 @@ ScriptRecord& AddImported(ImportedScript& script, ElementFormat format, std::str
                           uint8_t nameSuffix = 18);
 
 // Settles what the file's scene numbers say: a file that numbers every heading has its scenes
-// locked, numbered on from its first number; a lettered number ("12A") is a Locked Scene.
+// locked, numbered on from its first number; a lettered number ("12A") is a Locked Scene. The
+// numbers the program does not keep (all of them when only some headings are numbered) are
+// counted.
 void SettleSceneNumbers(ImportedScript& script);
 
 // Replaces the open script with the imported one (a new script: the script settings start from

@@ -204,8 +204,14 @@ TEST_F(Fountain, SceneNumbersLockTheScenesAndLetteredOnesAreLockedScenes)
     EXPECT_NE(ExportFountain().find("INT. C - DAY #8A#"), std::string::npos);
 
     ResetAllState();
-    Import("INT. A - DAY #1#\n\nINT. B - DAY\n");
+    ImportedScript s = Import("INT. A - DAY #1#\n\nINT. B - DAY\n");
     EXPECT_FALSE(gSettings.ScenesLocked) << "only some headings numbered";
+    EXPECT_EQ(s.RenumberedScenes, 1u);
+    EXPECT_EQ(ImportNotices(s)[0], "1 scene number of the file was not kept; Quillmark numbers the scenes in order.");
+
+    ResetAllState();
+    s = Import("INT. A - DAY #3#\n\nINT. B - DAY #5#\n\nINT. C - DAY #5A#\n\nINT. D - DAY #5B#\n");
+    EXPECT_EQ(s.RenumberedScenes, 3u) << "B is 4 here, and its locked scenes 4A and 4B";
 }
 
 // What the import leaves out or changes is counted for the message after it.
