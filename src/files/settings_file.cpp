@@ -7,8 +7,10 @@
 #include "dialogs/dialogs.h"
 #include "files/document.h"
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 
+#include "model/page_rules.h"
 #include "model/settings.h"
 #include "platform/cp437.h"
 #include "platform/file_store.h"
@@ -72,6 +74,17 @@ constexpr int64_t MinLinesPerPage = 12;
 constexpr int64_t MinHeapBudget = 1 << 20;
 constexpr int64_t MaxHeapBudget = 1 << 30;
 constexpr int64_t MinUndoMemory = 64 * 1024;
+
+// The page rules: choosing a profile sets the values it governs in the record that holds it.
+void SetPageRules(void* p, int64_t v)
+{
+    auto* s = reinterpret_cast<Settings*>(static_cast<char*>(p) - offsetof(Settings, PageRules));
+    UsePageRules(*s, static_cast<uint8_t>(v));
+}
+SettingRef PageRulesRef(Settings& s)
+{
+    return {Kind::Number, &s.PageRules, PageRules::Classic, 1, nullptr, nullptr, SetPageRules, GetNumberOf<uint8_t>, 0};
+}
 
 struct SettingEntry {
     std::string_view Section;
@@ -179,6 +192,10 @@ const SettingEntry SettingEntries[] = {
     QM_FLAG("display", "centre_on_jump", CentreOnJump, "A jump to a later page shows the element mid-window."),
     QM_FLAG("display", "clock_shown", ClockShown, "The clock stands on the top status line."),
 
+    {"pagination", "page_rules",
+     "The page rules, 0 industry, 1 multi-camera, 2 classic: they set the formats, lines_per_page, "
+     "max_overhang and the split settings; the file's own values of those win.",
+     PageRulesRef},
     QM_RANGE("pagination", "lines_per_page", LinesPerPage, MinLinesPerPage, 255,
               "Lines of a page, the page number line and the blank line under it included."),
     QM_FLAG("pagination", "shorten_pages", ShortenPages, "Every page holds two lines fewer."),
@@ -510,6 +527,15 @@ bool LoadSettingsFile(const char* path, std::vector<std::string>& problems)
     try {
         toml::table root = toml::parse(std::string_view(text), std::string_view(path));
         Settings loaded = gSettings;
+        // The page rules go first: the profile sets values that the file's other keys may change.
+        if (toml::table* pagination = root["pagination"].as_table()) {
+            if (toml::node* rules = pagination->get("page_rules")) {
+                toml::table first;
+                first.insert("pagination", toml::table{{"page_rules", *rules}});
+                ReadTable(path, first, loaded, problems);
+                pagination->erase("page_rules");
+            }
+        }
         ReadTable(path, root, loaded, problems);
         gSettings = loaded;
         return true;

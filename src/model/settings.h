@@ -29,7 +29,7 @@ struct Settings {
     // Names offered in the name list whether or not the script uses them; the first empty one ends it.
     PString<20> StandingNames[15] = {};
     // Columns a long last word may run past the right margin when paginating.
-    uint8_t MaxOverhang = 3;
+    uint8_t MaxOverhang = 0;
     bool SceneInfoRunsOn = false;  // Scene Info numbers run on across New Acts
     char SecondLockLetter = 'N';   // first letter of the second lock level
     uint32_t HeapBudget = 64u * 1024 * 1024;
@@ -38,9 +38,9 @@ struct Settings {
     ElementFormat ActionFormat = {10, 70, 11, 0, Type::Action};
     ElementFormat SceneHeadingFormat = {10, 70, 21, 1, Type::SceneHeading};
     ElementFormat CharacterNameFormat = {30, 67, 11, 1, Type::CharacterName};
-    ElementFormat DialogueFormat = {20, 55, 1, 0, Type::Dialogue};
-    ElementFormat DialogueFollowFormat = {20, 55, 11, 0, Type::Dialogue};
-    ElementFormat ParentheticalFormat = {25, 50, 1, 0, Type::Parenthetical};
+    ElementFormat DialogueFormat = {20, 54, 1, 0, Type::Dialogue};
+    ElementFormat DialogueFollowFormat = {20, 54, 11, 0, Type::Dialogue};
+    ElementFormat ParentheticalFormat = {25, 51, 1, 0, Type::Parenthetical};
     ElementFormat TransitionFormat = {50, 66, 11, 1, Type::Transition};
     ElementFormat SceneInfoFormat = {10, 70, 21, 1, Type::SceneInfo};
     ElementFormat ActInfoFormat = {10, 70, 21, 1, Type::ActInfo};
@@ -125,18 +125,21 @@ struct Settings {
     uint8_t OpeningPageLines = 0;          // lines above the first text line of an opening page
 
     // ---- pagination ----
+    // The profile of page rules the values below were set from (model/page_rules.h): 0 industry,
+    // 1 multi-camera, 2 classic. The defaults here are the industry's.
+    uint8_t PageRules = 0;
     // A page holds LinesPerPage lines; the first two carry the page number ("2." at the top
-    // right, none on page 1) and the blank line under it, leaving 54 lines of script. Automatic
+    // right, none on page 1) and the blank line under it, leaving 55 lines of script. Automatic
     // repagination, the page locks and the opening lines are set with the options above.
-    uint8_t LinesPerPage = 56;
+    uint8_t LinesPerPage = 57;
     bool ShortenPages = false;       // every page holds two lines fewer
     bool NumberFirstPage = false;    // print formatting puts no number on page 1
     PString<3> PageNumberSuffix = "."; // printed after the page number
-    uint8_t ActionSplitMode = 2;     // 0 never, 1 sentence end, 2 sentence end near the bottom else line end, 3 line end
+    uint8_t ActionSplitMode = 1;     // 0 never, 1 sentence end, 2 sentence end near the bottom else line end, 3 line end
     uint8_t ActionMinLines = 2;      // lines of an Action on each side of a split
     bool RelaxSentenceSplit = false; // a sentence-end split may leave fewer than the minimum lines before it
     bool TransitionMayStartPage = false;
-    uint8_t SpeechSplitMode = 2;     // 0 never; otherwise as for Action
+    uint8_t SpeechSplitMode = 1;     // 0 never; otherwise as for Action
     uint8_t SpeechMinLines = 2;      // lines of a Dialogue on each side of a split
     bool SplitTwoLineSpeeches = false;
     // The formats pagination gives: the automatic page break it places, and the blank lines a

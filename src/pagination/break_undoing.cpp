@@ -29,12 +29,15 @@ static bool IsBlank(const char* s)
 }
 
 // A name after the break is pagination's only while it still reads as the name that opens the
-// group before the break: a repeated name that the writer has since changed is the writer's.
+// speech of the group before the break: a repeated name that the writer has since changed is the writer's.
 // One the writer has rubbed out is still pagination's: it goes, and the speech is one again.
 static bool NameStillRepeated(const Element* before, const Element* name, ElementText textOf)
 {
     const LayoutGroup* g = GroupOf(before);
     const Element* opener = g ? g->FirstElement : nullptr;
+    // A heading's group may keep a speech: its name then follows the heading.
+    if (opener && HeapOwns(opener) && IsSceneLike(TypeOf(opener)) && opener->Next && HeapOwns(opener->Next))
+        opener = opener->Next;
     if (!opener || !HeapOwns(opener) || (opener->Text && !HeapOwns(opener->Text)))
         return false;
     const char* a = textOf(*name);

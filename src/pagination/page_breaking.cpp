@@ -9,6 +9,7 @@
 #include "console/screen_services.h"
 #include "editing/memory_guard.h"
 #include "model/format_codes.h"
+#include "model/page_rules.h"
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/text_strings.h"
@@ -147,6 +148,8 @@ void SplitElementAt(uint16_t p)
     f->LineCount = 1;
     ElementCursor = f;
     ElementType t = TypeOf(f);
+    if (t == Type::Action && IndustryPaging())
+        SetSpacingTens(f->Format, 0);  // the rest of a paragraph opens its page without a blank line
     if ((t == Type::Dialogue || t == Type::Parenthetical) && SpacingTens(f->Format) == 1 && SpacingUnits(f->Format) <= 1) {
         SetSpacingTens(f->Format, 0);
         SpacingRemoved = 1;
@@ -258,6 +261,55 @@ static void SplitAnAction(LayoutGroup* g, int16_t room)
     default:
         break;
     }
+    if (!SplitsInside(p, a))
+        return;
+    ElementCursor = a;
+    SplitElementAt(static_cast<uint16_t>(p));
+}
+
+// The line (from 1) of the latest wrap that holds text index p.
+int LineHolding(int p)
+{
+    int k = 1;
+    while (k < WrapLineCount && WrapBreakAt(static_cast<uint16_t>(k)) <= p)
+        ++k;
+    return k;
+}
+
+// The latest sentence end of the latest wrap at which the text may be split with `room` lines
+// left: the part before it (wrapped on its own, it keeps its lines) takes at least `before` lines
+// and fits, and the lines of the whole after it, with `later` lines following, are at least
+// `after`. -1 when there is none.
+int SentenceSplitPoint(int room, int before, int after, int later)
+{
+    int n = WrapLineCount, p = -1;
+    for (int k = 1; k <= SentenceCount; ++k) {
+        int first = LineHolding(SentenceEnds[k]);
+        if (first <= room && first >= before && n - first + later >= after)
+            p = SentenceEnds[k];
+    }
+    return p;
+}
+
+// The industry's split of an Action (or of the Action a heading keeps): only at a sentence end,
+// with at least the minimum of lines on each side; otherwise it moves whole.
+static void SplitAnActionAtSentence(LayoutGroup* g, int16_t room)
+{
+    Element* a = g->FirstElement;
+    if (IsSceneLike(TypeOf(a))) {
+        Element* h = a;
+        a = h->Next;
+        if (!a || a->Group != g || TypeOf(a) != Type::Action)
+            return;
+        room = static_cast<int16_t>(room - h->LineCount - BlankLinesBefore(a));
+    } else if (TypeOf(a) != Type::Action) {
+        return;
+    }
+    if (room < 1)
+        return;
+    WrapForPagination(*a);
+    int min = gSettings.ActionMinLines;
+    int p = SentenceSplitPoint(room, min, min, 0);
     if (!SplitsInside(p, a))
         return;
     ElementCursor = a;
@@ -398,15 +450,25 @@ static PageStep PlaceTheBreak()
 
 // ---- filling a page ----
 
+
 // The room left for group g on the page, in lines.
 static int16_t RoomFor(const LayoutGroup* g)
 {
     return static_cast<int16_t>(PageLines - (BlankLinesBefore(g->FirstElement) + Used));
 }
 
+// A heading group that keeps a speech.
+static bool StartsWithSpeech(const LayoutGroup* g)
+{
+    const Element* h = g->FirstElement;
+    return IsSceneLike(TypeOf(h)) && h->Next && h->Next->Group == g && TypeOf(h->Next) == Type::CharacterName;
+}
+
 static bool MaySplit(const LayoutGroup* g)
 {
     ElementType t = TypeOf(g->FirstElement);
+    if (StartsWithSpeech(g) && IndustryPaging())
+        return gSettings.SpeechSplitMode != 0;
     if (t == Type::CharacterName)
         return gSettings.SpeechSplitMode != 0;
     return (t == Type::Action || IsSceneLike(t)) && gSettings.ActionSplitMode != 0;
@@ -444,7 +506,14 @@ static PageStep BreakBefore(LayoutGroup* g)
         g = KeepTransitionWithGroupBefore(g);
     }
     int16_t room = RoomFor(g);
-    if (room > 0 && MaySplit(g)) {
+    if (transition && IndustryPaging()) {
+        // What a transition follows goes on to the next page with it, whole.
+    } else if (room > 0 && MaySplit(g) && IndustryPaging()) {
+        if (TypeOf(g->FirstElement) == Type::CharacterName || StartsWithSpeech(g))
+            DivideSpeechAtSentence(room);
+        else
+            SplitAnActionAtSentence(g, room);
+    } else if (room > 0 && MaySplit(g)) {
         Element* first = g->FirstElement;
         if (TypeOf(first) == Type::CharacterName) {
             if (DialogueDoubleSpaced && --room < 0)

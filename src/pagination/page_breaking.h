@@ -29,6 +29,11 @@ void SplitElementAt(uint16_t p);
 // Spaces that the split at automatic break `brk` took out between the two parts, or NoSplitRecord.
 constexpr uint8_t NoSplitRecord = 0xFF;
 uint8_t SpacesRemovedAt(const Element* brk);
+// The line (from 1) of the latest WrapForPagination that holds text index p.
+int LineHolding(int p);
+// The latest sentence end of the latest wrap where a split leaves at least `before` lines that
+// fit in `room`, and at least `after` lines of the whole after it, `later` lines following.
+int SentenceSplitPoint(int room, int before, int after, int later);
 // The box shown when a group cannot be placed on any page.
 void ShowSingleSpeechWarning();
 

@@ -5,6 +5,7 @@
 
 #include "editing/memory_guard.h"
 #include "model/format_codes.h"
+#include "model/page_rules.h"
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/text_strings.h"
@@ -54,6 +55,8 @@ void RepeatSpeakerName(bool afterTextSplit)
     r->Next = x;
     x->Prev = r;
     r->Format = gSettings.CharacterNameFormat;
+    if (IndustryPaging())
+        SetSpacingTens(r->Format, 0);  // the continued speech opens its page without a blank line
     r->Text = AllocStr(ContinuedName);
     r->LineCount = 1;
     // The repeated name always carries the MORE mark and keeps the name's extension.
@@ -222,6 +225,75 @@ void DivideSpeech(int16_t room)
     default:
         break;
     }
+}
+
+// Wrapped lines of e that `lines` lines of the page hold.
+static int WrappedLinesIn(const Element& e, int lines)
+{
+    int spacing = SpacingUnits(e.Format);
+    return spacing <= 1 ? lines : (lines + 1) / spacing;
+}
+
+void DivideSpeechAtSentence(int16_t room)
+{
+    LayoutGroup* g = GroupCursor;
+    Element* name = g->FirstElement;
+    int used = 0;  // lines of the group above the speech's name, the name included
+    if (IsSceneLike(TypeOf(name))) {
+        used = name->LineCount;
+        name = name->Next;
+        if (!name || name->Group != g || TypeOf(name) != Type::CharacterName)
+            return;
+        used += BlankLinesBefore(name);
+    }
+    used += name->LineCount;
+    if (!g->Next || !name->Next || name->Next->Group != g)
+        return;  // a speech that ends the script, or a name alone, is never divided
+    const int top = used, min = gSettings.SpeechMinLines;
+    int total = 0;
+    for (Element* x = name->Next; x && x->Group == g; x = x->Next)
+        total += BlankLinesBefore(x) + x->LineCount;
+
+    // The latest division that fits wins: inside a Dialogue at a sentence end, or before the
+    // element after a Dialogue; never right after a Parenthetical, and at least `min` lines of
+    // the speech on this page and of the divided element (with all after it) on the next.
+    Element* divideBefore = nullptr;
+    Element* splitIn = nullptr;
+    int splitAt = -1;
+    int later = total;
+    for (Element* x = name->Next; x && x->Group == g; x = x->Next) {
+        int blank = BlankLinesBefore(x);
+        later -= blank + x->LineCount;
+        int above = used + blank;  // lines of the page the group takes before x
+        if (TypeOf(x) == Type::Dialogue && above < room) {
+            WrapForPagination(*x);
+            int spoken = WrappedLinesIn(*x, above - top);
+            int p = SentenceSplitPoint(WrappedLinesIn(*x, room - above), min - spoken, min, WrappedLinesIn(*x, later));
+            if (p >= 0 && SplitsInside(p, x)) {
+                splitIn = x;
+                splitAt = p;
+                divideBefore = nullptr;
+            }
+            Element* next = x->Next;
+            if (next && next->Group == g && above + x->LineCount <= room && above + x->LineCount - top >= min) {
+                divideBefore = next;
+                splitIn = nullptr;
+            }
+        }
+        used = above + x->LineCount;
+        if (used > room)
+            break;
+    }
+    if (!splitIn && !divideBefore)
+        return;
+    ElementCursor = name;
+    DisposeStr(ContinuedName);
+    ContinuedName = AllocStr(name->Text);
+    ContinuedNameCode = name->NameSuffix;
+    if (splitIn)
+        SplitAt(splitIn, splitAt);
+    else
+        DivideBefore(divideBefore);
 }
 
 } // namespace qm

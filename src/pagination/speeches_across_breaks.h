@@ -14,6 +14,9 @@ extern uint8_t SplitSpaces;         // spaces the text split before that break t
 // GroupCursor = the speech group that does not fit; room = lines still free for it. Leaves
 // GroupCursor on the group that must open the next page.
 void DivideSpeech(int16_t room);
+// The industry's division: the speech (or the speech a heading keeps) is divided at the latest
+// sentence end or element boundary after a Dialogue that fits, or moves whole.
+void DivideSpeechAtSentence(int16_t room);
 void RepeatSpeakerName(bool afterTextSplit);
 
 } // namespace qm

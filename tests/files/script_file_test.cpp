@@ -3,6 +3,7 @@
 
 #include <random>
 
+#include "model/page_rules.h"
 #include "files/document.h"
 #include "files/script_file.h"
 #include "support/script_builder.h"
@@ -378,6 +379,7 @@ TEST_F(ScriptFile, ANewScriptStartsFromTheWritersDefaultsNotFromTheLastScript)
 // the writer's: the file holds only those, and opening another script goes back to the writer's.
 TEST_F(ScriptFile, TheScriptsOwnDefaultFormatsAreKeptWhereTheyDifferFromTheWriters)
 {
+    UsePageRules(gSettings, PageRules::Classic);
     KeepScriptSettingsAsDefaults();
     test::BuildScript({{Type::Action, "Rain."}});
     EXPECT_EQ(WriteScriptText().find("format-"), std::string::npos) << "the writer's formats are not written";

@@ -71,7 +71,9 @@ TEST_F(SettingsFile, EverySettingIsReadAndPrinted)
         {"pagination", "number_first_page", "true", [](const Settings& s) { return s.NumberFirstPage; }},
         {"pagination", "page_number_suffix", "\")\"", [](const Settings& s) { return s.PageNumberSuffix == ")"; }},
         {"pagination", "action_split_mode", "3", [](const Settings& s) { return s.ActionSplitMode == 3; }},
-        {"pagination", "speech_split_mode", "1", [](const Settings& s) { return s.SpeechSplitMode == 1; }},
+        {"pagination", "speech_split_mode", "3", [](const Settings& s) { return s.SpeechSplitMode == 3; }},
+        {"pagination", "page_rules", "2",
+         [](const Settings& s) { return s.PageRules == 2 && s.LinesPerPage == 56 && s.DialogueFormat.RightMargin == 55; }},
         {"pagination", "speech_min_lines", "3", [](const Settings& s) { return s.SpeechMinLines == 3; }},
         {"pagination", "relax_sentence_split", "true", [](const Settings& s) { return s.RelaxSentenceSplit; }},
         {"pagination", "opening_page_lines", "4", [](const Settings& s) { return s.OpeningPageLines == 4; }},
@@ -95,6 +97,22 @@ TEST_F(SettingsFile, EverySettingIsReadAndPrinted)
         size_t key = printed.find(std::string("\n") + c.key + " = ", section);
         EXPECT_NE(key, std::string::npos) << c.key << " is printed in [" << c.section << "]";
     }
+}
+
+// The page rules set the values they govern first; the file's own keys for those values win,
+// wherever they stand in the file.
+TEST_F(SettingsFile, ThePageRulesComeFirstAndTheFilesOwnValuesWin)
+{
+    ResetAllState();
+    std::vector<std::string> problems;
+    LoadSettingsFile(Write("[formats]\ndialogue = [20, 50, 1, 0]\n[pagination]\nmax_overhang = 2\npage_rules = 2\n").c_str(),
+                     problems);
+    EXPECT_TRUE(problems.empty()) << problems[0];
+    EXPECT_EQ(gSettings.PageRules, 2);
+    EXPECT_EQ(gSettings.LinesPerPage, 56) << "the classic page";
+    EXPECT_EQ(gSettings.ParentheticalFormat.RightMargin, 50) << "the classic parenthetical";
+    EXPECT_EQ(gSettings.DialogueFormat.RightMargin, 50) << "the file's own dialogue";
+    EXPECT_EQ(gSettings.MaxOverhang, 2) << "the file's own overhang";
 }
 
 TEST_F(SettingsFile, ProblemsAreReportedByLineAndTheDefaultsStand)
@@ -177,7 +195,7 @@ TEST_F(SettingsFile, TheManualListsEverySettingAsTheProgramHasIt)
     // Spot checks that the list is made from the values in force, not from the comments.
     EXPECT_NE(wanted.find("| `plain_parens_in_dialogue` | `true` | true or false |"), std::string::npos);
     EXPECT_NE(wanted.find("| `idle_interval` | `600` | a whole number from 0 to 65535 |"), std::string::npos);
-    EXPECT_NE(wanted.find("| `lines_per_page` | `56` | a whole number from 12 to 255 |"), std::string::npos);
+    EXPECT_NE(wanted.find("| `lines_per_page` | `57` | a whole number from 12 to 255 |"), std::string::npos);
 }
 
 // Where the manual names a setting it uses the file's own name for it, `section.key`, and never

@@ -1,6 +1,7 @@
 // Small scripts for the pagination tests: narrow formats so that texts of a known number of page
 // lines are easy to write, short pages, and a compact description of the paginated script.
 #pragma once
+#include "model/page_rules.h"
 #include <gtest/gtest.h>
 
 #include <set>
@@ -51,6 +52,7 @@ public:
     {
         ResetAllState();
         Settings& s = gSettings;
+        UsePageRules(s, PageRules::Classic);  // these cases show the classic rules and their modes
         s.ActionFormat = {10, 29, 11, 0, Type::Action};
         s.DialogueFormat = {20, 39, 1, 0, Type::Dialogue};
         s.DialogueFollowFormat = {20, 39, 11, 0, Type::Dialogue};

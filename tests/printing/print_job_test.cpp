@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/page_rules.h"
 #include "files/script_file.h"
 #include "model/script_list.h"
 #include "model/settings.h"
@@ -34,6 +35,7 @@ protected:
     void SetUp() override
     {
         ResetAllState();
+        UsePageRules(gSettings, PageRules::Classic);  // the pages these cases count
         SelectTextMode(ColourTextMode);
         bench::GenerateScript(12);
     }

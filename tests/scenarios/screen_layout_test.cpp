@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "model/page_rules.h"
 #include "display/display.h"
 #include "model/settings.h"
 #include "support/scenario.h"
@@ -15,6 +16,7 @@ std::string AtColumn(int column, const std::string& text) { return std::string(c
 TEST(ScreenLayout, TypedSceneIsLaidOutByItsFormats)
 {
     Scenario s;
+    UsePageRules(gSettings, PageRules::Classic);  // its last word may overhang the margin
     s.Play("INT. HOUSE - DAY<Enter>John waits by the window, watching the rain run down the glass in long "
            "slow streaks.<Tab>john<Enter>Hello. I have been waiting for you all night.");
     const Settings& g = gSettings;
