@@ -76,6 +76,18 @@ TEST(LockedNumbers, ANewSceneIsLetteredOnTheScreenAndInPrintUntilUnlocked)
     }
 }
 
+// Locked a second time, a new scene takes the second lock letter and its count.
+TEST(LockedNumbers, ASceneAddedAfterTheSecondLockTakesTheSecondLockLetter)
+{
+    Scenario s;
+    BuildScript({{Type::SceneHeading, "INT. HOUSE - DAY"}, {Type::Action, "Rain."}});
+    gSettings.SceneNumbersLeft = true;
+    PlayAndStay(s, "<C-m>rs<C-m>rs<Down><End><Enter>ext. road - day<Enter>Wind.");
+    EXPECT_TRUE(gSettings.ScenesLockedTwice);
+    std::string screen = s.Screen();
+    EXPECT_NE(screen.find("1N1   EXT. ROAD - DAY"), std::string::npos) << screen;
+}
+
 TEST(LockedNumbers, UnlockingAsksFirst)
 {
     Scenario s;
