@@ -18,7 +18,7 @@ static bool SameSpeaker(const Element& earlier)
     if (!earlier.Text)
         return false;
     uint16_t n = LengthOfText(earlier.Text);
-    return LengthWithoutTrailingBlanks(EditLine) == n && TextCompareMaxNoCase(EditLine, earlier.Text, n) == 0;
+    return TrimmedLength(EditLine) == n && TextCompareMaxNoCase(EditLine, earlier.Text, n) == 0;
 }
 
 // Two codes are in the same extension group when they lie in the same run of three.

@@ -24,14 +24,6 @@ namespace qm {
 
 static bool IsBreakChar(char c) { return c == ' ' || c == '-' || c == '~'; }
 
-uint16_t LengthWithoutTrailingBlanks(const char* s)
-{
-    uint16_t n = LengthOfText(s);
-    while (n > 0 && s[n - 1] == ' ')
-        --n;
-    return n;
-}
-
 static uint8_t Width(const ElementFormat& f) { return static_cast<uint8_t>(f.RightMargin - f.LeftMargin + 1); }
 
 static uint8_t ClampMargin(int column) { return static_cast<uint8_t>(column < 0 ? 0 : column > 255 ? 255 : column); }
@@ -294,7 +286,7 @@ static void DrawElementShown(bool draw)
         NumberScenesAndActs();
     if (GroupsStale)
         RebuildGroups();
-    TextLength = LengthWithoutTrailingBlanks(EditLine);
+    TextLength = TrimmedLength(EditLine);
     SetStyleFlags();
     if (draw)
         SetPageLine(e);

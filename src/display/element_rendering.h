@@ -28,8 +28,6 @@ const char* NumberWord(uint16_t n);
 // Columns the word for n adds to a decorated line, with its separating blank; 0 without a word.
 uint8_t NumberWordLength(uint16_t n);
 
-// The length of a text without its trailing blanks (what TextLength holds for EditLine).
-uint16_t LengthWithoutTrailingBlanks(const char* s);
 // The type of the element that opens a group (an Action for a missing group or element).
 ElementType FirstTypeOf(const LayoutGroup* g);
 // The window row is one on which element lines are drawn.

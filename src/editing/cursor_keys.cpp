@@ -25,14 +25,6 @@ static bool InContinuationParenthetical()
            !gSettings.ContinuedAfterName;
 }
 
-static uint16_t TrimmedLength()
-{
-    uint16_t n = LengthOfText(EditLine);
-    while (n > 0 && EditLine[n - 1] == ' ')
-        --n;
-    return n;
-}
-
 // A blank at the cursor, which stands on the terminator; the buffer's last byte stays free.
 static bool AppendBlankAtCursor()
 {
@@ -112,7 +104,7 @@ void WordLeftKey()
 void UpKey()
 {
     CursorUp();
-    if (CursorPos == 1 && EditLine[0] == ' ' && TrimmedLength() == 0)
+    if (CursorPos == 1 && EditLine[0] == ' ' && TrimmedLength(EditLine) == 0)
         CursorPos = 0;
 }
 
@@ -169,7 +161,7 @@ void DownKey()
     }
     if (IsMarkerByte(EditLine[CursorPos]))
         CursorRight();
-    if (TrimmedLength() == 0)
+    if (TrimmedLength(EditLine) == 0)
         CursorPos = 0;
     KeepElementTopInWindow();
 }
@@ -178,7 +170,7 @@ void HomeKey() { CursorPos = CursorLineStart(); }
 
 void EndKey()
 {
-    uint16_t textLength = TrimmedLength();
+    uint16_t textLength = TrimmedLength(EditLine);
     if (textLength == 0)
         return;
     uint16_t length = LengthOfText(EditLine);

@@ -38,14 +38,6 @@ static bool IsContinuationParenthetical(const Element* e)
     return e->Format.Type == Type::Parenthetical && SuffixMark(e->NameSuffix) == 1;
 }
 
-static uint16_t TrimmedLength(const char* s)
-{
-    uint16_t n = LengthOfText(s);
-    while (n > 0 && s[n - 1] == ' ')
-        --n;
-    return n;
-}
-
 static void DeleteStyleAwareChar()
 {
     if (IsStyleSwitch(EditLine[CursorPos]))

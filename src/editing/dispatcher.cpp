@@ -68,14 +68,6 @@ void ShowCursorAtRememberedPlace()
 
 bool CurrentIsName() { return CurrentElement->Format.Type == Type::CharacterName; }
 
-uint16_t TrimmedEditLineLength()
-{
-    uint16_t n = LengthOfText(EditLine);
-    while (n > 0 && EditLine[n - 1] == ' ')
-        --n;
-    return n;
-}
-
 // ---- the cycle ----
 
 // The short cycle that the cursor keys come back to: only the cursor and the status lines. The
@@ -113,7 +105,7 @@ bool FullCycle()
     PointerOnTopRow = false;
     SetMouseRange();
     ScreenOutput = true;
-    TextLength = TrimmedEditLineLength();
+    TextLength = TrimmedLength(EditLine);
     PlainText = PlainTextOf();
     ReadClockTime();
     if (ControlCode == NewEditingCycle)
@@ -216,7 +208,7 @@ After OnEditPickKey()
 
 bool ScriptIsOneEmptyElement()
 {
-    return !CurrentElement->Prev && !CurrentElement->Next && TrimmedEditLineLength() == 0;
+    return !CurrentElement->Prev && !CurrentElement->Next && TrimmedLength(EditLine) == 0;
 }
 
 After OnCloseKey()
@@ -230,7 +222,7 @@ After OnCloseKey()
 
 After OnTitleKey()
 {
-    if (TrimmedEditLineLength() == 0 && CurrentElement->Format.Type == Type::Action)
+    if (TrimmedLength(EditLine) == 0 && CurrentElement->Format.Type == Type::Action)
         CurrentElement->Format.Type = Type::Title;
     return After::FullCycle;
 }

@@ -52,14 +52,6 @@ static bool InsertedAfter()
     return false;
 }
 
-static uint16_t TrimmedLength(const char* s)
-{
-    uint16_t n = LengthOfText(s);
-    while (n > 0 && s[n - 1] == ' ')
-        --n;
-    return n;
-}
-
 static bool OpensGroup(const Element* e) { return e->Group && e->Group->FirstElement == e; }
 
 static bool IsDialogueOrParenthetical(const Element* e)

@@ -28,14 +28,6 @@ ElementType CurrentType() { return CurrentElement->Format.Type; }
 
 bool NextIs(ElementType t) { return CurrentElement->Next && CurrentElement->Next->Format.Type == t; }
 
-uint16_t TrimmedLengthOf(const char* s)
-{
-    uint16_t n = LengthOfText(s);
-    while (n > 0 && s[n - 1] == ' ')
-        --n;
-    return n;
-}
-
 void CursorToTextEnd() { CursorPos = LengthOfText(EditLine); }
 
 void NewAction()
@@ -123,7 +115,7 @@ void CompleteSuggestedName()
     ClearEditLine();
     TextCopyMax(EditLine, SuggestedName->Text, EditLineSize - 1);
     CursorPos = LengthOfText(EditLine);
-    TextLength = TrimmedLengthOf(EditLine);
+    TextLength = TrimmedLength(EditLine);
 }
 
 void EnterOnCharacterName()
@@ -192,12 +184,12 @@ void TrimHeading()
     }
     if (CursorPos == 0 && EditLine[0] == ' ')
         DeleteChar();
-    TextLength = TrimmedLengthOf(EditLine);
+    TextLength = TrimmedLength(EditLine);
 }
 
 void BareHeadingDone()
 {
-    TextLength = TrimmedLengthOf(EditLine);
+    TextLength = TrimmedLength(EditLine);
     if (TextLength == 0) {
         ClearEditLine();
         CursorPos = 0;
@@ -386,7 +378,7 @@ void CtrlTKey()
         return;
     }
     OnCtrlT();
-    if (gSettings.SmartFlow && TrimmedLengthOf(EditLine) >= 2 && CurrentType() == Type::Transition)
+    if (gSettings.SmartFlow && TrimmedLength(EditLine) >= 2 && CurrentType() == Type::Transition)
         MakeSceneHeading();
 }
 
@@ -414,7 +406,7 @@ void NamesList()
         for (int i = 0; i < name.Len; ++i)
             InsertChar(name[i]);
     }
-    TextLength = TrimmedLengthOf(EditLine);
+    TextLength = TrimmedLength(EditLine);
     if (CurrentType() == Type::CharacterName)
         EnterKey();
 }

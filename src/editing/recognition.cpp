@@ -32,18 +32,10 @@ bool IsContdName(const Element* e)
 
 bool CarriesContd(const Element* e) { return SuffixMark(e->NameSuffix) == 1; }
 
-uint16_t TrimmedLengthOf(const char* s)
-{
-    uint16_t n = LengthOfText(s);
-    while (n > 0 && s[n - 1] == ' ')
-        --n;
-    return n;
-}
-
 // TextLength and PlainText after this routine changed the text or the element.
 void RemeasureText()
 {
-    TextLength = TrimmedLengthOf(EditLine);
+    TextLength = TrimmedLength(EditLine);
     PlainText = PlainTextOf();
 }
 
@@ -421,7 +413,7 @@ bool IsTransitionText()
     PlainText = PlainTextOf();
     if (CurrentType() == Type::Transition || TextLength < 4 || TextLength > 30 || PlainText.Empty())
         return false;
-    uint16_t n = TrimmedLengthOf(EditLine);
+    uint16_t n = TrimmedLength(EditLine);
     if (n >= 4 && EditLine[n - 4] == ' ' && UpperChar(EditLine[n - 3]) == 'T' && UpperChar(EditLine[n - 2]) == 'O' &&
         EditLine[n - 1] == ':')
         return true;

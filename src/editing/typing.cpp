@@ -118,14 +118,6 @@ void OpenInlineParenthetical()
     --CursorPos;
 }
 
-uint16_t TrimmedLengthOf(const char* s)
-{
-    uint16_t n = LengthOfText(s);
-    while (n > 0 && s[n - 1] == ' ')
-        --n;
-    return n;
-}
-
 bool OnlyBlanksFrom(uint16_t pos)
 {
     while (EditLine[pos] == ' ')
@@ -181,7 +173,7 @@ void EchoPickSearch()
         InsertChar(PickSearch[i]);
     CursorPos = PickSearch.Len;
     EditLine[CursorPos] = '\0';
-    TextLength = TrimmedLengthOf(EditLine);
+    TextLength = TrimmedLength(EditLine);
 }
 
 } // namespace
@@ -190,7 +182,7 @@ void StartParenthetical()
 {
     // An empty speech (or one holding only the revision mark or the blank of a new element)
     // becomes the Parenthetical with nothing in it.
-    if (TrimmedLengthOf(EditLine) == 0 || (TextLength == 1 && EditLine[0] == '*')) {
+    if (TrimmedLength(EditLine) == 0 || (TextLength == 1 && EditLine[0] == '*')) {
         ClearEditLine();
         TextLength = 0;
         CursorPos = 0;

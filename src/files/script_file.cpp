@@ -285,14 +285,6 @@ bool operator==(const ScriptRecord& a, const ScriptRecord& b)
            f.StyleCode == g.StyleCode && f.Type == g.Type && a.NameSuffix == b.NameSuffix && a.DualDialogue == b.DualDialogue && a.Text == b.Text;
 }
 
-static uint16_t TrimmedLength(const char* s)
-{
-    uint16_t n = LengthOfText(s);
-    while (n > 0 && s[n - 1] == ' ')
-        --n;
-    return n;
-}
-
 // The text the current element would have once committed, read from the edit buffer without
 // committing it: trailing blanks gone, " " when empty, a page break " ", a name in capitals,
 // the continuation parenthetical without the closer the edit buffer shows.

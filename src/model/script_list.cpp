@@ -48,14 +48,6 @@ void RuleLineOf(ElementType type, char* dest)
 
 void ClearEditLine() { std::memset(EditLine, 0, EditLineSize - 1); }
 
-static uint16_t TrimmedLength(const char* s)
-{
-    uint16_t n = LengthOfText(s);
-    while (n > 0 && s[n - 1] == ' ')
-        --n;
-    return n;
-}
-
 static bool IsContdParenthetical(const Element* e)
 {
     return e->Format.Type == Type::Parenthetical && SuffixMark(e->NameSuffix) == 1;

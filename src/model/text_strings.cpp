@@ -22,6 +22,14 @@ uint16_t LengthOfText(const char* s)
     return n;
 }
 
+uint16_t TrimmedLength(const char* s)
+{
+    uint16_t n = LengthOfText(s);
+    while (n > 0 && s[n - 1] == ' ')
+        --n;
+    return n;
+}
+
 char* TextEnd(char* s) { return s + LengthOfText(s); }
 
 char* TextCopy(char* dest, const char* src)

@@ -11,6 +11,8 @@ namespace qm {
 extern uint8_t TraceCode;
 
 uint16_t LengthOfText(const char* s);
+// The length of s without its trailing blanks.
+uint16_t TrimmedLength(const char* s);
 char* TextEnd(char* s);
 char* TextCopy(char* dest, const char* src);
 char* TextCopyMax(char* dest, const char* src, uint16_t n);

@@ -203,7 +203,7 @@ void Replace(const std::string& replacement, uint16_t& next)
     CursorPos = next;
     AfterTextChange(0);
     next = static_cast<uint16_t>(next + LengthOfText(EditLine) - after);
-    TextLength = LengthWithoutTrailingBlanks(EditLine);
+    TextLength = TrimmedLength(EditLine);
     PagesStale = 1;
     TypedSinceRepaginate = true;
     ++Check.Changed;

@@ -75,8 +75,9 @@ protected:
     {
         LayoutGroup* last = nullptr;
         uint16_t number = 0;
-        for (size_t i = 0; i < paras.size(); ++i) {
-            if (i == 0 || paras[i].newGroup) {
+        size_t i = 0;
+        for (const Paragraph& para : paras) {
+            if (i == 0 || para.newGroup) {
                 auto* g = static_cast<LayoutGroup*>(HeapAlloc(sizeof(LayoutGroup)));
                 std::memset(g, 0, sizeof *g);
                 g->Number = static_cast<uint16_t>(500 + ++number);
@@ -92,6 +93,7 @@ protected:
             last->ElementCount++;
             last->LineTotal = static_cast<uint16_t>(last->LineTotal + elements[i]->LineCount +
                                                     (last->FirstElement == elements[i] ? 0 : SpacingTens(elements[i]->Format)));
+            ++i;
         }
         LastGroup = last;
         GroupsStale = 0;
