@@ -8,7 +8,14 @@
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 quillmark=${1:-$root/build/quillmark}
-shared=${QM_SHARED:-$root/../shared}
+# The reference data beside the repository (QM_SHARED names another place).
+shared=${QM_SHARED:-}
+if [ -z "$shared" ]; then
+    for candidate in "$root/../shared" "$root/../../shared"; do
+        [ -d "$candidate/fd-reference" ] && shared=$candidate && break
+    done
+    shared=${shared:-$root/../shared}
+fi
 reference=$shared/fd-reference
 tools=$shared/tools
 if [ ! -d "$reference" ] || [ ! -f "$tools/fd_parity.py" ] || [ ! -f "$tools/fd_compare.py" ]; then

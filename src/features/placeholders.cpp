@@ -19,9 +19,6 @@ static void SayNotThereYet(std::string_view command)
     ShowNote({line});
 }
 
-// The Print menu.
-void PrintMenu(uint8_t, uint8_t, uint8_t, std::string_view) { SayNotThereYet("The Print menu"); }
-
 // Ctrl-W.
 void OnCtrlW() { SayNotThereYet("Ctrl+W"); }
 

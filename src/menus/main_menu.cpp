@@ -78,6 +78,10 @@ void MainMenu()
     ScreenStale = 1;
 }
 
-void ResetMenuState() { CurrentMenuPlace = MenuPlace::File; }
+void ResetMenuState()
+{
+    CurrentMenuPlace = MenuPlace::File;
+    ResetPrintMenu();
+}
 
 } // namespace qm

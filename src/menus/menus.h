@@ -25,5 +25,7 @@ void NewScriptCommand();
 void SaveScriptCommand();
 
 void ResetMenuState();
+// The Print menu's choices of where to print and whether with the title page, back to the settings'.
+void ResetPrintMenu();
 
 } // namespace qm

@@ -113,4 +113,12 @@ void NumberScenesAndActs()
     StructureChanged = 0;
 }
 
+std::string GroupNumberText(const LayoutGroup& g)
+{
+    std::string text = std::to_string(GroupNumber(g));
+    if (GroupLetter(g) != ' ')
+        text += GroupLetter(g);
+    return text;
+}
+
 } // namespace qm

@@ -12,6 +12,7 @@
 #include "model/settings.h"
 #include "model/text_strings.h"
 #include "pagination/layout_groups.h"
+#include "pagination/numbering.h"
 #include "pagination/repagination.h"
 #include "platform/text_console.h"
 #include "platform/video.h"
@@ -94,15 +95,6 @@ static bool IsSceneHeading(const Element* e)
 
 static bool OpensItsGroup(const Element& e) { return e.Group && e.Group->FirstElement == &e; }
 
-// A page or scene number with its letter, as the status line shows it.
-static std::string NumberOf(const LayoutGroup& g)
-{
-    std::string text = std::to_string(GroupNumber(g));
-    if (GroupLetter(g) != ' ')
-        text += GroupLetter(g);
-    return text;
-}
-
 static PageScene SceneOf(const Element& heading, int line)
 {
     std::string text;
@@ -110,7 +102,7 @@ static PageScene SceneOf(const Element& heading, int line)
     for (char c : plain.View())
         if (c != '~')
             text += c;
-    return {OpensItsGroup(heading) ? NumberOf(*heading.Group) : std::string(), text, line};
+    return {OpensItsGroup(heading) ? GroupNumberText(*heading.Group) : std::string(), text, line};
 }
 
 // The first element after a page break that is not one.
@@ -162,10 +154,13 @@ int FormatScriptPages(const PageTaker& take)
         const Element* next = TextAfter(e);
         AddPageFurniture(page, {count == 0, continued, inScene && next && !IsSceneHeading(next)});
         ++count;
+        // The writer's screen is back while the page is taken, so that a progress note can be
+        // drawn on it; the next page's drawing clears the rows it uses.
+        std::memcpy(VideoMemory, view.Screen, sizeof view.Screen);
         if (!take(page) || !e)
             break;
         opening = e->Format.Type == Type::ForcedPageBreak;
-        number = e->Group ? NumberOf(*e->Group) : std::to_string(PageNumberBase + count);
+        number = e->Group ? GroupNumberText(*e->Group) : std::to_string(PageNumberBase + count);
         e = e->Next;
     }
     GiveViewBack(view);

@@ -127,23 +127,27 @@ PrintOutcome PrintScript(const PrintRequest& r)
     for (const Element* e = FirstElement; e; e = e->Next)
         total += IsPageBreak(e->Format.Type);
     int done = 0;
+    bool cancelled = false;
+    auto progress = [&] { return cancelled = r.Progress && !r.Progress(++done, total); };
     if (titlePage) {
         out->AddPage(LayOutTitlePage(gTitlePage));
         ++outcome.Pages;
-        if (r.Progress)
-            r.Progress(++done, total);
+        progress();
     }
-    FormatScriptPages([&](PrintedPage& page) {
-        bool wanted = (spans.empty() || PageListHolds(spans, page.Number)) &&
-                      (r.Scenes.empty() || PageHoldsAny(page, sceneElements));
-        if (wanted) {
-            out->AddPage(page);
-            ++outcome.Pages;
-        }
-        if (r.Progress)
-            r.Progress(++done, total);
-        return true;
-    });
+    if (!cancelled)
+        FormatScriptPages([&](PrintedPage& page) {
+            bool wanted = (spans.empty() || PageListHolds(spans, page.Number)) &&
+                          (r.Scenes.empty() || PageHoldsAny(page, sceneElements));
+            if (wanted) {
+                out->AddPage(page);
+                ++outcome.Pages;
+            }
+            return !progress();
+        });
+    if (cancelled) {
+        outcome.Message = "Printing was cancelled: nothing was written or sent.";
+        return outcome;
+    }
     if (outcome.Pages == (titlePage ? 1 : 0) && !(spans.empty() && r.Scenes.empty())) {
         outcome.Message = spans.empty() ? "None of the pages holds the scenes chosen: nothing was printed."
                                         : "The script has none of the pages " + r.Pages + ": nothing was printed.";

@@ -23,8 +23,9 @@ struct PrintRequest {
     std::string Pages;                      // "3-7, 12A"; empty for every page
     std::vector<const Element*> Scenes;     // scene headings whose pages print; empty for every page
     bool TitlePage = true;                  // the title page first, when the script has one
-    // Told after each page: pages done and the pages there are to do.
-    std::function<void(int done, int total)> Progress;
+    // Told after each page: pages done and the pages there are to do; false cancels the job
+    // (nothing is written or sent).
+    std::function<bool(int done, int total)> Progress;
 };
 
 struct PrintOutcome {

@@ -19,8 +19,6 @@ TEST(CommandsNotThereYet, SayInOneLineThatTheyAreNotThereYet)
     } cases[] = {
         {"<C-w>", "Ctrl+W is not there yet."},
         {"<S-F3>", "Ctrl+W is not there yet."},
-        {"<C-p>", "The Print menu is not there yet."},
-        {"<Esc><Right><Right><Right><Right><Enter>", "The Print menu is not there yet."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);

@@ -1,0 +1,239 @@
+// The Print menu: the whole script, a list of pages, the current page, the current scene or
+// scenes marked in the scene list, with or without the title page, to a PDF file, a printer of
+// the system, a text file or the printer port. Long jobs show how far they are and stop on
+// Escape; the end tells what was written where. The title page's form opens from here too.
+#include <string>
+#include <vector>
+
+#include "console/pick_list.h"
+#include "console/screen_services.h"
+#include "dialogs/dialogs.h"
+#include "display/display.h"
+#include "features/feature_calls.h"
+#include "files/document.h"
+#include "files/path_prompt.h"
+#include "input/input_events.h"
+#include "menus/format_menu.h"
+#include "menus/menus.h"
+#include "menus/scene_list.h"
+#include "model/format_codes.h"
+#include "model/script_list.h"
+#include "model/settings.h"
+#include "model/title_page.h"
+#include "pagination/numbering.h"
+#include "platform/file_store.h"
+#include "printing/page_formatter.h"
+#include "printing/page_list.h"
+#include "printing/print_job.h"
+
+namespace qm {
+
+namespace {
+
+enum PrintCommand : uint16_t {
+    WholeCommand = 1, PagesCommand, PageCommand, SceneCommand, ScenesCommand, RuleRow, TargetCommand, TitleCommand,
+    EditTitleCommand
+};
+
+constexpr std::string_view ScenesTitle = "Select Scene(s) to Print - Press <Ctrl-Enter> when Done";
+constexpr char SceneMark = '\xFB';  // what MarkSceneItem puts before a marked scene
+
+// Where the menu prints, and whether with the title page; kept while the program runs.
+PrintTarget MenuTarget = PrintTarget::PdfFile;
+int MenuTitlePage = -1;  // -1: as the settings say
+
+// By PrintTarget.
+constexpr std::string_view TargetNames[] = {"PDF file", "text file", "printer", "printer port"};
+
+bool WithTitlePage() { return MenuTitlePage < 0 ? gSettings.PrintTitlePage : MenuTitlePage == 1; }
+
+} // namespace
+
+void ResetPrintMenu()
+{
+    MenuTarget = PrintTarget::PdfFile;
+    MenuTitlePage = -1;
+}
+
+static void FillPrintItems()
+{
+    MessageLines[1] = "~Whole script";
+    MessageLines[2] = "~Pages...";
+    MessageLines[3] = "~Current page";
+    MessageLines[4] = "Current ~scene";
+    MessageLines[5] = "~List of scenes...";
+    MessageLines[6] = "@-";
+    MessageLines[7] = "~To: ";
+    MessageLines[7].Append(TargetNames[static_cast<int>(MenuTarget)]);
+    MessageLines[8] = gTitlePage.Empty() ? "@Title page: none yet" : WithTitlePage() ? "T~itle page: yes" : "T~itle page: no";
+    MessageLines[9] = "~Edit the title page...";
+    MessageLines[10].Clear();
+}
+
+// ---- what to print ----
+
+// The page the cursor is on, by its number ("12", "12A").
+static std::string CursorPageNumber()
+{
+    for (const Element* e = CurrentElement->Prev; e; e = e->Prev)
+        if (IsPageBreak(e->Format.Type) && e->Group)
+            return GroupNumberText(*e->Group);
+    return std::to_string(PageNumberBase);
+}
+
+static const Element* CurrentSceneHeading()
+{
+    for (const Element* e = CurrentElement; e; e = e->Prev) {
+        ElementType t = e->Format.Type;
+        if (t == Type::SceneHeading || t == Type::LockedScene || t == Type::LockedScene2)
+            return e;
+    }
+    return nullptr;
+}
+
+// The scenes the writer marks in the scene list; false when the list was left without printing.
+static bool ChooseScenes(std::vector<const Element*>& scenes)
+{
+    SceneList list;
+    if (!FillSceneList(list)) {
+        TellWriter("This script has no scene headings yet.");
+        return false;
+    }
+    if (PickList(&MessageLines[1], 349, 0, SceneListRow, ScenesTitle, SceneListShown, static_cast<uint8_t>(list.Cursor)) != 1)
+        return false;
+    for (int i = 0; i < list.Count; ++i)
+        if (MessageLines[1 + i].Len > 0 && MessageLines[1 + i][0] == SceneMark)
+            scenes.push_back(list.Scenes[i]);
+    if (scenes.empty()) {
+        TellWriter("No scene was marked (Enter marks a scene, Ctrl-Enter prints the marked ones).");
+        return false;
+    }
+    return true;
+}
+
+// Fills what the command asks for; false when there is nothing to print.
+static bool ChooseWhat(uint16_t command, PrintRequest& r)
+{
+    switch (command) {
+    case WholeCommand:
+        return true;
+    case PagesCommand: {
+        std::vector<PageSpan> spans;
+        std::string fault;
+        if (!AskPath("Pages to Print (as 3-7, 12A)", r.Pages))
+            return false;
+        if (!ReadPageList(r.Pages, spans, fault)) {
+            TellWriter(fault);
+            return false;
+        }
+        return true;
+    }
+    case PageCommand:
+        r.Pages = CursorPageNumber();
+        return true;
+    case SceneCommand:
+        if (const Element* heading = CurrentSceneHeading()) {
+            r.Scenes = {heading};
+            return true;
+        }
+        TellWriter("The cursor is not in a scene: there is no scene heading above it.");
+        return false;
+    case ScenesCommand:
+        return ChooseScenes(r.Scenes);
+    }
+    return false;
+}
+
+// ---- where to print ----
+
+// The script's own name with another ending: NAME.scr becomes NAME.pdf.
+static std::string BesideTheScript(std::string_view ending)
+{
+    std::string path = ScriptPath[0] ? std::string(ScriptPath) : std::string("Untitled");
+    size_t dot = path.rfind('.'), slash = path.rfind('/');
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
+        path.resize(dot);
+    return path + std::string(ending);
+}
+
+static bool AskReplace(const std::string& path)
+{
+    if (!FileExists(path.c_str()))
+        return true;
+    int line = PutMessageText(1, ShownPath(path, 60) + " exists already.");
+    line = PutMessageText(line, "Replace it?");
+    MessageLines[line].Clear();
+    return AskYesNo(1);
+}
+
+static bool ChooseWhere(PrintRequest& r)
+{
+    r.Target = MenuTarget;
+    if (r.Target != PrintTarget::PdfFile && r.Target != PrintTarget::TextFile)
+        return true;
+    bool pdf = r.Target == PrintTarget::PdfFile;
+    r.Path = BesideTheScript(pdf ? ".pdf" : ".txt");
+    return AskPath(pdf ? "Print to PDF File" : "Print to Text File", r.Path) && AskReplace(r.Path);
+}
+
+// ---- the job ----
+
+// How far the job is: a bar in a box over the script, and Escape to stop.
+static bool ShowProgress(int done, int total)
+{
+    constexpr uint8_t Column = 16, Row = 11, Width = 48;
+    DrawFrame(Column, Row, Width, 4, "Printing", ScreenColours.FrameFg, ScreenColours.FrameBg);
+    std::string text = "Page " + std::to_string(done) + " of " + std::to_string(total);
+    text.resize(Width - 4, ' ');
+    PutText(Column + 2, Row + 1, text, ScreenColours.FrameFg, ScreenColours.FrameBg);
+    int filled = total > 0 ? done * (Width - 4) / total : 0;
+    std::string bar(size_t(filled), '\xDB');
+    bar.resize(Width - 4, '\xB0');
+    PutText(Column + 2, Row + 2, bar, ScreenColours.FrameFg, ScreenColours.FrameBg);
+    return !EscapePressed();
+}
+
+static void Print(uint16_t command)
+{
+    PrintRequest r;
+    r.TitlePage = WithTitlePage() && command == WholeCommand;
+    if (!ChooseWhat(command, r) || !ChooseWhere(r))
+        return;
+    r.Progress = ShowProgress;
+    PrintOutcome outcome = PrintScript(r);
+    ScreenStale = 1;
+    if (outcome.Done && outcome.MissingGlyphs == 0)
+        ShowNote({outcome.Message});
+    else
+        TellWriter(outcome.Message);
+}
+
+void PrintMenu(uint8_t, uint8_t, uint8_t, std::string_view title)
+{
+    uint8_t initial = 0;
+    for (;;) {
+        FillPrintItems();
+        uint16_t command = PickList(&MessageLines[1], 349, 0, 0, title, 0, initial);
+        switch (command) {
+        case TargetCommand:
+            MenuTarget = static_cast<PrintTarget>((static_cast<int>(MenuTarget) + 1) % 4);
+            break;
+        case TitleCommand:
+            MenuTitlePage = WithTitlePage() ? 0 : 1;
+            break;
+        case EditTitleCommand:
+            EditTitlePage();
+            ScreenStale = 1;
+            break;
+        case 0:
+            ScreenStale = 1;
+            return;
+        default:
+            Print(command);
+            return;
+        }
+        initial = static_cast<uint8_t>(command - 1);
+    }
+}
+
+} // namespace qm
