@@ -16,7 +16,7 @@ set(QM_LAYER_console        display)
 set(QM_LAYER_dialogs        console)
 set(QM_LAYER_input          dialogs)
 set(QM_LAYER_editing        input)
-# The swappable code, by capability: the files first, then the capabilities that may read and
+# The commands above the editor, by capability: the files first, then the capabilities that may read and
 # write them. Siblings on one level do not include each other.
 set(QM_LAYER_files          editing)
 set(QM_LAYER_printing       files)
@@ -35,7 +35,7 @@ set(QM_LAYERS platform model pagination names display console dialogs input edit
               files printing edit_commands spelling interchange reports menus features shell)
 
 # Headers that any layer may include although their folder is higher: the declarations of the
-# routines the core calls by name, which the swappable code defines. Such a header itself may
+# routines the core calls by name, which the folders above the editor define. Such a header itself may
 # include only what the named layer may.
 set(QM_INTERFACE_HEADERS "features/feature_calls.h=model")
 
