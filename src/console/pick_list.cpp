@@ -375,7 +375,7 @@ void Backspace(List& l)
         ControlCode = BackspaceOutOfPickList;
         ClearEditLine();
         CursorPos = 0;
-        Leave(l, 0);
+        Leave(l, PickCancelled);
         return;
     }
     if (!l.charNames) {
@@ -386,7 +386,7 @@ void Backspace(List& l)
             RemoveSearchChar(--CursorPos);
         if (CursorPos == 0) {
             ClearEditLine();
-            Leave(l, 0);
+            Leave(l, PickCancelled);
             return;
         }
     }
@@ -426,7 +426,7 @@ void HandleKey(List& l, InputEvent e)
     if (l.typingGoesOn && !WorksTheList(e)) {
         // An offer the writer did not ask for: every other key goes on into the script.
         ReadAgain(e);
-        Leave(l, 0);
+        Leave(l, PickCancelled);
         return;
     }
     bool extended = IsExtendedEvent(e);
@@ -448,7 +448,7 @@ void HandleKey(List& l, InputEvent e)
         if (l.sceneList)
             Leave(l, 1);
         return;
-    case Event::Escape: Leave(l, 0); return;
+    case Event::Escape: Leave(l, PickCancelled); return;
     case Event::Delete:
         if (l.charNames && CursorPos < PickSearch.Len)
             RemoveSearchChar(CursorPos);
@@ -457,7 +457,7 @@ void HandleKey(List& l, InputEvent e)
         return;
     case Event::Right:
         if (l.untitled)
-            Leave(l, 101);
+            Leave(l, PickStepRight);
         else if (l.charNames && CursorPos < PickSearch.Len)
             ++CursorPos;
         else
@@ -465,7 +465,7 @@ void HandleKey(List& l, InputEvent e)
         return;
     case Event::Left:
         if (l.untitled)
-            Leave(l, 102);
+            Leave(l, PickStepLeft);
         else if (l.charNames && CursorPos > 0)
             --CursorPos;
         else
@@ -490,7 +490,7 @@ void HandleKey(List& l, InputEvent e)
         return;
     if (code == '(' && l.charNames) {
         // The writer wants the name's extension: the list ends and the name takes it.
-        Leave(l, 0);
+        Leave(l, PickCancelled);
         return;
     }
     TypeIntoSearch(l, static_cast<char>(code));

@@ -43,8 +43,8 @@ void ResetEditorState()
     BlockForward = false;
     BlockAnchorPos = 0;
     BlockEndPos = 0;
-    ReturnElement = BlockAnchor = BlockMovingEnd = PreviousElement = nullptr;
-    ContinuationHome = ResumedSpeechName = JoinSuccessor = SplitSourceElement = nullptr;
+    for (Element** ref : ElementReferences)
+        *ref = nullptr;
     TargetColumn = 0;
     ScrolledDown = false;
     LastLineStart = 0;

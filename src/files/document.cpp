@@ -97,7 +97,7 @@ std::string RescueExitSave()
     line = PutMessageText(line, to);
     line = PutMessageText(line, "Open it with File, Open to go on with it.");
     MessageLines[line].Clear();
-    ShowMessage(1, "");
+    ShowMessage(MessageKind::Alert, "");
     return to;
 }
 
@@ -147,7 +147,7 @@ int PutMessageText(int first, std::string_view text)
 void TellWriter(std::string_view text)
 {
     MessageLines[PutMessageText(1, text)].Clear();
-    ShowMessage(1, "");
+    ShowMessage(MessageKind::Alert, "");
 }
 
 void ShowFileFailure(std::string_view what, int error, std::string_view outcome)
@@ -160,7 +160,7 @@ void ShowFileFailure(std::string_view what, int error, std::string_view outcome)
     if (!outcome.empty())
         line = PutMessageText(line, outcome);
     MessageLines[line].Clear();
-    ShowMessage(1, "");
+    ShowMessage(MessageKind::Alert, "");
 }
 
 bool SaveToOwnFile()
@@ -172,7 +172,7 @@ bool SaveToOwnFile()
                                          " was changed by another program since you opened it.");
         line = PutMessageText(line, "Replace it with your script?");
         MessageLines[line].Clear();
-        if (!AskYesNo(1))
+        if (!AskYesNo(MessageKind::Alert))
             return false;
     }
     SaveScript(0);

@@ -163,7 +163,7 @@ static bool AskReplace(const std::string& path)
     int line = PutMessageText(1, ShownPath(path, 60) + " exists already.");
     line = PutMessageText(line, "Replace it?");
     MessageLines[line].Clear();
-    return AskYesNo(1);
+    return AskYesNo(MessageKind::Alert);
 }
 
 static bool ChooseWhere(PrintRequest& r)
@@ -208,7 +208,7 @@ static void Print(uint16_t command)
         TellWriter(outcome.Message);
 }
 
-void PrintMenu(uint8_t, uint8_t, uint8_t, std::string_view title)
+void PrintMenu(uint8_t, uint8_t, MenuMode, std::string_view title)
 {
     uint8_t initial = 0;
     for (;;) {
