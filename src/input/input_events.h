@@ -22,7 +22,7 @@ constexpr InputEvent End = 0x4F01, Down = 0x5001, PgDn = 0x5101, Insert = 0x5201
 constexpr InputEvent CtrlLeft = 0x7301, CtrlRight = 0x7401, CtrlPgDn = 0x7601, CtrlPgUp = 0x8401;
 constexpr InputEvent CtrlBreak = 0xFFFF, CtrlAltH = 0xFFFE, BlockFile = 0xFFFD;
 constexpr InputEvent CtrlTab = 0xFF00, CtrlH = 0xFE00, CtrlM = 0xFD01, CtrlBackspace = 0xFC01;
-constexpr InputEvent ShiftEnter = 0x0D01;
+constexpr InputEvent ShiftEnter = 0x0D01, CtrlW = 0x1700, ShiftF3 = 0x5601;
 } // namespace Event
 
 extern InputEvent CurrentEvent;       // the last event read
