@@ -63,6 +63,7 @@ constexpr uint8_t ScriptSplice = 62;        // undo and redo replacing a run of 
 constexpr uint8_t BlockStyles = 63;
 constexpr uint8_t Find = 64;
 constexpr uint8_t Replace = 65;
+constexpr uint8_t SwitchDocument = 66;     // Ctrl+W to the other document
 constexpr uint8_t PgUp = 170;
 constexpr uint8_t PgDn = 171;
 constexpr uint8_t CtrlPgUp = 172;
