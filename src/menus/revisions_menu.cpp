@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "console/pick_list.h"
-#include "console/text_format.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/form.h"
 #include "files/document.h"
@@ -16,6 +15,7 @@
 #include "model/format_codes.h"
 #include "model/script_list.h"
 #include "model/settings.h"
+#include "model/text_format.h"
 #include "model/text_strings.h"
 #include "pagination/unpaginate.h"
 
