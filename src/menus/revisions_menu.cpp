@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "console/pick_list.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/form.h"
 #include "files/document.h"
@@ -20,6 +19,7 @@
 #include "model/text_strings.h"
 #include "model/trace_codes.h"
 #include "pagination/unpaginate.h"
+#include "pick_list/pick_list.h"
 
 namespace qm {
 

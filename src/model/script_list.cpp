@@ -38,6 +38,7 @@ uint8_t GroupsStale = 0;
 uint8_t StructureChanged = 0;
 uint8_t ScreenStale = 0;
 bool ScreenOutput = true;
+bool TypedSinceRepaginate = false;
 
 void RuleLineOf(ElementType type, char* dest)
 {
@@ -354,6 +355,7 @@ void ResetScriptList()
     NewElementFormat = {};
     PagesStale = GroupsStale = StructureChanged = ScreenStale = 0;
     ScreenOutput = true;
+    TypedSinceRepaginate = false;
 }
 
 } // namespace qm

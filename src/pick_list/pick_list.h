@@ -9,6 +9,8 @@
 namespace qm {
 
 extern bool PickTypingGoesOn;  // the next list ends at a key other than its own, which is read again
+extern uint16_t PickResult;    // row chosen in the last pick list, 0 for none
+extern PString<60> PickSearch; // the search text typed into the pick list
 
 // What PickList returns besides a row number: nothing chosen, or an untitled list (a menu of the
 // menu bar) left with Right or Left for its neighbour.
@@ -19,5 +21,7 @@ enum PickOutcome : uint16_t { PickCancelled = 0, PickStepRight = 101, PickStepLe
 // PickStepLeft in an untitled list.
 uint16_t PickList(PString<65>* items, uint16_t upperBound, uint8_t col, uint8_t row, std::string_view title,
                   uint8_t maxRows, uint8_t initial);
+
+void ResetPickList();
 
 } // namespace qm
