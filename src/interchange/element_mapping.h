@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/text_format.h"
 #include "model/element.h"
 
 namespace qm {
@@ -41,6 +42,5 @@ int ElementTypeNamed(std::string_view name);
 // Letter case of code page 437 text.
 bool HasLowerCase(std::string_view text);
 bool HasLetter(std::string_view text);
-std::string UpperText(std::string_view text);
 
 } // namespace qm
