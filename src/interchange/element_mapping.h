@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "console/text_format.h"
 #include "model/element.h"
+#include "model/text_format.h"
 
 namespace qm {
 

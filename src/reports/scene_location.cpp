@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "console/text_format.h"
+#include "model/text_format.h"
 #include "model/settings.h"
 
 namespace qm {

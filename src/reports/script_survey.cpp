@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <map>
 
-#include "console/text_format.h"
+#include "model/text_format.h"
 #include "model/format_codes.h"
 #include "model/script_list.h"
 #include "pagination/layout_groups.h"
