@@ -5,6 +5,7 @@
 
 #include "console/pick_list.h"
 #include "dialogs/dialogs.h"
+#include "display/display.h"
 #include "features/feature_calls.h"
 #include "files/document.h"
 #include "files/script_file.h"
@@ -54,6 +55,9 @@ void FollowFormatChange()
     GroupsStale = 1;
     PagesStale = 1;
     StructureChanged = 1;
+    // A format gives elements other widths and places transitions anew: every element is measured
+    // before the pages are made, not only those the screen lays out again.
+    MeasureScript();
     RepaginateNow(false);
     ScreenStale = 1;
 }
