@@ -3,17 +3,17 @@
 // in the settings file.
 #include <string>
 
-#include "console/pick_list.h"
 #include "dialogs/dialogs.h"
 #include "display/display.h"
 #include "features/feature_calls.h"
 #include "files/document.h"
 #include "files/script_file.h"
 #include "files/settings_file.h"
-#include "menus/menus.h"
 #include "menus/format_menu.h"
+#include "menus/menus.h"
 #include "model/script_list.h"
 #include "pagination/repagination.h"
+#include "pick_list/pick_list.h"
 
 namespace qm {
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "console/pick_list.h"
 #include "dialogs/dialogs.h"
 #include "files/document.h"
 #include "files/path_prompt.h"
@@ -13,6 +12,7 @@
 #include "menus/print_menu.h"
 #include "menus/scene_list.h"
 #include "model/script_list.h"
+#include "pick_list/pick_list.h"
 #include "platform/cp437.h"
 #include "platform/file_store.h"
 #include "reports/report_pages.h"
