@@ -88,7 +88,7 @@ bool MayReplaceFile(const std::string& path)
     int line = PutMessageText(1, ShownPath(path, 60) + " exists already.");
     line = PutMessageText(line, "Replace it?");
     MessageLines[line].Clear();
-    return AskYesNo(1);
+    return AskYesNo(MessageKind::Alert);
 }
 
 } // namespace qm
