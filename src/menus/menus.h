@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "features/feature_calls.h"
+
 namespace qm {
 
 struct Element;
@@ -28,7 +30,7 @@ void SaveScriptCommand();
 
 // The Reports menu: the scene, character and location reports and the script's statistics,
 // shown as lists, saved as text or CSV, printed.
-void ReportsMenu(uint8_t a, uint8_t b, uint8_t mode, std::string_view title);
+void ReportsMenu(uint8_t a, uint8_t b, MenuMode mode, std::string_view title);
 
 // Moves the cursor to the start of target and shows it, as the Goto menu does.
 void GotoElement(Element* target);

@@ -143,7 +143,7 @@ void PrintReport()
 
 } // namespace
 
-void ReportsMenu(uint8_t, uint8_t, uint8_t, std::string_view title)
+void ReportsMenu(uint8_t, uint8_t, MenuMode, std::string_view title)
 {
     uint8_t initial = static_cast<uint8_t>(Chosen);
     for (;;) {
