@@ -10,6 +10,7 @@
 #include "display/element_rendering.h"
 #include "editing/editor_state.h"
 #include "editing/memory_guard.h"
+#include "model/dual_dialogue.h"
 #include "model/format_codes.h"
 #include "model/program_state.h"
 #include "model/script_list.h"
@@ -290,7 +291,7 @@ static void DrawBottomRow()
         Label("  ");
         GotoXY(70, 1);
         Label("Pos:");
-        ValueNumber(CurrentElement->Format.LeftMargin + CursorPos - LineStarts[PrevTextRow + 1] + 5);
+        ValueNumber(LaidOutMargins(*CurrentElement).Left + CursorPos - LineStarts[PrevTextRow + 1] + 5);
         Label(" ");
     }
     ClearToEndOfLine();
