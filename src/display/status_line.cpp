@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "console/screen_services.h"
-#include "console/text_format.h"
 #include "display/display.h"
 #include "display/element_rendering.h"
 #include "editing/editor_state.h"
@@ -15,6 +14,7 @@
 #include "model/program_state.h"
 #include "model/script_list.h"
 #include "model/settings.h"
+#include "model/text_format.h"
 #include "model/text_strings.h"
 #include "names/character_names.h"
 #include "pagination/layout_groups.h"
@@ -259,10 +259,19 @@ static void DrawBottomRow()
         Title(" to resume Spell Check");
     } else {
         Title("");
+        // The name has nine columns before the element type in spell-check mode, and up to the
+        // page fields otherwise; a longer one is cut short and ends in '~'.
         if (!DocumentName.Empty()) {
             Title(" ");
-            Title(DocumentName.View());
-            WriteBlanks(9 - DocumentName.Len);
+            std::string_view name = DocumentName.View();
+            size_t room = SpellCheckMode ? 9 : 26;
+            if (name.size() > room) {
+                Title(name.substr(0, room - 1));
+                Title("~");
+            } else {
+                Title(name);
+                WriteBlanks(static_cast<int>(9 - name.size()));
+            }
         } else {
             WriteBlanks(10);
         }

@@ -6,11 +6,11 @@
 #include <cstring>
 #include <string_view>
 
-#include "console/text_format.h"
 #include "model/dual_dialogue.h"
 #include "model/format_codes.h"
 #include "model/page_rules.h"
 #include "model/settings.h"
+#include "model/text_format.h"
 #include "model/text_strings.h"
 
 namespace qm {

@@ -165,6 +165,9 @@ static void FillPage(PrintedPage& page, Element*& e, int row, bool& inScene)
         row += e->LineCount;
         if (column == DualColumn::Right && EndsItsSpeech(*e) && leftBottom > row)
             row = leftBottom;
+        // A '*' in an element's text is always a revision mark, and it stays on the line it marks.
+        if (e->Text && std::strchr(e->Text, '*'))
+            page.Revised = true;
         if (!page.FirstElement)
             page.FirstElement = e;
         page.LastElement = e;
