@@ -198,9 +198,16 @@ static uint8_t PageLineOfElement()
             if (!g->Prev || OpensWith(g->Prev, Type::ForcedPageBreak))
                 line += gSettings.OpeningPageLines;
             line += g->LineTotal;
+            // Two speeches side by side: the second begins beside the first, and what follows
+            // them stands below the taller one.
+            const Element* left = g->FirstElement ? LeftCueOf(*g->FirstElement) : nullptr;
+            if (left && SpeechLines(*left) > g->LineTotal)
+                line += SpeechLines(*left) - g->LineTotal;
             g = g->Next;
             if (g->FirstElement)
                 line += SpacingTens(g->FirstElement->Format);
+            if (g->FirstElement && (left = LeftCueOf(*g->FirstElement)) != nullptr)
+                line -= SpacingTens(g->FirstElement->Format) + SpeechLines(*left);
         }
         const Element* x = g->FirstElement;
         while (x && x != &e && x->Next && x->Next != x) {

@@ -67,6 +67,7 @@ void OnAltD()
     if (Element* first = second->Prev ? CueOf(*second->Prev) : nullptr)
         RewrapSpeech(first);
     RewrapSpeech(second);
+    GroupsStale = 1;
     PagesStale = 1;
     ScreenStale = 1;
     if (second->DualDialogue && !IndustryPaging())

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "model/format_codes.h"
 #include "model/page_rules.h"
 #include "model/settings.h"
 
@@ -86,6 +87,14 @@ TextMargins LaidOutMargins(const Element& e)
     default:
         return {Column(left), Column(right)};
     }
+}
+
+int SpeechLines(const Element& cue)
+{
+    int lines = cue.LineCount;
+    for (const Element* x = cue.Next; IsSpeechText(x); x = x->Next)
+        lines += SpacingTens(x->Format) + x->LineCount;
+    return lines;
 }
 
 int PageLineBelow(const Element& e)

@@ -34,6 +34,9 @@ struct TextMargins {
 };
 TextMargins LaidOutMargins(const Element& e);
 
+// The lines of the speech `cue` opens, from the name down, with the blank lines between its parts.
+int SpeechLines(const Element& cue);
+
 // The page line just below e's last row: for the last element of a pair, below the taller of the
 // two columns (elements keep their page lines as the screen last laid them out).
 int PageLineBelow(const Element& e);

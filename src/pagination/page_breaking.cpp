@@ -451,8 +451,6 @@ static PageStep PlaceTheBreak()
 
 // ---- dual dialogue ----
 
-static bool IsSpeechPart(const Element* e) { return e && (TypeOf(e) == Type::Dialogue || TypeOf(e) == Type::Parenthetical); }
-
 // The group that holds the right column of a pair whose left column ends group g, or null.
 static LayoutGroup* RightColumnAfter(const LayoutGroup* g)
 {
@@ -463,28 +461,19 @@ static LayoutGroup* RightColumnAfter(const LayoutGroup* g)
     return left && left->Group == g ? n : nullptr;
 }
 
-// Wraps the pair's elements of group g again, so that the pair is measured at its columns'
-// widths whatever changed since the elements were last laid out.
+// Wraps the pair's elements of group g again and counts the group's lines anew, so that the
+// pair is measured at its columns' widths whatever changed since it was last laid out.
 static void WrapColumnsOf(LayoutGroup* g)
 {
+    uint32_t total = 0;
     for (Element* x = g->FirstElement; x && x->Group == g; x = x->Next) {
-        if (DualColumnOf(*x) == DualColumn::None)
-            continue;
-        int old = x->LineCount;
-        WrapForPagination(*x);
-        SetLineCount(*x);
-        int total = g->LineTotal + x->LineCount - old;
-        g->LineTotal = static_cast<uint16_t>(total < 0 ? 0 : total > 0xFFFF ? 0xFFFF : total);
+        if (DualColumnOf(*x) != DualColumn::None) {
+            WrapForPagination(*x);
+            SetLineCount(*x);
+        }
+        total += x == g->FirstElement ? x->LineCount : MemberLines(*x);
     }
-}
-
-// The lines of a speech from its name down.
-static int SpeechLines(const Element* cue)
-{
-    int lines = cue->LineCount;
-    for (const Element* x = cue->Next; IsSpeechPart(x) && x->Group == cue->Group; x = x->Next)
-        lines += BlankLinesBefore(x) + x->LineCount;
-    return lines;
+    g->LineTotal = static_cast<uint16_t>(total > 0xFFFF ? 0xFFFF : total);
 }
 
 // The lines a pair takes on the page, without the blank lines before it: what its first group
@@ -493,7 +482,7 @@ static int16_t PairLines(LayoutGroup* g, LayoutGroup* right)
 {
     WrapColumnsOf(g);
     WrapColumnsOf(right);
-    int left = SpeechLines(LeftCueOf(*right->FirstElement));
+    int left = SpeechLines(*LeftCueOf(*right->FirstElement));
     int lines = g->LineTotal - left + (right->LineTotal > left ? right->LineTotal : left);
     return static_cast<int16_t>(lines > 10000 ? 10000 : lines);
 }

@@ -37,6 +37,14 @@ int RowOf(const Scenario& s, const std::string& text)
     return 0;
 }
 
+// The page line the bottom status line gives the cursor.
+int LineField(const Scenario& s)
+{
+    std::string status = s.Screen();
+    size_t at = status.find("Line:");
+    return at == std::string::npos ? -1 : std::stoi(status.substr(at + 5));
+}
+
 bool MarkedAt(size_t index)
 {
     return Elements()[index]->DualDialogue;
@@ -58,6 +66,10 @@ TEST(DualDialogueKey, MakesAPairThatTheScriptFileKeeps)
         EXPECT_EQ(s.Row(RowOf(s, "ANNA")).find("ANNA"), 17u) << s.Screen();
         EXPECT_EQ(s.Row(RowOf(s, "We should")), std::string(9, ' ') + "We should go now. Right now,") << s.Screen();
         EXPECT_EQ(s.Row(RowOf(s, "Yes.")).find("Yes."), 41u) << s.Screen();
+        // The action after the pair stands below its taller column, as on the printed page.
+        int top = LineField(s);
+        s.Play("<C-PgDn>");
+        EXPECT_EQ(LineField(s) - top, 6) << s.Screen();
         ASSERT_TRUE(SaveScriptAs(file.c_str()));
     }
     EXPECT_NE(FileContents(file).find("dual | BEN"), std::string::npos) << FileContents(file);
