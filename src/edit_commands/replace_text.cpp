@@ -3,7 +3,6 @@
 // and marker bytes that lay inside the match stay, after the new text, so that no pair is broken.
 #include <string>
 
-#include "console/pick_list.h"
 #include "console/screen_services.h"
 #include "dialogs/dialogs.h"
 #include "display/display.h"
@@ -11,12 +10,13 @@
 #include "edit_commands/find_text.h"
 #include "edit_commands/marked_block.h"
 #include "edit_commands/undo_history.h"
-#include "editing/editor_state.h"
 #include "features/feature_calls.h"
+#include "model/editor_state.h"
 #include "model/format_codes.h"
 #include "model/script_list.h"
 #include "model/text_strings.h"
 #include "pagination/pagination_wrap.h"
+#include "pick_list/pick_list.h"
 
 namespace qm {
 

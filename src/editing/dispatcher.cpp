@@ -10,7 +10,6 @@
 #include "editing/cursor_keys.h"
 #include "editing/cursor_movement.h"
 #include "editing/deleting_keys.h"
-#include "editing/editor_state.h"
 #include "editing/enter_keys.h"
 #include "editing/page_break_insert.h"
 #include "editing/recognition.h"
@@ -18,6 +17,7 @@
 #include "features/feature_calls.h"
 #include "input/input_events.h"
 #include "model/dual_dialogue.h"
+#include "model/editor_state.h"
 #include "model/format_codes.h"
 #include "model/program_state.h"
 #include "model/script_list.h"
@@ -25,6 +25,7 @@
 #include "model/text_strings.h"
 #include "pagination/layout_groups.h"
 #include "pagination/pagination.h"
+#include "pick_list/pick_list.h"
 #include "platform/keyboard.h"
 #include "platform/text_console.h"
 
@@ -399,6 +400,8 @@ After Dispatch(InputEvent e)
 } // namespace
 
 void (*AfterEachCommand)() = nullptr;
+
+void ResetDispatcher() { AfterEachCommand = nullptr; }
 
 void RunDispatcher()
 {

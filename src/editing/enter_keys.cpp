@@ -2,15 +2,14 @@
 // a scene after a transition), the "FADE IN:" question on an empty script, and the "Names" list.
 #include "editing/enter_keys.h"
 
-#include "console/pick_list.h"
 #include "console/screen_services.h"
 #include "dialogs/dialogs.h"
 #include "display/display.h"
 #include "editing/cursor_movement.h"
-#include "editing/editor_state.h"
 #include "editing/element_operations.h"
 #include "editing/recognition.h"
 #include "features/feature_calls.h"
+#include "model/editor_state.h"
 #include "model/format_codes.h"
 #include "model/program_state.h"
 #include "model/script_list.h"
@@ -19,6 +18,7 @@
 #include "model/text_strings.h"
 #include "names/character_names.h"
 #include "pagination/layout_groups.h"
+#include "pick_list/pick_list.h"
 
 namespace qm {
 

@@ -3,16 +3,16 @@
 // marking, Select All and Goto. Each row shows its key.
 #include <string>
 
-#include "console/pick_list.h"
 #include "dialogs/dialogs.h"
 #include "edit_commands/block_styles.h"
 #include "edit_commands/clipboard.h"
 #include "edit_commands/find_text.h"
 #include "edit_commands/undo_history.h"
-#include "editing/editor_state.h"
 #include "features/feature_calls.h"
+#include "model/editor_state.h"
 #include "model/script_list.h"
 #include "model/text_strings.h"
+#include "pick_list/pick_list.h"
 
 namespace qm {
 

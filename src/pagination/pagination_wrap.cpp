@@ -12,6 +12,7 @@
 #include "model/settings.h"
 #include "model/text_format.h"
 #include "model/text_strings.h"
+#include "pagination/transition_margin.h"
 
 namespace qm {
 
@@ -220,8 +221,13 @@ static void WrapLines(const char* t, int length, bool hasMarkers, int width, cha
 
 void WrapForPagination(Element& e)
 {
-    TextMargins margins = LaidOutMargins(e);  // a pair's columns are narrower than its formats
-    int width = margins.Right - margins.Left + 1;
+    // A pair's columns are narrower than its formats; a transition is wrapped where its text
+    // places it, whatever margin it was last drawn at.
+    TextMargins margins = LaidOutMargins(e);
+    int left = margins.Left;
+    if (e.Format.Type == Type::Transition && e.Text)
+        left = PlaceTransition(e.Format, TrimmedLength(e.Text)).LeftMargin;
+    int width = margins.Right - left + 1;
     if (width < 1)
         width = 1;
     WrapLineCount = 1;  // counts one ahead while the lines are recorded
