@@ -11,6 +11,7 @@
 #include "model/script_list.h"
 #include "model/text_format.h"
 #include "model/text_strings.h"
+#include "model/trace_codes.h"
 #include "platform/text_console.h"
 
 namespace qm {
@@ -107,7 +108,7 @@ void CursorRight()
     uint16_t lineLeft = CursorLine;
     CommitEditLine();
     CurrentElement = CurrentElement->Next;
-    TraceCode = 135;
+    TraceCode = Trace::CursorRight;
     LoadEditLine();
 
     if (BelowWindow(static_cast<int16_t>(lineLeft))) {
@@ -162,7 +163,7 @@ void CursorLeft()
     }
     CommitEditLine();
     CurrentElement = CurrentElement->Prev;
-    TraceCode = 136;
+    TraceCode = Trace::CursorLeft;
     LoadEditLine();
     if (BlockActive) {
         BlockMovingEnd = CurrentElement;
@@ -181,7 +182,7 @@ void StepToPreviousElementEnd()
         return;
     CommitEditLine();
     CurrentElement = CurrentElement->Prev;
-    TraceCode = 137;
+    TraceCode = Trace::PreviousElementEnd;
     LoadEditLine();
     DrawElement(false);
     CursorLine = CurrentElement->LineCount;
@@ -299,7 +300,7 @@ void InsertChar(char c)
         EditLine[CursorPos++] = c;
         return;
     }
-    if (!SaveTailFrom(CursorPos, 11))
+    if (!SaveTailFrom(CursorPos, Trace::InsertCharTail))
         return;
     EditLine[CursorPos++] = c;
     EditLine[CursorPos] = '\0';
@@ -314,7 +315,7 @@ void DeleteChar()
         EditLine[CursorPos] = '\0';
         return;
     }
-    if (!SaveTailFrom(static_cast<uint16_t>(CursorPos + 1), 12))
+    if (!SaveTailFrom(static_cast<uint16_t>(CursorPos + 1), Trace::DeleteCharTail))
         return;
     EditLine[CursorPos] = '\0';
     TextAppend(EditLine, WorkBuffer);
