@@ -115,21 +115,33 @@ bool ElementInScope(const Element* e, const FindOptions& o)
     return false;
 }
 
-bool FindInScript(Element* start, uint16_t pos, const FindOptions& o, ScriptMatch& m)
+bool MatchWithin(const BlockSpan* within, const Element* e, TextMatch m)
+{
+    if (!within)
+        return true;
+    return (e != within->First || m.From >= within->FirstPos) && (e != within->Last || m.To <= within->LastPos);
+}
+
+bool FindInScript(Element* start, uint16_t pos, const FindOptions& o, ScriptMatch& m, const BlockSpan* within)
 {
     if (!start)
         return false;
+    // The first match in e from `from` on, inside the stretch.
     auto search = [&](Element* e, size_t from) {
-        return ElementInScope(e, o) && FindInText(BlockElementText(e), from, o, m.Range);
+        if (within && e == within->First && from < within->FirstPos)
+            from = within->FirstPos;
+        return ElementInScope(e, o) && FindInText(BlockElementText(e), from, o, m.Range) && MatchWithin(within, e, m.Range);
     };
+    Element* first = within ? within->First : FirstElement;
+    Element* end = within ? within->Last->Next : nullptr;
     m.Wrapped = false;
-    for (Element* e = start; e; e = e->Next)
+    for (Element* e = start; e != end; e = e->Next)
         if (search(e, e == start ? pos : 0)) {
             m.At = e;
             return true;
         }
     m.Wrapped = true;
-    for (Element* e = FirstElement; e; e = e->Next) {
+    for (Element* e = first; e != end; e = e->Next) {
         // Back at the start: only what lies before the search's starting place is left.
         if (search(e, 0) && (e != start || m.Range.From < pos)) {
             m.At = e;
