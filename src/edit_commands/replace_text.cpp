@@ -87,35 +87,36 @@ unsigned ReplaceAll(const FindOptions& o, const std::string& with, bool& tooLong
 {
     unsigned count = 0;
     bool namesChanged = false;
+    const FindPattern pattern(o);
     Element* end = within ? within->Last->Next : nullptr;
     for (Element* e = within ? within->First : FirstElement; e != end; e = e->Next) {
         if (!ElementInScope(e, o))
             continue;
-        std::string text = BlockElementText(e);
+        std::string_view text = BlockElementText(e);
         size_t done = within && e == within->First ? within->FirstPos : 0;
-        std::string out = text.substr(0, done);
-        unsigned here = 0;
         TextMatch m;
-        while (FindInText(text, done, o, m) && MatchWithin(within, e, m)) {
-            out += Replaced(std::string_view(text).substr(done, m.To - done), {uint16_t(m.From - done), uint16_t(m.To - done)}, with);
+        if (!FindInText(text, done, pattern, m) || !MatchWithin(within, e, m))
+            continue;
+        std::string out(text.substr(0, done));
+        unsigned here = 0;
+        do {
+            out += Replaced(text.substr(done, m.To - done), {uint16_t(m.From - done), uint16_t(m.To - done)}, with);
             done = m.To;
             ++here;
-        }
-        if (!here)
-            continue;
+        } while (FindInText(text, done, pattern, m) && MatchWithin(within, e, m));
         out += text.substr(done);
-        // A cue is kept in capitals, as when it is typed, and the list of names follows it.
-        if (e->Format.Type == Type::CharacterName) {
-            for (char& c : out)
-                c = UpperChar(c);
-            namesChanged = true;
-        }
         if (out.size() > MaxElementText) {
             tooLong = true;
             continue;
         }
+        // A cue is kept in capitals, as when it is typed, and the list of names follows it.
+        bool cue = e->Format.Type == Type::CharacterName;
+        if (cue)
+            for (char& c : out)
+                c = UpperChar(c);
         if (!PutText(e, out))
             continue;
+        namesChanged |= cue;
         if (e == CurrentElement && CursorPos > out.size())
             CursorPos = uint16_t(out.size());
         count += here;

@@ -27,7 +27,17 @@ struct TextMatch {
     uint16_t From = 0, To = 0;
 };
 
+// The text to find, made ready once for a search of many texts: its characters without marker
+// bytes, and each byte as the comparison sees it (in capitals unless the case must match).
+struct FindPattern {
+    std::string Chars;
+    bool WholeWords;
+    char Fold[256];
+    explicit FindPattern(const FindOptions& o);
+};
+
 // The first match in text that starts at or after from.
+bool FindInText(std::string_view text, size_t from, const FindPattern& p, TextMatch& m);
 bool FindInText(std::string_view text, size_t from, const FindOptions& o, TextMatch& m);
 // Whether the options search elements of e's kind (and, for dialogue, of e's speaker).
 bool ElementInScope(const Element* e, const FindOptions& o);

@@ -31,6 +31,8 @@ TEST(FindText, MatchesInAText)
         {"a style switch inside the match", "Jo\xF3hn\xF2 waits", "john", false, false, 0, 5},
         {"an underline run round the match", "Say \xF4John\xF5!", "john", false, true, 5, 9},
         {"nothing to find", "Then John leaves.", "Mary", false, false, -1, -1},
+        {"accented letters in either case", "Le caf\x82 ferme.", "CAF\x90", false, false, 3, 7},
+        {"a marker byte typed in the text to find", "Jo*hn waits", "J*ohn", false, false, 0, 5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
