@@ -143,6 +143,9 @@ const HelpEntry HelpEntries[] = {
      "Ctrl+R, and the bottom row shows Pg:? once they are out of date."},
     {"Ctrl+F4", "Close the script",
      "Closes the script, asking first about unsaved changes; an empty, untitled script takes its place."},
+    {"Ctrl+W, Shift+F3", "The other document",
+     "Goes to the second script open beside this one (a new, empty one the first time) and back; "
+     "each keeps its cursor, file and undo steps. In an empty second document it closes it."},
     {"Shift+Insert", "Paste", "Pastes, as Ctrl+V does."},
 };
 
