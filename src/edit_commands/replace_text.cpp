@@ -4,7 +4,6 @@
 #include <string>
 
 #include "console/pick_list.h"
-#include "console/text_format.h"
 #include "console/screen_services.h"
 #include "dialogs/dialogs.h"
 #include "display/display.h"
@@ -16,6 +15,7 @@
 #include "features/feature_calls.h"
 #include "model/format_codes.h"
 #include "model/script_list.h"
+#include "model/text_format.h"
 #include "model/text_strings.h"
 #include "names/character_names.h"
 #include "pagination/pagination_wrap.h"
