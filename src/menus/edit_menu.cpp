@@ -4,7 +4,6 @@
 // marking, Select All and Goto. Each row shows its key.
 #include <string>
 
-#include "console/pick_list.h"
 #include "dialogs/dialogs.h"
 #include "edit_commands/block_styles.h"
 #include "edit_commands/clipboard.h"
@@ -14,6 +13,7 @@
 #include "features/feature_calls.h"
 #include "model/script_list.h"
 #include "model/text_strings.h"
+#include "pick_list/pick_list.h"
 
 namespace qm {
 
