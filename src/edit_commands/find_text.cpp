@@ -10,18 +10,13 @@
 #include "model/editor_state.h"
 #include "model/script_list.h"
 #include "model/text_strings.h"
+#include "model/trace_codes.h"
 
 namespace qm {
 
 FindOptions LastFind;
 bool HaveLastFind = false;
 ReplaceAnswers LastReplace;
-
-namespace {
-
-constexpr uint8_t TraceFind = 64;
-
-} // namespace
 
 void SayNotFound(const FindOptions& o, const BlockSpan* within)
 {
@@ -39,7 +34,7 @@ void ShowMatch(const ScriptMatch& m)
 {
     if (m.At != CurrentElement) {
         PreviousElement = CurrentElement;
-        TraceCode = TraceFind;
+        TraceCode = Trace::Find;
         MoveToElement(m.At);
     }
     CursorPos = m.Range.From;
@@ -86,7 +81,7 @@ void LeaveBlockForItsStart(const BlockSpan& span)
     ToggleBlockMarking();
     if (span.First != CurrentElement) {
         PreviousElement = CurrentElement;
-        TraceCode = TraceFind;
+        TraceCode = Trace::Find;
         MoveToElement(span.First);
     }
     CursorPos = span.FirstPos;
