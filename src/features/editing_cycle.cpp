@@ -3,7 +3,7 @@
 #include "display/display.h"
 #include "features/feature_calls.h"
 #include "files/document.h"
-#include "files/script_file.h"
+#include "files/script_settings.h"
 #include "files/settings_file.h"
 #include "input/input_events.h"
 #include "menus/menus.h"

@@ -10,6 +10,7 @@
 #include "editing/editor_state.h"
 #include "features/feature_calls.h"
 #include "files/script_file.h"
+#include "files/script_settings.h"
 #include "files/settings_file.h"
 #include "menus/menus.h"
 #include "model/program_state.h"

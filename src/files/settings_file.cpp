@@ -511,7 +511,39 @@ void ReadTable(const char* path, const toml::table& root, Settings& loaded, std:
     }
 }
 
+// The entry of a full name "section.key", null when none has it.
+const SettingEntry* FindNamedEntry(std::string_view name)
+{
+    size_t dot = name.find('.');
+    return dot == std::string_view::npos ? nullptr : FindEntry(name.substr(0, dot), name.substr(dot + 1));
+}
+
 } // namespace
+
+bool SettingExists(std::string_view name) { return FindNamedEntry(name) != nullptr; }
+
+std::string SettingValueText(std::string_view name, Settings& s)
+{
+    std::string value;
+    if (const SettingEntry* e = FindNamedEntry(name))
+        AppendValue(value, e->Ref(s));
+    return value;
+}
+
+std::string StoreSettingText(std::string_view name, std::string_view value, Settings& s)
+{
+    const SettingEntry* e = FindNamedEntry(name);
+    if (!e)
+        return "a setting of that name";
+    SettingRef r = e->Ref(s);
+    try {
+        toml::table line = toml::parse("v = " + std::string(value));
+        const toml::node* node = line.get("v");
+        return line.size() == 1 && node ? StoreValue(*node, r) : AllowedText(r);
+    } catch (const toml::parse_error&) {
+        return AllowedText(r);
+    }
+}
 
 // Far more than every setting with a long comment takes.
 static constexpr uint64_t MaxSettingsFileBytes = 1024 * 1024;
@@ -686,7 +718,7 @@ std::string UpdatedSettingsText(std::string_view file, Settings& s)
     return text;
 }
 
-bool SaveWriterSettings(std::string& where, std::string& failure)
+bool SaveWriterSettings(Settings& s, std::string& where, std::string& failure)
 {
     bool named = false;
     where = SettingsFilePath(named);
@@ -696,9 +728,9 @@ bool SaveWriterSettings(std::string& where, std::string& failure)
             failure = ErrorText(error);
             return false;
         }
-        text = UpdatedSettingsText(text, gSettings);
+        text = UpdatedSettingsText(text, s);
     } else {
-        text = SettingsText(gSettings);
+        text = SettingsText(s);
         size_t slash = where.rfind('/');
         if (slash != std::string::npos && slash > 0)
             MakeDirectories(where.substr(0, slash).c_str());

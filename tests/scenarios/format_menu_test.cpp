@@ -11,7 +11,9 @@
 
 #include "display/display.h"
 #include "features/feature_calls.h"
+#include "files/document.h"
 #include "files/script_file.h"
+#include "files/script_settings.h"
 #include "files/settings_file.h"
 #include "model/format_codes.h"
 #include "model/script_list.h"
@@ -108,7 +110,7 @@ TEST_F(FormatMenuScenario, AnElementFormatGoesToOneElementAllOfItsKindOrTheDefau
     }
     const std::string text = FileContents(file);
     EXPECT_NE(text.find("action 15 70 11 0 18 | Wind."), std::string::npos) << text;
-    EXPECT_NE(text.find("format-action = 15 70 11 0\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\noptions\nformats.action = [15, 70, 11, 0]\n"), std::string::npos) << text;
     Scenario reopened;
     ASSERT_TRUE(reopened.LoadScript(file.c_str()));
     EXPECT_EQ(gSettings.ActionFormat.LeftMargin, 15);
@@ -175,6 +177,37 @@ TEST_F(FormatMenuScenario, OptionsAreSwitchedFromTheirList)
     EXPECT_TRUE(ShowCodes);
 }
 
+// The options of how acts, scene information, actions and parentheticals are shown: each row
+// turned (Enter on it, found by typing its beginning) changes the window at once.
+TEST_F(FormatMenuScenario, AnOptionTurnedChangesWhatIsShown)
+{
+    struct Case {
+        const char* row;  // the beginning of the option's row (of each, with Enter between)
+        int screenRow;
+        std::string before, after;
+    } cases[] = {
+        {"[ ] action is", 10, "         John waits.", "        (John waits.)"},
+        {"[ ] action is<Enter>[x] an action's", 10, "         John waits.", "         (John waits.)"},
+        {"[ ] a parenthetical's", 13, "                        (softly)", "                       (softly)"},
+        {"[ ] scene information is", 5, "         SCENE 1", "        (SCENE 1)"},
+        {"[ ] act information", 2, "                                  ACT ONE", "                                 (ACT ONE)"},
+        {"[ ] empty scene", 8, "         2", "           2"},
+        {"act numbers", 2, "                                  ACT ONE", "                                   ACT 1"},
+        {"scene information numbers", 5, "         SCENE 1", "         SCENE A"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        Scenario s;
+        BuildScript({{Type::NewAct, "ACT"}, {Type::SceneInfo, "SCENE"}, {Type::SceneInfo, " "},
+                     {Type::Action, "John waits."}, {Type::CharacterName, "ANN"}, {Type::Parenthetical, "softly"},
+                     {Type::Dialogue, "Hello."}});
+        s.Play("<C-r>");
+        EXPECT_EQ(s.Row(c.screenRow), c.before) << Screen(s);
+        s.Play(std::string("<C-m>o") + c.row + "<Enter><Esc>");
+        EXPECT_EQ(s.Row(c.screenRow), c.after) << Screen(s);
+    }
+}
+
 // Each change of a colour is on the screen at once; Escape leaves with the colours as they are.
 TEST_F(FormatMenuScenario, ColoursChangeOnTheScreenAsTheyAreChosen)
 {
@@ -229,6 +262,25 @@ TEST_F(FormatMenuScenario, SavedAsMyDefaultsTheNextStartUsesThem)
     EXPECT_EQ(gSettings.ActionFormat.LeftMargin, 15);
     EXPECT_FALSE(gSettings.SmartFlow);
     EXPECT_EQ(FirstElement->Format.LeftMargin, 15);
+}
+
+// Locked scene numbers are the script's state, not a way of working: saved as my defaults, the
+// formats go into the settings file but the lock does not, and a new script starts unlocked.
+TEST_F(FormatMenuScenario, SavedAsMyDefaultsTheScriptsLockStaysWithTheScript)
+{
+    std::string settings = dir / "settings.toml";
+    std::ofstream(settings) << "[display]\ncentred_names = false\n";
+    ProgramArgs = {"--settings", settings};
+    Scenario s;
+    BuildTwoActions();
+    s.Play("<C-m>rs<C-m>o[ ] character names<Enter><Esc><C-m>d");
+    EXPECT_TRUE(gSettings.ScenesLocked);
+    const std::string text = FileContents(settings);
+    EXPECT_NE(text.find("centred_names = true\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("scenes_locked"), std::string::npos) << text;
+    StartNewScript();
+    EXPECT_FALSE(gSettings.ScenesLocked);
+    EXPECT_TRUE(gSettings.CentredNames) << "new scripts take the defaults just saved";
 }
 
 TEST_F(FormatMenuScenario, WithoutASettingsFileTheWholeCommentedFileIsWritten)
