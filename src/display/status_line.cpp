@@ -258,10 +258,19 @@ static void DrawBottomRow()
         Title(" to resume Spell Check");
     } else {
         Title("");
+        // The name has nine columns before the element type in spell-check mode, and up to the
+        // page fields otherwise; a longer one is cut short and ends in '~'.
         if (!DocumentName.Empty()) {
             Title(" ");
-            Title(DocumentName.View());
-            WriteBlanks(9 - DocumentName.Len);
+            std::string_view name = DocumentName.View();
+            size_t room = SpellCheckMode ? 9 : 26;
+            if (name.size() > room) {
+                Title(name.substr(0, room - 1));
+                Title("~");
+            } else {
+                Title(name);
+                WriteBlanks(static_cast<int>(9 - name.size()));
+            }
         } else {
             WriteBlanks(10);
         }

@@ -128,15 +128,21 @@ ScriptChange Compose(const ScriptChange& first, const ScriptChange& then, const 
     return c;
 }
 
+// The history belongs to the script open now, as it stands.
+void BelongToOpenScript()
+{
+    Started = true;
+    Generation = ScriptGeneration;
+    LastCursor = TakeScriptShadow();
+    LastLookMs = MillisecondsOfDay();
+}
+
 bool StartIfNewScript()
 {
     if (Started && Generation == ScriptGeneration)
         return false;
     ResetUndoHistory();
-    Started = true;
-    Generation = ScriptGeneration;
-    LastCursor = TakeScriptShadow();
-    LastLookMs = MillisecondsOfDay();
+    BelongToOpenScript();
     return true;
 }
 
@@ -265,6 +271,35 @@ bool RedoLastStep()
     ++Done;
     JustCarriedOut = true;
     return true;
+}
+
+struct UndoSteps {
+    std::deque<UndoStep> Steps;
+    size_t Done;
+    size_t BytesUsed;
+};
+
+void UndoStepsDeleter::operator()(UndoSteps* steps) const { delete steps; }
+
+KeptUndoSteps SetUndoStepsAside()
+{
+    RecordUndoStep(UndoKind::Other);
+    CloseUndoStep();
+    KeptUndoSteps kept(new UndoSteps{std::move(Steps), Done, BytesUsed});
+    ResetUndoHistory();
+    return kept;
+}
+
+void BringUndoStepsBack(KeptUndoSteps kept)
+{
+    ResetUndoHistory();
+    if (kept) {
+        Steps = std::move(kept->Steps);
+        Done = kept->Done;
+        BytesUsed = kept->BytesUsed;
+    }
+    BelongToOpenScript();
+    KeepWithinBudget();
 }
 
 size_t UndoStepCount() { return Done; }

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 namespace qm {
 
@@ -33,6 +34,19 @@ bool RedoLastStep();
 size_t UndoStepCount();
 size_t RedoStepCount();
 size_t UndoMemoryUsed();
+
+// One script's steps, kept while the script is put aside for another one and brought back.
+struct UndoSteps;
+struct UndoStepsDeleter {
+    void operator()(UndoSteps* steps) const;
+};
+using KeptUndoSteps = std::unique_ptr<UndoSteps, UndoStepsDeleter>;
+// Takes the open script's steps (with what changed since the last one) out of the history,
+// which then starts afresh.
+KeptUndoSteps SetUndoStepsAside();
+// Makes kept steps (none: no steps) the history of the open script, which must be the script
+// they were taken from, read back record for record.
+void BringUndoStepsBack(KeptUndoSteps kept);
 
 void ResetUndoHistory();
 

@@ -30,10 +30,10 @@ static bool ChangesNearCursor()
         return false;
     if (KindOfLastCommand() != UndoKind::Other)
         return true;
-    static constexpr InputEvent Near[] = {Event::Enter,     Event::Tab,   0x0A00,       Event::Left,
-                                          Event::Right,     Event::Up,    Event::Down,  Event::Home,
-                                          Event::End,       Event::CtrlLeft, Event::CtrlRight, Event::Insert,
-                                          0x7501 /* Ctrl-End */, 0x1F00 /* Ctrl-_ */};
+    static constexpr InputEvent Near[] = {Event::Enter, Event::Tab,      Event::CtrlEnter, Event::Left,
+                                          Event::Right, Event::Up,       Event::Down,      Event::Home,
+                                          Event::End,   Event::CtrlLeft, Event::CtrlRight, Event::Insert,
+                                          Event::CtrlEnd, Event::CtrlUnderscore};
     for (InputEvent n : Near)
         if (e == n)
             return true;

@@ -242,18 +242,13 @@ struct Binding {
     bool (*Matches)(InputEvent) = nullptr;  // for a range of events, in place of Events
 };
 
-// Alt+A .. Alt+Z by the keyboard's scan codes.
-constexpr uint8_t AltLetterScans[26] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17,
-                                        0x24, 0x25, 0x26, 0x32, 0x31, 0x18, 0x19, 0x10, 0x13,
-                                        0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
-
 // The letter of an Alt+letter event, or 0.
 char AltLetterOf(InputEvent e)
 {
     if (!IsExtendedEvent(e))
         return 0;
     for (int i = 0; i < 26; ++i)
-        if (AltLetterScans[i] == EventCode(e))
+        if (Event::AltLetterScans[i] == EventCode(e))
             return static_cast<char>('A' + i);
     return 0;
 }
@@ -264,32 +259,32 @@ const Binding BindingsBeforeBlockCheck[] = {
     {{Event::Backspace}, false, [] { return Full(BackspaceKey); }},
     {{Event::Tab}, true, [] { return Full(TabKey); }},
     {{Event::Enter}, true, [] { return Full(EnterKey); }},
-    {{0x0A00}, true, [] { return Full(CtrlEnterKey); }},
-    {{0x0500}, true, [] { return Full(OnCtrlE); }},
-    {{0x0600, 0x5D01}, false, [] { FileMenu(1, 0, 4, "File Menu"); return LeaveIfRequested(); }},
+    {{Event::CtrlEnter}, true, [] { return Full(CtrlEnterKey); }},
+    {{Event::CtrlE}, true, [] { return Full(OnCtrlE); }},
+    {{Event::CtrlF, Event::ShiftF10}, false, [] { FileMenu(1, 0, 4, "File Menu"); return LeaveIfRequested(); }},
     {{Event::CtrlTab}, false, [] { return Full(OnCtrlTab); }},
-    {{0x0200, 0x4001}, false, [] { return OnStyleKey(1, StyleBOn, SwitchStyleBOff, SwitchStyleBOn); }},
-    {{0x0E00}, false, [] { return Full(OnCtrlN); }},
-    {{0x6501}, false, [] { return Full(OnCtrlF8); }},
-    {{0x1500, 0x4201}, false, [] { return OnStyleKey(2, StyleUOn, SwitchStyleUOff, SwitchStyleUOn); }},
-    {{0x1900, 0x4301}, false, [] { return OnStyleKey(3, StyleYOn, SwitchStyleYOff, SwitchStyleYOn); }},
+    {{Event::CtrlB, Event::F6}, false, [] { return OnStyleKey(1, StyleBOn, SwitchStyleBOff, SwitchStyleBOn); }},
+    {{Event::CtrlN}, false, [] { return Full(OnCtrlN); }},
+    {{Event::CtrlF8}, false, [] { return Full(OnCtrlF8); }},
+    {{Event::CtrlU, Event::F8}, false, [] { return OnStyleKey(2, StyleUOn, SwitchStyleUOff, SwitchStyleUOn); }},
+    {{Event::CtrlY, Event::F9}, false, [] { return OnStyleKey(3, StyleYOn, SwitchStyleYOff, SwitchStyleYOn); }},
     {{Event::CtrlBackspace}, true, [] { return Full(DeleteWordKey); }},
-    {{0x0300}, true, [] { return Full(NamesList); }},
-    {{0x1300}, true, [] { return Full(CtrlSKey); }},
-    {{0x1F00}, true, [] { InsertChar('~'); return After::FullCycle; }},
+    {{Event::CtrlC}, true, [] { return Full(NamesList); }},
+    {{Event::CtrlS}, true, [] { return Full(CtrlSKey); }},
+    {{Event::CtrlUnderscore}, true, [] { InsertChar('~'); return After::FullCycle; }},
     {{Event::Right}, false, [] { return RightKey() ? After::ShortCycle : After::FullCycle; }},
     {{Event::Left}, false, [] { return LeftKey() ? After::ShortCycle : After::FullCycle; }},
     {{Event::CtrlRight}, false, [] { return Full(WordRightKey); }},
     {{Event::CtrlLeft}, false, [] { return Full(WordLeftKey); }},
     {{Event::Up}, false, [] { return Full(UpKey); }},
     {{Event::Down}, false, [] { return Full(DownKey); }},
-    {{0x6A01}, false, [] { return OnShowCodesKey(); }},
+    {{Event::AltF3}, false, [] { return OnShowCodesKey(); }},
     {{Event::Insert}, true, [] { TypeOver = !TypeOver; return After::FullCycle; }},
     {{Event::Delete}, false, [] { return Full(DeleteKey); }},
-    {{0x7501}, true, [] { return Full(DeleteToLineEndKey); }},
+    {{Event::CtrlEnd}, true, [] { return Full(DeleteToLineEndKey); }},
     {{Event::End}, false, [] { return Full(EndKey); }},
     {{Event::Home}, false, [] { return Full(HomeKey); }},
-    {{0x4401}, false, [] {
+    {{Event::F10}, false, [] {
          if (BlockActive)
              EditMenu(1, 0, 4, "Edit Menu");
          else
@@ -298,19 +293,19 @@ const Binding BindingsBeforeBlockCheck[] = {
      }},
     {{Event::PgUp}, false, [] { return Full(OnPgUp); }},
     {{Event::PgDn}, false, [] { return OnPageDownKey(); }},
-    {{0x4101, 0x1800}, false, [] { return OnEditPickKey(); }},
+    {{Event::F7, Event::CtrlX}, false, [] { return OnEditPickKey(); }},
     {{Event::CtrlPgDn}, false, [] { return Full(OnCtrlPgDn); }},
     {{Event::CtrlPgUp}, false, [] { return Full(OnCtrlPgUp); }},
-    {{0x0700, 0x7701}, false, [] {
+    {{Event::CtrlG, Event::CtrlHome}, false, [] {
          GotoMenu(1, 0, 4, "Goto Menu");
          AfterGotoMenu(0);
          return ControlCode == LeaveDispatcher ? After::Leave : After::FullCycle;
      }},
-    {{0x0400}, false, [] { EditMenu(1, 0, 3, "Edit Menu"); return After::FullCycle; }},
-    {{Event::CtrlH, 0x3B01}, false, [] { HelpMenu(1, 0, 4, "Help Menu"); return After::FullCycle; }},
-    {{0x0C00, 0x5F01}, false, [] { SpellMenu(1, 0, 4, "Spell Menu"); return After::FullCycle; }},
-    {{0x1000, 0x5A01}, false, [] { PrintMenu(1, 0, 4, "Print Menu"); return After::FullCycle; }},
-    {{0x6101}, false, [] { return Full(OnCtrlF4); }},
+    {{Event::CtrlD}, false, [] { EditMenu(1, 0, 3, "Edit Menu"); return After::FullCycle; }},
+    {{Event::CtrlH, Event::F1}, false, [] { HelpMenu(1, 0, 4, "Help Menu"); return After::FullCycle; }},
+    {{Event::CtrlL, Event::CtrlF2}, false, [] { SpellMenu(1, 0, 4, "Spell Menu"); return After::FullCycle; }},
+    {{Event::CtrlP, Event::ShiftF7}, false, [] { PrintMenu(1, 0, 4, "Print Menu"); return After::FullCycle; }},
+    {{Event::CtrlF4}, false, [] { return Full(OnCtrlF4); }},
     {{Event::BlockFile}, false, [] {
          if (BlockActive)
              WriteBlockToFile(0);
@@ -322,23 +317,23 @@ const Binding BindingsBeforeBlockCheck[] = {
 
 // Tested after the block check, so never while a block is marked.
 const Binding BindingsAfterBlockCheck[] = {
-    {{0x8001}, false, [] { return Full(OnAlt9); }},
+    {{Event::Alt9}, false, [] { return Full(OnAlt9); }},
     {{}, false, [] { AltLetter(AltLetterOf(CurrentEvent)); return After::FullCycle; },
      [](InputEvent e) { return AltLetterOf(e) != 0; }},
-    {{0x1400}, false, [] { return Full(CtrlTKey); }},
-    {{Event::CtrlM, 0x5B01}, false, [] { FormatMenu(1, 0, 0, "Format Menu"); return LeaveIfRequested(); }},
-    {{0x8201}, false, [] { OnAltMinusEquals(0); RepaginateNow(true); return After::FullCycle; }},
-    {{0x8301}, false, [] { OnAltMinusEquals(1); RepaginateNow(true); return After::FullCycle; }},
-    {{0x1200}, false, [] { RepaginateNow(true); return After::FullCycle; }},
-    {{0x1700, 0x5601}, false, [] { return OnCloseKey(); }},
-    {{0x5401}, false, [] { return Full(OnShiftF1); }},
-    {{0x3C01}, false, [] { OnF2("", 0); return After::FullCycle; }},
-    {{0x6901}, false, [] { return Full(OnAltF2); }},
+    {{Event::CtrlT}, false, [] { return Full(CtrlTKey); }},
+    {{Event::CtrlM, Event::ShiftF8}, false, [] { FormatMenu(1, 0, 0, "Format Menu"); return LeaveIfRequested(); }},
+    {{Event::AltMinus}, false, [] { OnAltMinusEquals(0); RepaginateNow(true); return After::FullCycle; }},
+    {{Event::AltEquals}, false, [] { OnAltMinusEquals(1); RepaginateNow(true); return After::FullCycle; }},
+    {{Event::CtrlR}, false, [] { RepaginateNow(true); return After::FullCycle; }},
+    {{Event::CtrlW, Event::ShiftF3}, false, [] { return OnCloseKey(); }},
+    {{Event::ShiftF1}, false, [] { return Full(OnShiftF1); }},
+    {{Event::F2}, false, [] { OnF2("", 0); return After::FullCycle; }},
+    {{Event::AltF2}, false, [] { return Full(OnAltF2); }},
     {{Event::ShiftEnter}, false, [] { return Full(InsertPageBreak); }},
-    {{0x0F00}, false, [] { return Full(OnCtrlO); }},
-    {{0x1600}, false, [] { return Full(OnCtrlV); }},
+    {{Event::CtrlO}, false, [] { return Full(OnCtrlO); }},
+    {{Event::CtrlV}, false, [] { return Full(OnCtrlV); }},
     {{Event::CtrlAltH}, false, [] { return Full(OnCtrlAltH); }},
-    {{0x5901}, false, [] { return OnTitleKey(); }},
+    {{Event::ShiftF6}, false, [] { return OnTitleKey(); }},
 };
 
 template <size_t N>

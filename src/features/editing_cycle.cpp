@@ -1,7 +1,9 @@
 // The features' part of the program frame: the one-time preparation at start-up, the start of
 // each editing cycle, what a request from the dispatcher means, and the idle routine.
 #include "display/display.h"
+#include "editing/editor_state.h"
 #include "features/feature_calls.h"
+#include "features/second_document.h"
 #include "files/document.h"
 #include "files/script_settings.h"
 #include "files/settings_file.h"
@@ -19,7 +21,7 @@ static constexpr uint8_t EditingDocument = 0;
 void OverlayStartUp()
 {
     ChooseWorkDirectory();
-    RescueExitSave();
+    RescueWorkFiles();
     LoadWriterSettings();
     ApplyColourScheme();  // the screen takes the colours the settings name
     KeepScriptSettingsAsDefaults();
@@ -44,14 +46,32 @@ void BeginEditing()
 
 void EnterEditor() { ScreenStale = 1; }
 
-// 1000 and 19 are left for the main loop; any other request ends the program once the writer
-// has had the chance to keep unsaved changes, and is withdrawn (19) when the writer stays.
+// The dispatcher leaves with 100 after Ctrl-W or Shift-F3 on an empty second document: the
+// writer is done with it.
+static bool SecondDocumentCloseAsked()
+{
+    return ControlCode == LeaveDispatcher && DocumentNumber == 1 &&
+           (CurrentEvent == Event::CtrlW || CurrentEvent == Event::ShiftF3);
+}
+
+// 1000 and 19 are left for the main loop. Closing the second document brings the first one back
+// in a new cycle. Any other request ends the program once the writer has had the chance to keep
+// the unsaved changes of both documents, and is withdrawn when the writer stays (in a new cycle
+// when the question was about the document that was put aside, which is now the open one).
 void ResolveControlCode()
 {
     if (ControlCode == NewEditingCycle || ControlCode == RequestWithdrawn)
         return;
-    if (!ConfirmLeavingScript())
-        ControlCode = RequestWithdrawn;
+    if (SecondDocumentCloseAsked()) {
+        ControlCode = ConfirmLeavingScript() && CloseSecondDocument() ? NewEditingCycle : RequestWithdrawn;
+        return;
+    }
+    int16_t request = ControlCode;
+    uint8_t document = DocumentNumber;
+    if (ConfirmLeavingDocuments())
+        ControlCode = request;
+    else
+        ControlCode = DocumentNumber == document ? RequestWithdrawn : NewEditingCycle;
 }
 
 // Nothing is left to do when editing ends: unsaved changes were settled when leaving was asked.

@@ -6,8 +6,6 @@
 
 namespace qm {
 
-static constexpr InputEvent CtrlV = 0x1600;
-
-void ShiftInsertPressed() { ReadAgain(CtrlV); }
+void ShiftInsertPressed() { ReadAgain(Event::CtrlV); }
 
 } // namespace qm

@@ -11,16 +11,16 @@ void StyleBlock(uint8_t which) { StyleMarkedBlock(which); }
 void StyleBlockAcross()
 {
     switch (CurrentEvent) {
-    case 0x0200:
-    case 0x4001:
+    case Event::CtrlB:
+    case Event::F6:
         StyleMarkedBlock(1);
         break;
-    case 0x1500:
-    case 0x4201:
+    case Event::CtrlU:
+    case Event::F8:
         StyleMarkedBlock(2);
         break;
-    case 0x1900:
-    case 0x4301:
+    case Event::CtrlY:
+    case Event::F9:
         StyleMarkedBlock(3);
         break;
     }

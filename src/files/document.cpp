@@ -81,25 +81,61 @@ std::string ExitSavePath()
 
 bool DocumentIsExitSave() { return DocumentName == ExitSaveName; }
 
-std::string RescueExitSave()
+std::string WorkFilePath(uint8_t number)
 {
-    std::string from = ExitSavePath();
-    if (!FileExists(from.c_str()))
-        return "";
+    if (WorkDirectory.Empty())
+        ChooseWorkDirectory();
+    return std::string(WorkDirectory.View()) + (number == 0 ? "/DOC1" : "/DOC2");
+}
+
+// Moves a file left by an earlier run to rescued-STAMP.scr beside it; "" when it could not.
+static std::string MoveAside(const std::string& from)
+{
     std::time_t now = std::time(nullptr);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
     std::string to = std::string(WorkDirectory.View()) + "/rescued-" + stamp + ".scr";
     for (int n = 2; FileExists(to.c_str()); ++n)
         to = std::string(WorkDirectory.View()) + "/rescued-" + stamp + "-" + std::to_string(n) + ".scr";
-    if (std::rename(from.c_str(), to.c_str()) != 0)
-        return "";
-    int line = PutMessageText(1, "Quillmark did not end normally last time. The script open then was saved as:");
-    line = PutMessageText(line, to);
-    line = PutMessageText(line, "Open it with File, Open to go on with it.");
+    return std::rename(from.c_str(), to.c_str()) == 0 ? to : "";
+}
+
+std::vector<std::string> RescueWorkFiles()
+{
+    std::vector<std::string> rescued;
+    for (const std::string& from : {ExitSavePath(), WorkFilePath(0), WorkFilePath(1)}) {
+        if (!FileExists(from.c_str()))
+            continue;
+        std::string to = MoveAside(from);
+        if (!to.empty())
+            rescued.push_back(to);
+    }
+    if (rescued.empty())
+        return rescued;
+    bool one = rescued.size() == 1;
+    int line = PutMessageText(1, one ? "Quillmark did not end normally last time. The script open then was saved as:"
+                                     : "Quillmark did not end normally last time. The scripts open then were saved as:");
+    for (const std::string& path : rescued)
+        line = PutMessageText(line, path);
+    line = PutMessageText(line, one ? "Open it with File, Open to go on with it."
+                                    : "Open them with File, Open (Ctrl-W gives you a second document) to go on with them.");
     MessageLines[line].Clear();
     ShowMessage(1, "");
-    return to;
+    return rescued;
+}
+
+DocumentFile OpenDocumentFile()
+{
+    return {ScriptPath, DocumentName, ScriptFileStamp, SavedScriptHash, ForeignFileWriter};
+}
+
+void ReturnDocumentFile(const DocumentFile& file)
+{
+    SetScriptPath(file.Path.c_str());
+    DocumentName = file.Name;
+    ScriptFileStamp = file.Stamp;
+    SavedScriptHash = file.SavedHash;
+    ForeignFileWriter = file.Writer;
 }
 
 // FNV-1a over the file text: two scripts with the same text are the same script.

@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "model/pstring.h"
 
 namespace qm {
 
@@ -23,9 +26,26 @@ void ChooseWorkDirectory();
 // Where a script saved under the name ExitSave lands: EXITSAVE.SCR in the work directory.
 std::string ExitSavePath();
 bool DocumentIsExitSave();
-// A crash save left by an earlier run is moved aside to a file of its own in the work directory
-// (the end of this run would remove it) and the writer is told where it is; returns its path.
-std::string RescueExitSave();
+// The work file that holds document `number` (0 or 1) while the other document is open: DOC1 or
+// DOC2 in the work directory.
+std::string WorkFilePath(uint8_t number);
+// The scripts an earlier run left in the work directory when it did not end normally (its crash
+// save, and the document it had put aside in a work file) are moved to files of their own there
+// (the end of this run would remove them) and the writer is told where they are; returns their
+// paths, the crash save first.
+std::vector<std::string> RescueWorkFiles();
+
+// What ties the open script to its file, as one record: a script put aside for the other
+// document takes it along and brings it back.
+struct DocumentFile {
+    std::string Path;
+    PString<50> Name;
+    int64_t Stamp = 0;
+    uint64_t SavedHash = 0;
+    std::string (*Writer)() = nullptr;
+};
+DocumentFile OpenDocumentFile();
+void ReturnDocumentFile(const DocumentFile& file);
 // True when the script differs from what was last read or written.
 bool ScriptChanged();
 // Notes the script as it is now as the saved state.

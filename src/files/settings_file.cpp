@@ -227,7 +227,7 @@ const SettingEntry SettingEntries[] = {
             "The PDF font: empty for Nimbus Mono PS (embedded), \"courier\" for the standard PDF\n"
             "# Courier (not embedded), or a TrueType (.ttf) or Type 1 (.afm beside its .t1) file."),
     QM_TEXT("printing", "header_text", HeaderText, "Printed at the top left of every numbered page."),
-    QM_TEXT("printing", "revision_text", RevisionText, "The revision's name and date, at the top of every numbered page."),
+    QM_TEXT("printing", "revision_text", RevisionText, "The current revision round's name and date, at the top right of every page that holds a revision mark."),
     QM_FLAG("printing", "continued", PrintContinued, "Print (CONTINUED) and CONTINUED: where a scene runs across pages."),
     QM_FLAG("printing", "with_title_page", PrintTitlePage, "A script with a title page prints it first."),
     QM_TEXT("printing", "printer", PrinterName, "The printer (CUPS) to print on; empty for the default printer."),

@@ -117,9 +117,9 @@ static KeyOutcome ReadKeyboard(bool editing)
     if (CurrentEvent == Event::Enter && ctrl)
         CurrentEvent = Event::CtrlM;
     if (ctrl && alt) {
-        if (CurrentEvent == 0x2301)
+        if (CurrentEvent == Event::AltH)
             CurrentEvent = Event::CtrlAltH;
-        if (CurrentEvent == 0x1601) {
+        if (CurrentEvent == Event::AltU) {
             CtrlAltUPressed();
             CurrentEvent = 0;
             return KeyOutcome::Return;

@@ -20,9 +20,42 @@ constexpr InputEvent Enter = 0x0D00, Escape = 0x1B00, Tab = 0x0900, Backspace = 
 constexpr InputEvent Home = 0x4701, Up = 0x4801, PgUp = 0x4901, Left = 0x4B01, Right = 0x4D01;
 constexpr InputEvent End = 0x4F01, Down = 0x5001, PgDn = 0x5101, Insert = 0x5201, Delete = 0x5301;
 constexpr InputEvent CtrlLeft = 0x7301, CtrlRight = 0x7401, CtrlPgDn = 0x7601, CtrlPgUp = 0x8401;
+constexpr InputEvent CtrlEnd = 0x7501, CtrlHome = 0x7701;
 constexpr InputEvent CtrlBreak = 0xFFFF, CtrlAltH = 0xFFFE, BlockFile = 0xFFFD;
 constexpr InputEvent CtrlTab = 0xFF00, CtrlH = 0xFE00, CtrlM = 0xFD01, CtrlBackspace = 0xFC01;
 constexpr InputEvent ShiftEnter = 0x0D01;
+
+// A Ctrl+letter key arrives as its control character (Ctrl+Enter as line feed, Ctrl+_ as 1Fh).
+constexpr InputEvent CtrlKey(char letter) { return MakeEvent(static_cast<uint8_t>(letter & 0x1F), false); }
+constexpr InputEvent CtrlB = CtrlKey('B'), CtrlC = CtrlKey('C'), CtrlD = CtrlKey('D'), CtrlE = CtrlKey('E');
+constexpr InputEvent CtrlF = CtrlKey('F'), CtrlG = CtrlKey('G'), CtrlL = CtrlKey('L'), CtrlN = CtrlKey('N');
+constexpr InputEvent CtrlO = CtrlKey('O'), CtrlP = CtrlKey('P'), CtrlR = CtrlKey('R'), CtrlS = CtrlKey('S');
+constexpr InputEvent CtrlT = CtrlKey('T'), CtrlU = CtrlKey('U'), CtrlV = CtrlKey('V'), CtrlW = CtrlKey('W');
+constexpr InputEvent CtrlX = CtrlKey('X'), CtrlY = CtrlKey('Y'), CtrlEnter = CtrlKey('J');
+constexpr InputEvent CtrlUnderscore = CtrlKey('_');
+
+// The function keys by their scan codes: F1..F10 from 3Bh, with Shift from 54h, with Ctrl from
+// 5Eh, with Alt from 68h.
+constexpr InputEvent FunctionKey(int n) { return MakeEvent(static_cast<uint8_t>(0x3A + n), true); }
+constexpr InputEvent ShiftFunctionKey(int n) { return MakeEvent(static_cast<uint8_t>(0x53 + n), true); }
+constexpr InputEvent CtrlFunctionKey(int n) { return MakeEvent(static_cast<uint8_t>(0x5D + n), true); }
+constexpr InputEvent AltFunctionKey(int n) { return MakeEvent(static_cast<uint8_t>(0x67 + n), true); }
+constexpr InputEvent F1 = FunctionKey(1), F2 = FunctionKey(2), F6 = FunctionKey(6), F7 = FunctionKey(7);
+constexpr InputEvent F8 = FunctionKey(8), F9 = FunctionKey(9), F10 = FunctionKey(10);
+constexpr InputEvent ShiftF1 = ShiftFunctionKey(1), ShiftF3 = ShiftFunctionKey(3), ShiftF6 = ShiftFunctionKey(6);
+constexpr InputEvent ShiftF7 = ShiftFunctionKey(7), ShiftF8 = ShiftFunctionKey(8), ShiftF10 = ShiftFunctionKey(10);
+constexpr InputEvent CtrlF2 = CtrlFunctionKey(2), CtrlF4 = CtrlFunctionKey(4), CtrlF8 = CtrlFunctionKey(8);
+constexpr InputEvent AltF2 = AltFunctionKey(2), AltF3 = AltFunctionKey(3);
+
+// Alt with a key of the top row, by their scan codes.
+constexpr InputEvent Alt9 = 0x8001, AltMinus = 0x8201, AltEquals = 0x8301;
+
+// Alt+A .. Alt+Z by the keyboard's scan codes.
+constexpr uint8_t AltLetterScans[26] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17,
+                                        0x24, 0x25, 0x26, 0x32, 0x31, 0x18, 0x19, 0x10, 0x13,
+                                        0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
+constexpr InputEvent AltKey(char letter) { return MakeEvent(AltLetterScans[letter - 'A'], true); }
+constexpr InputEvent AltH = AltKey('H'), AltU = AltKey('U');
 } // namespace Event
 
 extern InputEvent CurrentEvent;       // the last event read

@@ -78,6 +78,20 @@ const HelpEntry HelpEntries[] = {
     {"Ctrl+Y, F9", "Third style",
      "Switches the third style on or off at the cursor, or gives it to the marked block."},
     {"Alt+F3", "Show style codes", "Shows or hides the style codes in the text."},
+    {"@-- Changing the text --", "", nullptr},
+    {"Alt+Z", "Undo",
+     "Undoes the last change to the script and puts the cursor where it was before it. A run of "
+     "typing in one paragraph is one change."},
+    {"Alt+Y", "Redo", "Makes again the change undone last."},
+    {"Ctrl+D, F10", "Edit menu",
+     "Opens the Edit menu: undo, redo, cut, copy, paste, find and replace. With a block marked, "
+     "F7 and Ctrl+X open it too, on Cut."},
+    {"Ctrl+X, F7", "Cut",
+     "With a block marked, opens the Edit menu on Cut, so Ctrl+X Enter cuts the block; without "
+     "one, cuts the current paragraph."},
+    {"Ctrl+V", "Paste", "Pastes what was cut or copied last at the cursor."},
+    {"F2", "Find next", "Finds the next match of the last find; the first time, asks what to find."},
+    {"Alt+F2", "Replace", "Asks what to find and what to put in its place, and replaces it."},
     {"@-- Files --", "", nullptr},
     {"Ctrl+F, Shift+F10", "File menu",
      "Opens the File menu: N a new script, O open a script, S save, A save under another name, X "
@@ -95,6 +109,12 @@ const HelpEntry HelpEntries[] = {
     {"Alt+letter", "Open that menu",
      "Alt and a menu's letter opens the menu bar on that menu: F File, E Edit, G Goto, O Format, "
      "P Print, S Spell, H Help."},
+    {"Ctrl+P, Shift+F7", "Print menu",
+     "Prints the script, some pages, the current page or scene to a PDF file, a text file, the "
+     "printer or the printer port."},
+    {"Ctrl+L, Ctrl+F2", "Spell menu",
+     "Checks the spelling of the whole script (Ctrl+L Enter), from the cursor, the scene, the "
+     "element or the word at the cursor."},
     {"Ctrl+M, Shift+F8", "Format menu",
      "The Format menu: each kind of element's margins, blank lines, spacing and style; the options; "
      "the page layout; the title page; and saving them as your defaults."},
@@ -123,6 +143,9 @@ const HelpEntry HelpEntries[] = {
      "Ctrl+R, and the bottom row shows Pg:? once they are out of date."},
     {"Ctrl+F4", "Close the script",
      "Closes the script, asking first about unsaved changes; an empty, untitled script takes its place."},
+    {"Ctrl+W, Shift+F3", "The other document",
+     "Goes to the second script open beside this one (a new, empty one the first time) and back; "
+     "each keeps its cursor, file and undo steps. In an empty second document it closes it."},
     {"Shift+Insert", "Paste", "Pastes, as Ctrl+V does."},
 };
 

@@ -1,7 +1,8 @@
-// The Print menu: the whole script, a list of pages, the current page, the current scene or
-// scenes marked in the scene list, with or without the title page, to a PDF file, a printer of
-// the system, a text file or the printer port. Long jobs show how far they are and stop on
-// Escape; the end tells what was written where. The title page's form opens from here too.
+// The Print menu: the whole script, a list of pages, the current page, the current scene, the
+// scenes marked in the scene list or the revised pages, with or without the title page, to a PDF
+// file, a printer of the system, a text file or the printer port. Long jobs show how far they
+// are and stop on Escape; the end tells what was written where. The title page's form opens from here too.
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,8 @@ namespace qm {
 namespace {
 
 enum PrintCommand : uint16_t {
-    WholeCommand = 1, PagesCommand, PageCommand, SceneCommand, ScenesCommand, RuleRow, TargetCommand, TitleCommand,
-    EditTitleCommand
+    WholeCommand = 1, PagesCommand, PageCommand, SceneCommand, ScenesCommand, RevisedCommand, RuleRow, TargetCommand,
+    TitleCommand, EditTitleCommand
 };
 
 constexpr std::string_view ScenesTitle = "Select Scene(s) to Print - Press <Ctrl-Enter> when Done";
@@ -62,12 +63,13 @@ static void FillPrintItems()
     MessageLines[3] = "~Current page";
     MessageLines[4] = "Current ~scene";
     MessageLines[5] = "~List of scenes...";
-    MessageLines[6] = "@-";
-    MessageLines[7] = "~To: ";
-    MessageLines[7].Append(TargetNames[static_cast<int>(MenuTarget)]);
-    MessageLines[8] = gTitlePage.Empty() ? "@Title page: none yet" : WithTitlePage() ? "T~itle page: yes" : "T~itle page: no";
-    MessageLines[9] = "~Edit the title page...";
-    MessageLines[10].Clear();
+    MessageLines[6] = "~Revised pages";
+    MessageLines[7] = "@-";
+    MessageLines[8] = "~To: ";
+    MessageLines[8].Append(TargetNames[static_cast<int>(MenuTarget)]);
+    MessageLines[9] = gTitlePage.Empty() ? "@Title page: none yet" : WithTitlePage() ? "T~itle page: yes" : "T~itle page: no";
+    MessageLines[10] = "~Edit the title page...";
+    MessageLines[11].Clear();
 }
 
 // ---- what to print ----
@@ -89,6 +91,14 @@ static const Element* CurrentSceneHeading()
             return e;
     }
     return nullptr;
+}
+
+static bool ScriptHasRevisionMarks()
+{
+    for (const Element* e = FirstElement; e; e = e->Next)
+        if (std::strchr(e == CurrentElement ? EditLine : e->Text ? e->Text : "", '*'))
+            return true;
+    return false;
 }
 
 // The scenes the writer marks in the scene list; false when the list was left without printing.
@@ -140,6 +150,13 @@ static bool ChooseWhat(uint16_t command, PrintRequest& r)
         return false;
     case ScenesCommand:
         return ChooseScenes(r.Scenes);
+    case RevisedCommand:
+        if (!ScriptHasRevisionMarks()) {
+            TellWriter("The script has no revision marks: no page is revised.");
+            return false;
+        }
+        r.RevisedOnly = true;
+        return true;
     }
     return false;
 }

@@ -2,6 +2,7 @@
 // marks, and locking the scene and page numbers of a script in production so that new scenes
 // and pages get lettered numbers (12A) instead of moving the ones already issued.
 #include <array>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -96,30 +97,41 @@ void StartMarking()
     ShowNote({"Changes are marked as the " + Upper(fields[0].Value) + " revision."});
 }
 
-// Takes every revision mark out of a text, in place; an element keeps at least a blank.
-void RemoveMarks(char* text)
+// The text without its revision marks; an element keeps at least a blank.
+std::string WithoutMarks(const char* text)
 {
-    char* to = text;
-    for (const char* from = text; *from; ++from)
-        if (*from != '*')
-            *to++ = *from;
-    *to = '\0';
-    if (!text[0] && to != text)
-        TextCopy(text, " ");
+    std::string out;
+    for (const char* c = text; *c; ++c)
+        if (*c != '*')
+            out += *c;
+    return out.empty() ? " " : out;
 }
 
+// Each marked element gets a new copy of its text without the marks, so that undo sees the
+// change as it sees any other.
 void ClearAllMarks()
 {
-    if (!Ask({"Take every revision mark out of the script?", "The marks cannot be brought back."}))
+    if (!Ask({"Take every revision mark out of the script?", "Undo (Alt+Z) brings them back."}))
         return;
     CommitEditLine();
-    for (Element* e = FirstElement; e; e = e->Next)
-        if (e->Text && !IsPageBreak(e->Format.Type))
-            RemoveMarks(e->Text);
+    bool memoryOut = false;
+    for (Element* e = FirstElement; e && !memoryOut; e = e->Next) {
+        if (!e->Text || IsPageBreak(e->Format.Type) || !std::strchr(e->Text, '*'))
+            continue;
+        char* copy = AllocStr(WithoutMarks(e->Text).c_str());
+        memoryOut = !copy;
+        if (copy) {
+            TraceCode = 181;
+            DisposeStr(e->Text);
+            e->Text = copy;
+        }
+    }
     TraceCode = 181;
     LoadEditLine();
     CursorPos = 0;
     FollowFormatChange();
+    if (memoryOut)
+        TellWriter("Memory ran out: some revision marks are still in the script.");
 }
 
 // Every element of type from becomes of type to.

@@ -58,7 +58,7 @@ struct Settings {
     // (.afm, with its .t1 or .pfb beside it) file to embed.
     PString<255> PrintFont;
     PString<60> HeaderText;          // printed at the top left of every numbered page
-    PString<60> RevisionText;        // the revision's name and date, at the top of every numbered page
+    PString<60> RevisionText;        // the revision round's name and date, at the top of every revised page
     bool PrintContinued = false;     // "(CONTINUED)" and "CONTINUED:" where a scene runs across pages
     bool PrintTitlePage = true;      // a script with a title page prints it first
     PString<80> PrinterName;         // the CUPS printer; empty for the system's default printer

@@ -130,6 +130,9 @@ static void FillPage(PrintedPage& page, Element*& e, int row, bool& inScene)
             if (!lines[k].Empty())
                 page.Line(row + 1 + int(k)) = std::move(lines[k]);
         row += e->LineCount;
+        // A '*' in an element's text is always a revision mark, and it stays on the line it marks.
+        if (e->Text && std::strchr(e->Text, '*'))
+            page.Revised = true;
         if (!page.FirstElement)
             page.FirstElement = e;
         page.LastElement = e;

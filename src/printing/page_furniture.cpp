@@ -1,4 +1,4 @@
-// The page number line and the continuation lines of a printed page.
+// The page number line, the revision line and the continuation lines of a printed page.
 #include "printing/page_furniture.h"
 
 #include <string>
@@ -15,20 +15,41 @@ static int PageLines() { return gSettings.LinesPerPage - (gSettings.ShortenPages
 static int BodyLeft() { return PaperColumn(gSettings.ActionFormat.LeftMargin); }
 static int BodyRight() { return PaperColumn(gSettings.ActionFormat.RightMargin); }
 
-static void PutFlushRight(PrintedLine& line, std::string_view text)
+static void PutFlushRight(PrintedLine& line, std::string_view text, int right = BodyRight())
 {
-    line.Put(BodyRight() - int(text.size()) + 1, text);
+    line.Put(right - int(text.size()) + 1, text);
+}
+
+// Blanks between the revision's name and date and the page number beside it.
+constexpr int RevisionGap = 4;
+
+// A revised page carries the current round's name and date at the top right: beside the page
+// number, or flush right on the line under it when the header text leaves no room there.
+static void AddRevisionText(PrintedPage& page, int headerEnd, int numberWidth)
+{
+    std::string_view revision = gSettings.RevisionText.View();
+    if (revision.empty())
+        return;
+    int right = BodyRight() - (numberWidth > 0 ? numberWidth + RevisionGap : 0);
+    if (right - int(revision.size()) + 1 >= headerEnd + RevisionGap)
+        PutFlushRight(page.Line(1), revision, right);
+    else
+        PutFlushRight(page.Line(2), revision);
 }
 
 void AddPageFurniture(PrintedPage& page, const PageFurniture& f)
 {
+    int headerEnd = 0, numberWidth = 0;
     if (!f.FirstPage || gSettings.NumberFirstPage) {
         PrintedLine& top = page.Line(1);
         top.Put(BodyLeft(), gSettings.HeaderText.View());
-        std::string_view revision = gSettings.RevisionText.View();
-        top.Put((BodyLeft() + BodyRight()) / 2 - int(revision.size()) / 2, revision);
-        PutFlushRight(top, page.Number + std::string(gSettings.PageNumberSuffix.View()));
+        headerEnd = int(top.Text.size());
+        std::string number = page.Number + std::string(gSettings.PageNumberSuffix.View());
+        numberWidth = int(number.size());
+        PutFlushRight(top, number);
     }
+    if (page.Revised)
+        AddRevisionText(page, headerEnd, numberWidth);
     if (!gSettings.PrintContinued)
         return;
     if (f.SceneContinued)

@@ -1,5 +1,6 @@
 // What a printed page carries besides the script: the page number at the top right, the header
-// and revision texts, and "CONTINUED" where a scene runs on across the page break.
+// text, the revision's name and date on a page with revised lines, and "CONTINUED" where a scene
+// runs on across the page break.
 #pragma once
 #include "printing/printed_page.h"
 

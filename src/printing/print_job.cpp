@@ -108,6 +108,16 @@ static std::string WhereItWent(const PrintRequest& r, const PageOutput& out)
     return "";
 }
 
+// Why a job that chose its pages printed none of them.
+static std::string NothingChosenMessage(const PrintRequest& r, const std::vector<PageSpan>& spans)
+{
+    if (!spans.empty())
+        return "The script has none of the pages " + r.Pages + ": nothing was printed.";
+    if (!r.Scenes.empty())
+        return "None of the pages holds the scenes chosen: nothing was printed.";
+    return "No page carries a revision mark: nothing was printed.";
+}
+
 PrintOutcome PrintScript(const PrintRequest& r)
 {
     PrintOutcome outcome;
@@ -137,7 +147,7 @@ PrintOutcome PrintScript(const PrintRequest& r)
     if (!cancelled)
         FormatScriptPages([&](PrintedPage& page) {
             bool wanted = (spans.empty() || PageListHolds(spans, page.Number)) &&
-                          (r.Scenes.empty() || PageHoldsAny(page, sceneElements));
+                          (r.Scenes.empty() || PageHoldsAny(page, sceneElements)) && (!r.RevisedOnly || page.Revised);
             if (wanted) {
                 out->AddPage(page);
                 ++outcome.Pages;
@@ -148,9 +158,8 @@ PrintOutcome PrintScript(const PrintRequest& r)
         outcome.Message = "Printing was cancelled: nothing was written or sent.";
         return outcome;
     }
-    if (outcome.Pages == (titlePage ? 1 : 0) && !(spans.empty() && r.Scenes.empty())) {
-        outcome.Message = spans.empty() ? "None of the pages holds the scenes chosen: nothing was printed."
-                                        : "The script has none of the pages " + r.Pages + ": nothing was printed.";
+    if (outcome.Pages == (titlePage ? 1 : 0) && !(spans.empty() && r.Scenes.empty() && !r.RevisedOnly)) {
+        outcome.Message = NothingChosenMessage(r, spans);
         return outcome;
     }
     if (!out->Finish()) {

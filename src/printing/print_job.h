@@ -1,4 +1,5 @@
-// A print job: the open script's pages (all, a list of pages, or the pages of some scenes), with
+// A print job: the open script's pages (all, a list of pages, the pages of some scenes or the
+// revised pages), with
 // or without the title page, to a PDF file, a text file, a printer of the system or the printer
 // port. This is the one entry point for printing and for converting a script to PDF or text.
 #pragma once
@@ -22,6 +23,7 @@ struct PrintRequest {
     std::string Path;
     std::string Pages;                      // "3-7, 12A"; empty for every page
     std::vector<const Element*> Scenes;     // scene headings whose pages print; empty for every page
+    bool RevisedOnly = false;               // only the pages that carry a revision mark
     bool TitlePage = true;                  // the title page first, when the script has one
     // Told after each page: pages done and the pages there are to do; false cancels the job
     // (nothing is written or sent).

@@ -34,6 +34,7 @@ struct PageScene {
 struct PrintedPage {
     std::string Number;                // "12", "12A"; empty on the title page
     bool IsTitlePage = false;
+    bool Revised = false;              // a line of the page carries a revision mark
     std::vector<PrintedLine> Lines;    // page line 1 (the page-number line) first
     std::vector<PageScene> Scenes;
     // The first and the last element the page prints (none on the title page and on a page

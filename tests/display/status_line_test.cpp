@@ -163,6 +163,32 @@ TEST_F(StatusLine, DocumentLineAndPosition)
     }
 }
 
+TEST_F(StatusLine, LongDocumentNamesAreCutShortBeforeTheFieldsAfterThem)
+{
+    struct Case {
+        bool spelling;
+        const char* document;
+        std::string start;  // the row's first columns
+    } cases[] = {
+        {false, "the-long-night-draft-three.scr", " the-long-night-draft-thre~"},
+        {false, "twenty-six-characters.scr", " twenty-six-characters.scr"},
+        {true, "the-long-night.scr", " the-long~Action"},
+        {true, "bluebird1", " bluebird1Action"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.document);
+        SpellCheckMode = c.spelling;
+        DocumentName = c.document;
+        Build({{gSettings.ActionFormat, "first"}});
+        DrawStatusLines();
+        std::string bottom = Bottom();
+        EXPECT_EQ(bottom.substr(0, c.start.size()), c.start) << bottom;
+        EXPECT_EQ(bottom.substr(61, 5), "Line:") << bottom;
+    }
+    SpellCheckMode = false;
+    DocumentName = "";
+}
+
 TEST_F(StatusLine, SuspendedOperationShowsOnlyTheResumeHint)
 {
     Build({{gSettings.ActionFormat, "text"}});

@@ -243,19 +243,38 @@ TEST_F(ScriptSaving, TheCrashSaveNameLandsInTheWorkDirectory)
 
 TEST_F(ScriptSaving, ACrashSaveFoundAtStartIsMovedAsideAndNamed)
 {
-    EXPECT_EQ(RescueExitSave(), "");  // none there: nothing to do
+    EXPECT_TRUE(RescueWorkFiles().empty());  // none there: nothing to do
     WriteFile(dir / "work" / "EXITSAVE.SCR", "the rescued script");
-    std::string rescued = RescueExitSave();
-    ASSERT_FALSE(rescued.empty());
+    std::vector<std::string> rescued = RescueWorkFiles();
+    ASSERT_EQ(rescued.size(), 1u);
     EXPECT_FALSE(fs::exists(dir / "work" / "EXITSAVE.SCR"));
-    EXPECT_EQ(ReadFile(rescued), "the rescued script");
-    EXPECT_NE(Told().find(fs::path(rescued).filename().string()), std::string::npos) << Told();
+    EXPECT_EQ(ReadFile(rescued[0]), "the rescued script");
+    EXPECT_NE(Told().find(fs::path(rescued[0]).filename().string()), std::string::npos) << Told();
     // A second one in the same second does not overwrite the first.
     WriteFile(dir / "work" / "EXITSAVE.SCR", "another");
-    std::string second = RescueExitSave();
-    EXPECT_NE(second, rescued);
-    EXPECT_EQ(ReadFile(rescued), "the rescued script");
-    EXPECT_EQ(ReadFile(second), "another");
+    std::vector<std::string> second = RescueWorkFiles();
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_NE(second[0], rescued[0]);
+    EXPECT_EQ(ReadFile(rescued[0]), "the rescued script");
+    EXPECT_EQ(ReadFile(second[0]), "another");
+}
+
+// A document put aside in its work file when the program ended is rescued beside the crash save,
+// and the writer hears of both.
+TEST_F(ScriptSaving, AWorkFileFoundAtStartIsRescuedWithTheCrashSave)
+{
+    for (const char* workFile : {"DOC1", "DOC2"}) {
+        WriteFile(dir / "work" / "EXITSAVE.SCR", "the open script");
+        WriteFile(dir / "work" / workFile, "the script put aside");
+        std::vector<std::string> rescued = RescueWorkFiles();
+        ASSERT_EQ(rescued.size(), 2u) << workFile;
+        EXPECT_EQ(ReadFile(rescued[0]), "the open script");
+        EXPECT_EQ(ReadFile(rescued[1]), "the script put aside");
+        EXPECT_FALSE(fs::exists(dir / "work" / workFile));
+        for (const std::string& path : rescued)
+            EXPECT_NE(Told().find(fs::path(path).filename().string()), std::string::npos) << Told();
+        EXPECT_NE(Told().find("The scripts open then were saved as"), std::string::npos) << Told();
+    }
 }
 
 TEST_F(ScriptSaving, OpeningFiles)

@@ -12,13 +12,16 @@
 
 #include "model/page_rules.h"
 #include "files/script_file.h"
+#include "model/format_codes.h"
 #include "model/script_list.h"
 #include "model/settings.h"
+#include "model/text_strings.h"
 #include "model/title_page.h"
 #include "platform/file_store.h"
 #include "platform/text_console.h"
 #include "platform/video.h"
 #include "pagination/page_breaking.h"
+#include "printing/page_formatter.h"
 #include "printing/page_list.h"
 #include "printing/print_job.h"
 #include "script_generator.h"
@@ -243,6 +246,48 @@ TEST_F(PrintJob, APrinterTakesThePdfWithItsNameAndTheScriptsTitle)
     std::string sent = args.substr(args.find("--\n") + 3);
     sent.pop_back();
     EXPECT_FALSE(std::filesystem::exists(sent)) << sent;
+}
+
+// Revised pages alone: the pages with a revision mark, each with the revision's name and date
+// beside its number, and no other page.
+TEST_F(PrintJob, RevisedPagesOnlyPrintsThePagesWithMarks)
+{
+    gSettings.RevisionText = "PINK REVISION - 1/4/27";
+    PrintRequest r;
+    r.Target = PrintTarget::TextFile;
+    r.Path = dir / "revised.txt";
+    r.RevisedOnly = true;
+    PrintOutcome o = PrintScript(r);
+    EXPECT_FALSE(o.Done);
+    EXPECT_EQ(o.Message, "No page carries a revision mark: nothing was printed.");
+    EXPECT_FALSE(std::filesystem::exists(dir / "revised.txt"));
+
+    // A mark in the first text of pages 3 and 7.
+    BringPaginationUpToDate();
+    int page = 1;
+    for (Element* e = FirstElement; e; e = e->Next) {
+        if (IsPageBreak(e->Format.Type)) {
+            ++page;
+            continue;
+        }
+        if ((page == 3 || page == 7) && e->Prev && IsPageBreak(e->Prev->Format.Type)) {
+            ASSERT_NE(e, CurrentElement);
+            char* marked = AllocStr(("*" + std::string(e->Text)).c_str());
+            DisposeStr(e->Text);
+            e->Text = marked;
+        }
+    }
+    o = PrintScript(r);
+    ASSERT_TRUE(o.Done) << o.Message;
+    EXPECT_EQ(Numbers(test::FileContents(dir / "revised.txt")),
+              (std::vector<std::string>{"PINK REVISION - 1/4/27    3.", "PINK REVISION - 1/4/27    7."}));
+    EXPECT_EQ(o.Pages, 2);
+
+    // Printing every page, only those two carry the revision.
+    ASSERT_TRUE(Print(PrintTarget::TextFile, dir / "all.txt").Done);
+    std::vector<std::string> numbers = Numbers(test::FileContents(dir / "all.txt"));
+    for (size_t n = 1; n < numbers.size(); ++n)
+        EXPECT_EQ(numbers[n].find("PINK") != std::string::npos, n == 2 || n == 6) << numbers[n];
 }
 
 TEST_F(PrintJob, AFileThatCannotBeWrittenOrAnEmptyScriptIsToldOf)

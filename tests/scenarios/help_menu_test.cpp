@@ -58,6 +58,9 @@ TEST(HelpMenu, EnterExplainsTheChosenKey)
         {"<F1>alt+l<Enter>", "Alt and a menu's letter opens the menu bar", "Opens the menu bar;"},
         {"<F1>ctrl+f8<Enter>", "running time at a page a minute", "Closes the script"},
         {"<F1>shift+f1<Enter>", "Explains the current element", "running time"},
+        {"<F1>alt+z<Enter>", "Undoes the last change", "Makes again"},
+        {"<F1>ctrl+l<Enter>", "Checks the spelling", "Prints the script"},
+        {"<F1>ctrl+p,<Enter>", "Prints the script", "Checks the spelling"},
         // Ctrl+Backspace deletes forward from the cursor, as the key does.
         {"<F1>ctrl+ba<Enter>", "from the cursor to the end of its word", "the word before"},
         // The File menu's keys: saving and leaving are found in the help.

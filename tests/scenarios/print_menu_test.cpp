@@ -11,6 +11,7 @@
 #include "files/script_file.h"
 #include "features/feature_calls.h"
 #include "model/script_list.h"
+#include "model/settings.h"
 #include "model/title_page.h"
 #include "platform/file_store.h"
 #include "support/scenario.h"
@@ -47,7 +48,7 @@ TEST_F(PrintMenuScenario, CtrlPAndShiftF7OpenTheMenuWithItsChoices)
         world.Play(keys);
         std::string screen = world.Screen();
         for (const char* item : {"Whole script", "Pages...", "Current page", "Current scene", "List of scenes...",
-                                 "To: PDF file", "Title page: yes", "Edit the title page..."})
+                                 "Revised pages", "To: PDF file", "Title page: yes", "Edit the title page..."})
             EXPECT_NE(screen.find(item), std::string::npos) << keys << ": " << item << "\n" << screen;
     }
 }
@@ -94,6 +95,23 @@ TEST_F(PrintMenuScenario, APageTheScriptDoesNotHaveIsToldOf)
     world.Play("<C-p>t" "p7<Enter><Enter>");
     EXPECT_FALSE(fs::exists(dir / "night.txt"));
     EXPECT_NE(world.Screen().find("The script has none of the pages 7"), std::string::npos) << world.Screen();
+}
+
+// Revised pages: refused while the script has no revision mark; with one ('*' marks the
+// element), its page prints with the revision's name and date at the top.
+TEST_F(PrintMenuScenario, RevisedPagesPrintOnlyWhenTheScriptHasMarks)
+{
+    const std::string txt = (dir / "night.txt").string();
+    world.IdleMs = 1000;
+    world.Play("<C-p>t" "r");
+    EXPECT_FALSE(fs::exists(txt));
+    EXPECT_NE(world.Screen().find("The script has no revision marks"), std::string::npos) << world.Screen();
+    gSettings.RevisionText = "BLUE REVISION - 12/21/26";
+    world.Play("<Down>*<C-p>r<Enter>");
+    std::string text = test::FileContents(txt);
+    EXPECT_NE(text.find("BLUE REVISION - 12/21/26"), std::string::npos) << text;
+    EXPECT_NE(text.find("Rain."), std::string::npos) << text;
+    EXPECT_EQ(text.find("THE LONG NIGHT"), std::string::npos) << "no title page with revised pages\n" << text;
 }
 
 } // namespace

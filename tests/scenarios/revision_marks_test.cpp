@@ -3,6 +3,7 @@
 // menu starts and stops a round and clears the marks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -182,6 +183,30 @@ TEST(RevisionMarks, TheMenuStartsARoundStopsItAndClearsTheMarks)
         EXPECT_FALSE(marking);
         EXPECT_EQ(text.find('*') == std::string::npos, yes) << text;
         EXPECT_NE(text.find('Z'), std::string::npos);
+    }
+}
+
+// Marks of an earlier round, far from the cursor: clearing them asks first, and undo and redo
+// take the clearing back and give it again like any other change.
+TEST(RevisionMarks, ClearingAllMarksAsksFirstAndIsOneUndoStep)
+{
+    const struct {
+        const char* keys;
+        size_t marks;
+    } cases[] = {
+        {"<C-m>rcn", 2}, {"<C-m>rcy", 0}, {"<C-m>rcy<A-z>", 2}, {"<C-m>rcy<A-z><A-y>", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        Scenario s;
+        const ElementFormat f = FormatOf(Type::Action);
+        std::vector<ElementSpec> specs(60, {f.Type, f.LeftMargin, f.RightMargin, f.Spacing, f.StyleCode, PlainNameSuffix, "Rain falls."});
+        specs[40].Text = "Rain *falls.";
+        specs[59].Text = "*";
+        BuildScript(specs);
+        PlayAndStay(s, c.keys);
+        std::string text = WriteScriptText();
+        EXPECT_EQ(size_t(std::count(text.begin(), text.end(), '*')), c.marks) << text;
     }
 }
 
