@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -252,6 +254,27 @@ TEST_F(ScriptSettingsFile, ASettingThatCannotBeUsedIsToldAndTheRestOfTheFileIsRe
         else
             EXPECT_EQ(written, without);
     }
+}
+
+// The manual's account of the file names the options a script keeps, each of them and no other.
+TEST_F(ScriptSettingsFile, TheFileFormatPageListsTheOptionsAScriptKeeps)
+{
+    std::ifstream in(std::string(QM_SOURCE_DIR) + "/docs/file-format.md");
+    std::stringstream page;
+    page << in.rdbuf();
+    const std::string text = page.str();
+    const size_t from = text.find("| option | Format menu |"), to = text.find("\n\n", from);
+    ASSERT_NE(from, std::string::npos) << "the table of options";
+    std::vector<std::string> listed;
+    for (size_t at = text.find('`', from); at < to; at = text.find('`', at + 1)) {
+        size_t end = text.find('`', at + 1);
+        listed.push_back(text.substr(at + 1, end - at - 1));
+        at = end;
+    }
+    std::vector<std::string> kept(ScriptOptionNames().begin(), ScriptOptionNames().end());
+    std::sort(listed.begin(), listed.end());
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(listed, kept);
 }
 
 // The script's settings are one record: put aside while another script is open and brought back,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "display/display.h"
+#include "editing/editor_state.h"
 #include "features/feature_calls.h"
 #include "files/document.h"
 #include "files/script_file.h"
@@ -205,6 +206,34 @@ TEST_F(FormatMenuScenario, AnOptionTurnedChangesWhatIsShown)
         EXPECT_EQ(s.Row(c.screenRow), c.before) << Screen(s);
         s.Play(std::string("<C-m>o") + c.row + "<Enter><Esc>");
         EXPECT_EQ(s.Row(c.screenRow), c.after) << Screen(s);
+    }
+}
+
+// The options are the script's: with two documents open, each has its own, and going between them
+// brings each one's back.
+TEST_F(FormatMenuScenario, TheOptionsFollowTheDocumentThatIsCurrent)
+{
+    // Names centred in the first script, then into a new second one that numbers acts in digits.
+    const std::string second = "<C-m>o[ ] character names<Enter><Esc><C-w>Thunder.<C-m>oact numbers<Enter><Esc>";
+    struct Case {
+        std::string keys;
+        int document;
+        bool centred;
+        uint8_t actNumbers;
+    } cases[] = {
+        {"<C-m>o[ ] character names<Enter><Esc><C-w>", 1, false, 0},  // a new script starts from the writer's
+        {second, 1, false, 1},
+        {second + "<C-w>", 0, true, 0},
+        {second + "<C-w><C-w>", 1, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        Scenario s;
+        BuildTwoActions();
+        s.Play(c.keys);
+        EXPECT_EQ(DocumentNumber, c.document);
+        EXPECT_EQ(gSettings.CentredNames, c.centred);
+        EXPECT_EQ(gSettings.ActNumberStyle, c.actNumbers);
     }
 }
 
