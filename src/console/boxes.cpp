@@ -4,10 +4,10 @@
 #include "console/boxes.h"
 
 #include "console/screen_services.h"
-#include "console/text_format.h"
-#include "display/display.h"
 #include "editing/editor_state.h"
 #include "input/input_events.h"
+#include "model/colour_scheme.h"
+#include "model/text_format.h"
 #include "platform/text_console.h"
 
 namespace qm {

@@ -8,7 +8,6 @@
 
 #include "console/boxes.h"
 #include "console/screen_services.h"
-#include "console/text_format.h"
 #include "display/display.h"
 #include "editing/editor_state.h"
 #include "features/feature_calls.h"
@@ -16,6 +15,7 @@
 #include "model/program_state.h"
 #include "model/script_list.h"
 #include "model/settings.h"
+#include "model/text_format.h"
 #include "model/text_strings.h"
 #include "pagination/pagination.h"
 #include "platform/clock.h"

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "display/colour_scheme.h"
+#include "model/colour_scheme.h"
 #include "model/element.h"
 #include "model/pstring.h"
 
@@ -39,11 +39,6 @@ extern int32_t SaveDue;              // seconds since midnight when the next tim
 extern int32_t IdleDue;              // seconds since midnight when the idle routine is due
 extern uint32_t LastClockTime;       // seconds since midnight of the last clock drawing, 0 = none
 extern bool TimedSaveRunning;        // a timed save is in progress
-
-// The colours in force, taken from the settings by ApplyColourScheme.
-extern ColourScheme ScreenColours;
-// Fills ScreenColours from the colour or the monochrome scheme of the settings.
-void ApplyColourScheme();
 
 // ---- the script window ----
 void DrawElement(bool draw);

@@ -3,14 +3,14 @@
 
 #include <cstring>
 
-#include "console/text_format.h"
 #include "display/display.h"
 #include "editing/cursor_movement.h"
-#include "editing/recognition.h"
 #include "editing/editor_state.h"
 #include "editing/memory_guard.h"
+#include "editing/recognition.h"
 #include "model/format_codes.h"
 #include "model/settings.h"
+#include "model/text_format.h"
 #include "model/text_strings.h"
 #include "names/character_names.h"
 #include "pagination/layout_groups.h"

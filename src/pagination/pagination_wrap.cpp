@@ -5,9 +5,9 @@
 #include <bit>
 #include <cstring>
 
-#include "console/text_format.h"
 #include "model/format_codes.h"
 #include "model/settings.h"
+#include "model/text_format.h"
 #include "model/text_strings.h"
 
 namespace qm {
