@@ -645,6 +645,38 @@ static std::string Trimmed(std::string_view text)
     return from == std::string_view::npos ? std::string() : std::string(text.substr(from, to - from + 1));
 }
 
+// The comment that ends a line of one setting, with the blanks before it ("  # the studio's"), so
+// that a value written anew keeps the writer's note; empty when there is none.
+static std::string TrailingComment(std::string_view line)
+{
+    char quote = 0;  // the quote of the text the scan is in: '"' or '\''
+    for (size_t i = 0; i < line.size(); ++i) {
+        char c = line[i];
+        if (quote == '"' && c == '\\') {
+            ++i;
+        } else if (quote) {
+            quote = c == quote ? 0 : quote;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '#') {
+            size_t from = i;
+            while (from > 0 && (line[from - 1] == ' ' || line[from - 1] == '\t'))
+                --from;
+            return std::string(line.substr(from));
+        }
+    }
+    return "";
+}
+
+// The setting a line of section names: its key as the writer wrote it, which may be dotted
+// ("editing.smart_flow" outside a section, or "smart_flow" under [editing]).
+static const SettingEntry* EntryOfLine(const std::string& section, const std::string& key)
+{
+    if (const SettingEntry* e = FindEntry(section, key))
+        return e;
+    return key.find('.') == std::string::npos ? nullptr : FindNamedEntry(section.empty() ? key : section + "." + key);
+}
+
 // The writer's file with every setting the program manages set to its value in s: a setting the
 // file holds keeps its place, one that differs from the default and is missing joins its section
 // (a missing section is added at the end); comments, blank lines and keys the program does not
@@ -669,28 +701,31 @@ std::string UpdatedSettingsText(std::string_view file, Settings& s)
         const std::string& line = lines[i];
         std::string bare = Trimmed(line);
         if (!bare.empty() && bare[0] == '[' && bare.find(']') != std::string::npos) {
-            section = bare.substr(1, bare.find(']') - 1);
+            section = Trimmed(bare.substr(1, bare.find(']') - 1));
             sectionEnds.emplace_back(section, out.size() + 1);
             out.push_back(line);
             continue;
         }
         size_t eq = bare.find('=');
-        const SettingEntry* entry = bare.empty() || bare[0] == '#' || eq == std::string::npos
-                                        ? nullptr
-                                        : FindEntry(section, Trimmed(bare.substr(0, eq)));
+        std::string key = eq == std::string::npos ? std::string() : Trimmed(bare.substr(0, eq));
+        const SettingEntry* entry =
+            bare.empty() || bare[0] == '#' || eq == std::string::npos ? nullptr : EntryOfLine(section, key);
         if (!entry) {
             out.push_back(line);
             if (!bare.empty() && !sectionEnds.empty() && bare[0] != '#')
                 sectionEnds.back().second = out.size();
             continue;
         }
-        // A list or table written over several lines is replaced whole.
+        // A list or table written over several lines is replaced whole; a value on one line keeps
+        // the comment after it.
         int open = OpenBrackets(bare.substr(eq + 1), 0);
+        std::string comment = open > 0 ? "" : TrailingComment(line);
         while (open > 0 && i + 1 < lines.size())
             open = OpenBrackets(lines[++i], open);
-        out.push_back(std::string(entry->Key) + " = " + ValueText(*entry, s));
+        out.push_back(key + " = " + ValueText(*entry, s) + comment);
         written[size_t(entry - SettingEntries)] = true;
-        sectionEnds.back().second = out.size();
+        if (!sectionEnds.empty())
+            sectionEnds.back().second = out.size();
     }
     if (!out.empty() && out.back().empty())
         out.pop_back();  // the file's last line end

@@ -345,8 +345,33 @@ TEST_F(FormatMenuScenario, TheWritersFileKeepsWhatTheProgramDoesNotManage)
               "[recognition]\n# the times I use\ntimes_of_day = [\"NOON\", \"NIGHT\", \"MORNING\", \"EVENING\", "
               "\"CONTINUOUS\", \"LATER\", \"MOMENTS LATER\", \"DUSK\"]\n");
     EXPECT_NE(updated.find("mood = \"grim\"\n"), std::string::npos) << updated;
-    EXPECT_NE(updated.find("[pagination]\nlines_per_page = 50\n"), std::string::npos) << updated;
+    EXPECT_NE(updated.find("[pagination]\nlines_per_page = 50 # the studio's\n"), std::string::npos) << updated;
     EXPECT_NE(updated.find("\n[editing]\nsmart_flow = false\n"), std::string::npos) << updated;
+}
+
+// The writer's own ways of writing a setting: a dotted key outside a section, a section name with
+// blanks inside its brackets, a comment after a value (with a '#' inside a text before it). Each
+// is updated where it stands, and the file reads back without a fault and with the new values.
+TEST_F(FormatMenuScenario, TheWritersOwnWaysOfWritingASettingAreUpdatedInPlace)
+{
+    Settings s;
+    s.SmartFlow = false;
+    s.LinesPerPage = 50;
+    s.MoreText = "#1";
+    const std::string file = "editing.smart_flow = true\ntexts.more_text = 'A#B' # mine\n[ pagination ]  # the studio's\n"
+                             "lines_per_page = 56\n";
+    const std::string updated = UpdatedSettingsText(file, s);
+    EXPECT_EQ(updated, "editing.smart_flow = false\ntexts.more_text = \"#1\" # mine\n[ pagination ]  # the studio's\n"
+                       "lines_per_page = 50\n");
+    std::string path = dir / "settings.toml";
+    std::ofstream(path) << updated;
+    std::vector<std::string> problems;
+    ResetAllState();
+    EXPECT_TRUE(LoadSettingsFile(path.c_str(), problems));
+    EXPECT_TRUE(problems.empty()) << problems.front();
+    EXPECT_FALSE(gSettings.SmartFlow);
+    EXPECT_EQ(gSettings.LinesPerPage, 50);
+    EXPECT_EQ(gSettings.MoreText, "#1");
 }
 
 TEST_F(FormatMenuScenario, TheTitlePageIsKeptWithTheScript)
