@@ -42,6 +42,10 @@ extern bool TimedSaveRunning;        // a timed save is in progress
 
 // ---- the script window ----
 void DrawElement(bool draw);
+// Counts the lines of every element again, the current one laid out from the edit buffer and the
+// others wrapped as pagination wraps them (after a change of the formats or of the settings that
+// place elements).
+void MeasureScript();
 void RedrawWindow();
 void FollowCursor();
 void ShowElement(Element* element, bool atTop);

@@ -2,7 +2,6 @@
 // a scene after a transition), the "FADE IN:" question on an empty script, and the "Names" list.
 #include "editing/enter_keys.h"
 
-#include "console/pick_list.h"
 #include "console/screen_services.h"
 #include "dialogs/dialogs.h"
 #include "display/display.h"
@@ -19,6 +18,7 @@
 #include "model/text_strings.h"
 #include "names/character_names.h"
 #include "pagination/layout_groups.h"
+#include "pick_list/pick_list.h"
 
 namespace qm {
 

@@ -2,7 +2,6 @@
 // parentheses in Dialogue, typeover, and the "Char Names" completion list of a name being begun.
 #include "editing/typing.h"
 
-#include "console/pick_list.h"
 #include "console/screen_services.h"
 #include "dialogs/dialogs.h"
 #include "display/display.h"
@@ -20,6 +19,7 @@
 #include "model/text_format.h"
 #include "model/text_strings.h"
 #include "names/character_names.h"
+#include "pick_list/pick_list.h"
 
 namespace qm {
 

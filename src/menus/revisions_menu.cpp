@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "console/pick_list.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/form.h"
 #include "files/document.h"
@@ -19,6 +18,7 @@
 #include "model/text_format.h"
 #include "model/text_strings.h"
 #include "pagination/unpaginate.h"
+#include "pick_list/pick_list.h"
 
 namespace qm {
 

@@ -37,6 +37,7 @@ uint8_t GroupsStale = 0;
 uint8_t StructureChanged = 0;
 uint8_t ScreenStale = 0;
 bool ScreenOutput = true;
+bool TypedSinceRepaginate = false;
 
 void RuleLineOf(ElementType type, char* dest)
 {
@@ -355,6 +356,7 @@ void ResetScriptList()
     NewElementFormat = {};
     PagesStale = GroupsStale = StructureChanged = ScreenStale = 0;
     ScreenOutput = true;
+    TypedSinceRepaginate = false;
 }
 
 } // namespace qm
