@@ -3,12 +3,12 @@
 #include <string>
 
 #include "dialogs/dialogs.h"
-#include "editing/editor_state.h"
 #include "editing/element_operations.h"
 #include "editing/typing.h"
 #include "features/feature_calls.h"
 #include "files/document.h"
 #include "menus/element_kinds.h"
+#include "model/editor_state.h"
 #include "model/script_list.h"
 #include "model/text_strings.h"
 #include "pick_list/pick_list.h"
@@ -100,7 +100,7 @@ void OnShiftF1()
                                   "ordinary paragraph types.";
     text += " Ctrl+E chooses another type, Ctrl+Tab steps to the type before.";
     MessageLines[PutMessageText(1, text)].Clear();
-    ShowMessage(0, kind ? kind->Name : ElementTypeName(CurrentElement->Format.Type));
+    ShowMessage(MessageKind::Notice, kind ? kind->Name : ElementTypeName(CurrentElement->Format.Type));
 }
 
 } // namespace qm
