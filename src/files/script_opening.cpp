@@ -47,7 +47,7 @@ static void TellUnusedSettings(const char* path, const std::vector<ScriptFault>&
         MessageLines[line++] = "...";
     line = PutMessageText(line, "The rest of the script opened; saving it writes the settings in force.");
     MessageLines[line].Clear();
-    ShowMessage(1, "");
+    ShowMessage(MessageKind::Alert, "");
 }
 
 bool OpenScriptFile(const char* path)

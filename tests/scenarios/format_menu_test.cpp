@@ -227,9 +227,9 @@ TEST_F(FormatMenuScenario, AnOptionTurnedChangesWhatIsShown)
                      {Type::Action, "John waits."}, {Type::CharacterName, "ANN"}, {Type::Parenthetical, "softly"},
                      {Type::Dialogue, "Hello."}});
         s.Play("<C-r>");
-        EXPECT_EQ(s.Row(c.screenRow), c.before) << Screen(s);
+        EXPECT_EQ(s.Row(c.screenRow), c.before) << s.Screen();
         s.Play(std::string("<C-m>o") + c.row + "<Enter><Esc>");
-        EXPECT_EQ(s.Row(c.screenRow), c.after) << Screen(s);
+        EXPECT_EQ(s.Row(c.screenRow), c.after) << s.Screen();
     }
 }
 
