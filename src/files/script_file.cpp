@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "editing/memory_guard.h"
+#include "dialogs/memory_guard.h"
 #include "model/editor_state.h"
 #include "model/format_codes.h"
 #include "model/ignored_words.h"
