@@ -1,26 +1,21 @@
 // Finding: the last find, the walk from the cursor to the next match, and its showing.
 #include "edit_commands/find_text.h"
 
+#include "console/screen_services.h"
 #include "dialogs/dialogs.h"
 #include "display/display.h"
 #include "display/word_marks.h"
-#include "editing/editor_state.h"
 #include "features/feature_calls.h"
-#include "model/text_strings.h"
+#include "model/editor_state.h"
 #include "model/script_list.h"
-#include "console/screen_services.h"
+#include "model/text_strings.h"
+#include "model/trace_codes.h"
 
 namespace qm {
 
 FindOptions LastFind;
 bool HaveLastFind = false;
 ReplaceAnswers LastReplace;
-
-namespace {
-
-constexpr uint8_t TraceFind = 64;
-
-} // namespace
 
 uint16_t SearchStart()
 {
@@ -32,7 +27,7 @@ void ShowMatch(const ScriptMatch& m)
 {
     if (m.At != CurrentElement) {
         PreviousElement = CurrentElement;
-        TraceCode = TraceFind;
+        TraceCode = Trace::Find;
         MoveToElement(m.At);
     }
     CursorPos = m.Range.From;

@@ -5,17 +5,17 @@
 #include <string>
 
 #include "display/display.h"
-#include "editing/editor_state.h"
+#include "model/editor_state.h"
+#include "model/format_codes.h"
 #include "model/script_list.h"
 #include "model/text_strings.h"
+#include "model/trace_codes.h"
 #include "names/character_names.h"
 #include "pagination/layout_groups.h"
 #include "pagination/pagination_wrap.h"
 #include "pagination/unpaginate.h"
 
 namespace qm {
-
-static constexpr uint8_t SpliceTraceCode = 62;
 
 static Element* ElementAt(uint32_t index)
 {
@@ -69,6 +69,38 @@ static bool HoldsName(const std::vector<ScriptRecord>& records)
     return false;
 }
 
+// The window row the changed run starts on (the blank lines before its first element included):
+// under the element before it, or where the script's first element stands.
+static int RunTopRow(const Element* before)
+{
+    int row = WindowRowOf(before ? before : FirstElement);
+    return before && row != NotInScript ? row + before->LineCount : row;
+}
+
+// The window row of target, counted from the run's top, so that the elements above the run stay
+// where they were on the window.
+static int RowInRun(const Element* before, int runTop, const Element* target)
+{
+    if (runTop == NotInScript)
+        return NotInScript;
+    int row = runTop;
+    for (const Element* x = before ? before->Next : FirstElement; x; x = x->Next) {
+        if (x != FirstElement)
+            row += SpacingTens(x->Format);
+        if (x == target)
+            return row;
+        row += x->LineCount;
+    }
+    row = before ? runTop - before->LineCount : NotInScript;
+    for (const Element* x = before; x; x = x->Prev) {
+        if (x == target)
+            return row;
+        if (x->Prev)
+            row -= SpacingTens(x->Format) + x->Prev->LineCount;
+    }
+    return NotInScript;
+}
+
 bool ReplaceScriptRun(uint32_t index, uint32_t count, const std::vector<ScriptRecord>& records, ScriptCursor cursor)
 {
     std::vector<Element*> fresh;
@@ -76,7 +108,7 @@ bool ReplaceScriptRun(uint32_t index, uint32_t count, const std::vector<ScriptRe
         Element* e = ElementOf(r);
         if (!e) {
             for (Element* f : fresh) {
-                TraceCode = SpliceTraceCode;
+                TraceCode = Trace::ScriptSplice;
                 DisposeStr(f->Text);
                 FreeElement(f);
             }
@@ -101,15 +133,17 @@ bool ReplaceScriptRun(uint32_t index, uint32_t count, const std::vector<ScriptRe
     Element* at = ElementAt(index);
     bool namesChanged = HoldsName(records);
     Element* before = at ? at->Prev : LastElement;
+    int runTop = RunTopRow(before);
+    Element* tail = before;
     for (Element* e : fresh) {
-        LinkAfter(before, e);
-        before = e;
+        LinkAfter(tail, e);
+        tail = e;
     }
     for (uint32_t k = 0; k < count && at; ++k) {
         Element* next = at->Next;
         namesChanged = namesChanged || at->Format.Type == Type::CharacterName;
         CurrentElement = at;
-        TraceCode = SpliceTraceCode;
+        TraceCode = Trace::ScriptSplice;
         UnlinkCurrentElement();
         at = next;
     }
@@ -120,13 +154,15 @@ bool ReplaceScriptRun(uint32_t index, uint32_t count, const std::vector<ScriptRe
     Element* target = ElementAt(cursor.Record);
     CurrentElement = target ? target : LastElement;
     std::string kept = CurrentElement->Text ? CurrentElement->Text : "";
-    TraceCode = SpliceTraceCode;
+    TraceCode = Trace::ScriptSplice;
     LoadEditLine();
     if (!kept.empty() && kept.size() < EditLineSize && !IsPageBreak(CurrentElement->Format.Type))
         TextCopy(EditLine, kept.c_str());
     uint16_t length = LengthOfText(EditLine);
     CursorPos = static_cast<uint16_t>(cursor.Pos < length ? cursor.Pos : length);
     CursorLine = 1;
+    int row = RowInRun(before, runTop, CurrentElement);
+    ElementTopRow = static_cast<int16_t>(row != NotInScript && WholeOnScreen(row, *CurrentElement) ? row : 1);
     ScreenOutput = output;
     DrawElement(false);
     // The CONT'D marks come back as they were recorded; they are not worked out again.

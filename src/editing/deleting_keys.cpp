@@ -8,15 +8,16 @@
 #include "console/screen_services.h"
 #include "display/display.h"
 #include "editing/cursor_movement.h"
-#include "editing/editor_state.h"
 #include "editing/element_operations.h"
 #include "editing/typing.h"
 #include "features/feature_calls.h"
+#include "model/editor_state.h"
 #include "model/format_codes.h"
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/text_format.h"
 #include "model/text_strings.h"
+#include "model/trace_codes.h"
 #include "platform/text_console.h"
 
 namespace qm {
@@ -57,7 +58,7 @@ static void MoveOffPageBreak()
         return;
     CommitEditLine();
     CurrentElement = target;
-    TraceCode = 160;
+    TraceCode = Trace::MoveOffPageBreak;
     LoadEditLine();
     DrawElement(false);
     CursorPos = wentBack ? LengthOfText(EditLine) : 0;
@@ -165,7 +166,7 @@ static void JoinWithPrevious()
         if (CurrentElement->Prev && CurrentElement != breakBefore) {
             CommitEditLine();
             CurrentElement = CurrentElement->Prev;
-            TraceCode = 159;
+            TraceCode = Trace::JoinWithPrevious;
             LoadEditLine();
         }
     }

@@ -2,23 +2,24 @@
 // a scene after a transition), the "FADE IN:" question on an empty script, and the "Names" list.
 #include "editing/enter_keys.h"
 
-#include "console/pick_list.h"
 #include "console/screen_services.h"
 #include "dialogs/dialogs.h"
 #include "display/display.h"
 #include "editing/cursor_movement.h"
-#include "editing/editor_state.h"
 #include "editing/element_operations.h"
 #include "editing/recognition.h"
 #include "features/feature_calls.h"
+#include "model/editor_state.h"
 #include "model/format_codes.h"
 #include "model/program_state.h"
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/text_format.h"
 #include "model/text_strings.h"
+#include "model/trace_codes.h"
 #include "names/character_names.h"
 #include "pagination/layout_groups.h"
+#include "pick_list/pick_list.h"
 
 namespace qm {
 
@@ -49,9 +50,8 @@ void MakeSceneHeading()
 
 void FadeInQuestion()
 {
-    MessageLines[1] = "Put in 'FADE IN:'?";
-    MessageLines[2].Clear();
-    if (AskYesNo(1)) {
+    SetMessage({"Put in 'FADE IN:'?"});
+    if (AskYesNo(MessageKind::Alert)) {
         // The same "FADE IN:" as one typed: its own format.
         CurrentElement->Format = gSettings.FadeInFormat;
         ClearEditLine();
@@ -70,9 +70,9 @@ void Resume()
         PreviousElement = CurrentElement;
         CurrentElement = ReturnElement;
         ReturnElement = nullptr;
-        if (CurrentType() > 20)
+        if (CurrentType() > Type::Last)
             CurrentElement = PreviousElement;
-        TraceCode = 161;
+        TraceCode = Trace::Resume;
         LoadEditLine();
     }
     ResumeOperation(ResumeMode);
@@ -219,7 +219,7 @@ void EnterOnSceneHeading(bool ctrlS)
     ShowTextCursor(false);
     ScenePrefixList();
     ControlCode = NoRequest;
-    if (PickResult == 0 || MessageLines[PickResult] == "<Ne~vermind...>") {
+    if (PickResult == PickCancelled || MessageLines[PickResult] == "<Ne~vermind...>") {
         CursorToTextEnd();
         SceneEnd();
         return;

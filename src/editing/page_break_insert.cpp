@@ -2,17 +2,17 @@
 // numbers are locked, a Locked Page Break of the level chosen.
 #include "editing/page_break_insert.h"
 
-#include "console/pick_list.h"
 #include "console/screen_services.h"
 #include "dialogs/dialogs.h"
 #include "editing/cursor_movement.h"
-#include "editing/editor_state.h"
 #include "editing/element_operations.h"
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/text_strings.h"
+#include "model/trace_codes.h"
 #include "pagination/repagination.h"
 #include "pagination/unpaginate.h"
+#include "pick_list/pick_list.h"
 
 namespace qm {
 
@@ -21,11 +21,9 @@ static bool ChooseBreakFormat(ElementFormat& format)
 {
     format = gSettings.ForcedPageBreakFormat;
     if (gSettings.PagesLockedTwice) {
-        MessageLines[1] = "~Locked Page Break";
-        MessageLines[2] = "~Double Locked Page Break";
-        MessageLines[3].Clear();
+        SetMessage({"~Locked Page Break", "~Double Locked Page Break"});
         PickResult = PickList(&MessageLines[1], 349, 0, 0, "Add Page Break", 0, 0);
-        if (PickResult == 0)
+        if (PickResult == PickCancelled)
             return false;
         format.Type = PickResult == 1 ? Type::LockedPageBreak : Type::LockedPageBreak2;
     } else if (gSettings.PagesLocked) {
@@ -52,7 +50,7 @@ void InsertPageBreak()
         KeepElementTopInWindow();
         CommitEditLine();
         CurrentElement = CurrentElement->Next;
-        TraceCode = 143;
+        TraceCode = Trace::PageBreakInsert;
         LoadEditLine();
         CursorPos = 0;
         CursorLine = 1;

@@ -2,17 +2,16 @@
 // parentheses in Dialogue, typeover, and the "Char Names" completion list of a name being begun.
 #include "editing/typing.h"
 
-#include "console/pick_list.h"
 #include "console/screen_services.h"
 #include "dialogs/dialogs.h"
 #include "display/display.h"
 #include "editing/cursor_movement.h"
 #include "editing/deleting_keys.h"
-#include "editing/editor_state.h"
 #include "editing/element_operations.h"
 #include "editing/enter_keys.h"
 #include "features/feature_calls.h"
 #include "input/input_events.h"
+#include "model/editor_state.h"
 #include "model/format_codes.h"
 #include "model/program_state.h"
 #include "model/script_list.h"
@@ -20,6 +19,7 @@
 #include "model/text_format.h"
 #include "model/text_strings.h"
 #include "names/character_names.h"
+#include "pick_list/pick_list.h"
 
 namespace qm {
 

@@ -1,17 +1,16 @@
 // Choices offered to the writer in a pick list built from a table of settings texts.
 #include "features/offer_list.h"
 
-#include "console/pick_list.h"
 #include "console/screen_services.h"
 #include "dialogs/dialogs.h"
 #include "display/display.h"
 #include "editing/dispatcher.h"
-#include "editing/editor_state.h"
 #include "model/script_list.h"
 #include "model/settings.h"
+#include "model/text_strings.h"
 #include "pagination/layout_groups.h"
 #include "pagination/repagination.h"
-#include "model/text_strings.h"
+#include "pick_list/pick_list.h"
 
 namespace qm {
 
@@ -69,7 +68,7 @@ int OfferChoices(const PString<20>* table, int count, std::string_view title)
     MessageLines[line] = NevermindRow;
     MessageLines[line + 1].Clear();
     PickResult = PickList(&MessageLines[1], 349, 0, 0, title, 0, 0);
-    if (PickResult == 0 || PickResult >= line)
+    if (PickResult == PickCancelled || PickResult >= line)
         return -1;
     return entry[PickResult];
 }

@@ -10,22 +10,21 @@
 #include "dialogs/dialogs.h"
 #include "display/display.h"
 #include "edit_commands/undo_history.h"
-#include "editing/editor_state.h"
 #include "features/feature_calls.h"
 #include "files/document.h"
 #include "files/script_file.h"
 #include "menus/menus.h"
+#include "model/editor_state.h"
 #include "model/program_state.h"
 #include "model/script_list.h"
 #include "model/text_strings.h"
+#include "model/trace_codes.h"
 #include "platform/file_store.h"
 #include "platform/runtime.h"
 
 namespace qm {
 
 namespace {
-
-constexpr uint8_t SwitchTraceCode = 64;
 
 // A document while the other one is open.
 struct AsideDocument {
@@ -66,7 +65,7 @@ void PlaceCursor(uint32_t record, uint32_t pos)
     for (uint32_t i = 0; i < record && e->Next; ++i)
         e = e->Next;
     CommitEditLine();
-    TraceCode = SwitchTraceCode;
+    TraceCode = Trace::SwitchDocument;
     CurrentElement = e;
     LoadEditLine();
     uint16_t length = LengthOfText(EditLine);
@@ -83,7 +82,7 @@ bool ReadBack(AsideDocument& d)
         int line = PutMessageText(1, "Unable to bring back " + std::string(d.File.Name.View()) + ": " + fault.What + ".");
         line = PutMessageText(line, "It is kept as it was; the script you are in stays open.");
         MessageLines[line].Clear();
-        ShowMessage(1, "");
+        ShowMessage(MessageKind::Alert, "");
         return false;
     }
     ReturnDocumentFile(d.File);

@@ -3,7 +3,6 @@
 // of a file's name chooses its format: .scr, Fountain (.fountain, .spmd, .txt) or FDX (.fdx).
 #include <string>
 
-#include "console/pick_list.h"
 #include "dialogs/dialogs.h"
 #include "features/feature_calls.h"
 #include "files/document.h"
@@ -11,8 +10,8 @@
 #include "interchange/script_exchange.h"
 #include "menus/menus.h"
 #include "model/program_state.h"
-#include "model/program_state.h"
 #include "model/script_list.h"
+#include "pick_list/pick_list.h"
 #include "platform/file_store.h"
 
 namespace qm {
@@ -21,12 +20,7 @@ enum FileCommand : uint16_t { NewCommand = 1, OpenCommand, SaveCommand, SaveAsCo
 
 static void FillFileItems()
 {
-    MessageLines[1] = "~New";
-    MessageLines[2] = "~Open...";
-    MessageLines[3] = "~Save";
-    MessageLines[4] = "Save ~As...";
-    MessageLines[5] = "E~xit";
-    MessageLines[6].Clear();
+    SetMessage({"~New", "~Open...", "~Save", "Save ~As...", "E~xit"});
 }
 
 static bool AskSaveAs()
@@ -52,12 +46,12 @@ bool ConfirmLeavingScript()
         return true;
     int line = PutMessageText(1, "Save the changes to " + std::string(DocumentName.View()) + "?");
     MessageLines[line].Clear();
-    if (AskYesNo(1))
+    if (AskYesNo(MessageKind::Alert))
         return SaveCurrent();
     line = PutMessageText(1, "Leave " + std::string(DocumentName.View()) + " without saving?");
     line = PutMessageText(line, "The changes since the last save will be lost.");
     MessageLines[line].Clear();
-    return AskYesNo(1);
+    return AskYesNo(MessageKind::Alert);
 }
 
 void SaveScriptCommand()
@@ -116,6 +110,6 @@ uint16_t RunFileMenu(std::string_view title, uint8_t col, uint8_t row)
     return result;
 }
 
-void FileMenu(uint8_t, uint8_t, uint8_t, std::string_view title) { RunFileMenu(title, 0, 0); }
+void FileMenu(uint8_t, uint8_t, MenuMode, std::string_view title) { RunFileMenu(title, 0, 0); }
 
 } // namespace qm

@@ -1,8 +1,8 @@
 // The Spell menu: checks of the whole script (its first row, so Ctrl-L Enter starts it), from
 // the cursor, the current scene, the current element, or the word at the cursor.
-#include "console/pick_list.h"
 #include "dialogs/dialogs.h"
 #include "features/feature_calls.h"
+#include "pick_list/pick_list.h"
 #include "spelling/spell_check.h"
 
 namespace qm {
@@ -25,7 +25,7 @@ constexpr int SpellMenuRowCount = static_cast<int>(sizeof SpellMenuRows / sizeof
 
 } // namespace
 
-void SpellMenu(uint8_t, uint8_t, uint8_t, std::string_view title)
+void SpellMenu(uint8_t, uint8_t, MenuMode, std::string_view title)
 {
     for (int i = 0; i < SpellMenuRowCount; ++i)
         MessageLines[1 + i] = SpellMenuRows[i].Text;

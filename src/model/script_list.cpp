@@ -5,13 +5,14 @@
 
 #include "display/display.h"
 #include "editing/cursor_movement.h"
-#include "editing/editor_state.h"
 #include "editing/memory_guard.h"
 #include "editing/recognition.h"
+#include "model/editor_state.h"
 #include "model/format_codes.h"
 #include "model/settings.h"
 #include "model/text_format.h"
 #include "model/text_strings.h"
+#include "model/trace_codes.h"
 #include "names/character_names.h"
 #include "pagination/layout_groups.h"
 #include "platform/heap.h"
@@ -37,6 +38,7 @@ uint8_t GroupsStale = 0;
 uint8_t StructureChanged = 0;
 uint8_t ScreenStale = 0;
 bool ScreenOutput = true;
+bool TypedSinceRepaginate = false;
 
 void RuleLineOf(ElementType type, char* dest)
 {
@@ -57,7 +59,7 @@ void LoadEditLine()
 {
     MemoryCheck();
     Element* e = CurrentElement;
-    if (!e->Text || e->Format.Type > 20)
+    if (!e->Text || e->Format.Type > Type::Last)
         return;
     ClearEditLine();
     if (IsPageBreak(e->Format.Type))
@@ -243,7 +245,7 @@ void UnlinkCurrentElement()
         Element* successor = removed->Next;
         CurrentElement = predecessor;
         RedirectElementReferences(removed);
-        TraceCode = 8;
+        TraceCode = Trace::UnlinkToPredecessor;
         ReleaseUnlinked(removed);
         predecessor->Next = successor;
         if (successor)
@@ -255,7 +257,7 @@ void UnlinkCurrentElement()
         Element* successor = removed->Next;
         CurrentElement = successor;
         RedirectElementReferences(removed);
-        TraceCode = 9;
+        TraceCode = Trace::UnlinkFirst;
         ReleaseUnlinked(removed);
         successor->Prev = nullptr;
         FirstElement = successor;
@@ -270,9 +272,7 @@ void UnlinkCurrentElement()
 
 void RedirectElementReferences(const Element* removed)
 {
-    Element** references[] = {&ReturnElement,    &BlockAnchor,       &BlockMovingEnd, &PreviousElement,
-                              &ContinuationHome, &ResumedSpeechName, &JoinSuccessor,  &SplitSourceElement};
-    for (Element** ref : references)
+    for (Element** ref : ElementReferences)
         if (*ref == removed)
             *ref = CurrentElement;
     // PriorText belongs to the removed element alone; a later element at the same address must
@@ -355,6 +355,7 @@ void ResetScriptList()
     NewElementFormat = {};
     PagesStale = GroupsStale = StructureChanged = ScreenStale = 0;
     ScreenOutput = true;
+    TypedSinceRepaginate = false;
 }
 
 } // namespace qm

@@ -8,12 +8,12 @@
 #include "console/screen_services.h"
 #include "display/display.h"
 #include "editing/cursor_movement.h"
-#include "editing/editor_state.h"
 #include "model/format_codes.h"
 #include "model/program_state.h"
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/text_strings.h"
+#include "model/trace_codes.h"
 #include "pagination/layout_groups.h"
 #include "pagination/numbering.h"
 #include "pagination/page_breaking.h"
@@ -115,7 +115,7 @@ void Repaginate(bool redraw)
     // that committing took off.
     if (EditLineCopy) {
         TextCopy(EditLine, EditLineCopy);
-        TraceCode = 14;
+        TraceCode = Trace::RestoreEditLine;
         DisposeStr(EditLineCopy);
     }
     PagesStale = 0;

@@ -2,14 +2,12 @@
 // selection bar moved by the cursor keys, pages, hot keys, incremental search and the mouse; the
 // "Char Names" list doubles as a small line editor over the typed name, and the scene list lets
 // several scenes be marked before Ctrl-Enter ends it.
-#include "console/pick_list.h"
+#include "pick_list/pick_list.h"
 
 #include <algorithm>
 
-#include "console/boxes.h"
 #include "console/screen_services.h"
 #include "display/display.h"
-#include "editing/editor_state.h"
 #include "features/feature_calls.h"
 #include "input/input_events.h"
 #include "model/program_state.h"
@@ -18,6 +16,7 @@
 #include "model/text_format.h"
 #include "model/text_strings.h"
 #include "pagination/pagination.h"
+#include "pick_list/boxes.h"
 #include "platform/clock.h"
 #include "platform/printer_port.h"
 #include "platform/runtime.h"
@@ -26,6 +25,8 @@
 namespace qm {
 
 bool PickTypingGoesOn = false;
+uint16_t PickResult = 0;
+PString<60> PickSearch;
 
 namespace {
 
@@ -375,7 +376,7 @@ void Backspace(List& l)
         ControlCode = BackspaceOutOfPickList;
         ClearEditLine();
         CursorPos = 0;
-        Leave(l, 0);
+        Leave(l, PickCancelled);
         return;
     }
     if (!l.charNames) {
@@ -386,7 +387,7 @@ void Backspace(List& l)
             RemoveSearchChar(--CursorPos);
         if (CursorPos == 0) {
             ClearEditLine();
-            Leave(l, 0);
+            Leave(l, PickCancelled);
             return;
         }
     }
@@ -426,7 +427,7 @@ void HandleKey(List& l, InputEvent e)
     if (l.typingGoesOn && !WorksTheList(e)) {
         // An offer the writer did not ask for: every other key goes on into the script.
         ReadAgain(e);
-        Leave(l, 0);
+        Leave(l, PickCancelled);
         return;
     }
     bool extended = IsExtendedEvent(e);
@@ -448,7 +449,7 @@ void HandleKey(List& l, InputEvent e)
         if (l.sceneList)
             Leave(l, 1);
         return;
-    case Event::Escape: Leave(l, 0); return;
+    case Event::Escape: Leave(l, PickCancelled); return;
     case Event::Delete:
         if (l.charNames && CursorPos < PickSearch.Len)
             RemoveSearchChar(CursorPos);
@@ -457,7 +458,7 @@ void HandleKey(List& l, InputEvent e)
         return;
     case Event::Right:
         if (l.untitled)
-            Leave(l, 101);
+            Leave(l, PickStepRight);
         else if (l.charNames && CursorPos < PickSearch.Len)
             ++CursorPos;
         else
@@ -465,7 +466,7 @@ void HandleKey(List& l, InputEvent e)
         return;
     case Event::Left:
         if (l.untitled)
-            Leave(l, 102);
+            Leave(l, PickStepLeft);
         else if (l.charNames && CursorPos > 0)
             --CursorPos;
         else
@@ -490,7 +491,7 @@ void HandleKey(List& l, InputEvent e)
         return;
     if (code == '(' && l.charNames) {
         // The writer wants the name's extension: the list ends and the name takes it.
-        Leave(l, 0);
+        Leave(l, PickCancelled);
         return;
     }
     TypeIntoSearch(l, static_cast<char>(code));
@@ -726,6 +727,13 @@ uint16_t PickList(PString<65>* items, uint16_t, uint8_t col, uint8_t row, std::s
         RunCycle(l);
     Finish(l);
     return l.result;
+}
+
+void ResetPickList()
+{
+    PickTypingGoesOn = false;
+    PickResult = 0;
+    PickSearch.Clear();
 }
 
 } // namespace qm

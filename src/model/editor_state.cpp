@@ -1,18 +1,12 @@
 // The editor's state between commands.
-#include "editing/editor_state.h"
-
-#include "editing/cursor_movement.h"
-#include "editing/dispatcher.h"
+#include "model/editor_state.h"
 
 namespace qm {
 
 bool ContinuationStale = false;
-bool TypedSinceRepaginate = false;
 bool SpellCheckMode = false;
 uint8_t DocumentNumber = 0;
 char ResumeMode = '*';
-uint16_t PickResult = 0;
-PString<60> PickSearch;
 bool TypeOver = false;
 
 bool BlockActive = false;
@@ -32,23 +26,16 @@ Element* SplitSourceElement = nullptr;
 void ResetEditorState()
 {
     ContinuationStale = false;
-    TypedSinceRepaginate = false;
     SpellCheckMode = false;
     DocumentNumber = 0;
     ResumeMode = '*';
-    PickResult = 0;
-    PickSearch.Clear();
     TypeOver = false;
     BlockActive = false;
     BlockForward = false;
     BlockAnchorPos = 0;
     BlockEndPos = 0;
-    ReturnElement = BlockAnchor = BlockMovingEnd = PreviousElement = nullptr;
-    ContinuationHome = ResumedSpeechName = JoinSuccessor = SplitSourceElement = nullptr;
-    TargetColumn = 0;
-    ScrolledDown = false;
-    LastLineStart = 0;
-    AfterEachCommand = nullptr;
+    for (Element** ref : ElementReferences)
+        *ref = nullptr;
 }
 
 } // namespace qm
