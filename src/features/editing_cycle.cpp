@@ -1,10 +1,11 @@
 // The features' part of the program frame: the one-time preparation at start-up, the start of
 // each editing cycle, what a request from the dispatcher means, and the idle routine.
+#include "console/screen_services.h"
 #include "display/display.h"
 #include "features/feature_calls.h"
 #include "features/second_document.h"
 #include "files/document.h"
-#include "files/script_file.h"
+#include "files/script_settings.h"
 #include "files/settings_file.h"
 #include "input/input_events.h"
 #include "menus/menus.h"
