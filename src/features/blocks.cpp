@@ -1,7 +1,5 @@
 // The marked block: starting and ending the marking, writing the block to a text file, and
 // deleting it from the script.
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -37,7 +35,7 @@ void ToggleBlockMarking()
 
 static void ReportWriteFailure(const std::string& path, int error)
 {
-    SetMessage({"Unable to write the block to", ShownPath(path, 65), std::strerror(error)});
+    SetMessage({"Unable to write the block to", ShownPath(path, 65), ErrorText(error)});
     ShowMessage(MessageKind::Notice, "");
 }
 
@@ -45,20 +43,9 @@ void WriteBlockToFile(uint8_t)
 {
     std::string path = WorkDirectory.Empty() ? std::string() : std::string(WorkDirectory.View()) + "/";
     path += BlockFileName.View();
-    std::string text = BlockAsText();
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) {
-        ReportWriteFailure(path, errno);
-        return;
-    }
-    bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    int error = errno;
-    if (std::fclose(f) != 0 && written) {
-        written = false;
-        error = errno;
-    }
-    if (!written)
-        ReportWriteFailure(path, error ? error : EIO);
+    int error = WriteFileAtomically(path.c_str(), BlockAsText());
+    if (error != 0)
+        ReportWriteFailure(path, error);
     else
         ShowNote({"The block was written to", ShownPath(AbsolutePath(path), NoteRoom)});
 }

@@ -1,6 +1,7 @@
 // The marked block: writing it as text and deleting it.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "model/script_list.h"
 #include "model/text_strings.h"
 #include "shell/reset_state.h"
+#include "platform/file_store.h"
 #include "support/private_dir.h"
 
 namespace qm {
@@ -137,6 +139,24 @@ TEST_F(Blocks, AFailedWriteIsReportedAndChangesNothing)
     EXPECT_TRUE(MessageLines[2].View().ends_with("no-such-directory/BLKTEST.TXT")) << MessageLines[2].View();
     EXPECT_FALSE(MessageLines[3].Empty());
     EXPECT_EQ(Texts(), std::vector<std::string>{"Hello there"});
+}
+
+// The block goes to its file as a script is saved: a write that fails part-way leaves the file
+// written before whole.
+TEST_F(Blocks, AWriteThatFailsPartWayLeavesTheEarlierFileWhole)
+{
+    Script({"Hello there"});
+    Mark(0, 0, 0, 5);
+    WriteBlockToFile(1);
+    ASSERT_EQ(FileText(), "Hello\n");
+    BlockActive = false;
+    Mark(0, 6, 0, 11);
+    WriteFault = [](const char*, size_t) { return ENOSPC; };
+    WriteBlockToFile(1);
+    WriteFault = nullptr;
+    EXPECT_EQ(FileText(), "Hello\n");
+    EXPECT_EQ(MessageLines[1], "Unable to write the block to");
+    EXPECT_EQ(MessageLines[3], ErrorText(ENOSPC));
 }
 
 TEST_F(Blocks, DeleteCutsTheBlockAndJoinsItsEnds)
