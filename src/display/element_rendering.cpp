@@ -56,7 +56,6 @@ void ClearWindowRow(int row)
     ClearToEndOfLine();
 }
 
-static ElementType TypeOf(const Element* e) { return e ? e->Format.Type : Type::Action; }
 ElementType FirstTypeOf(const LayoutGroup* g) { return g && g->FirstElement ? g->FirstElement->Format.Type : Type::Action; }
 
 uint16_t LockedScene2Level(LayoutGroup& group, bool giveLetter, bool& lettered)

@@ -68,6 +68,8 @@ struct Element {
     bool DualDialogue;
 };
 
+inline ElementType TypeOf(const Element* e) { return e->Format.Type; }
+
 // The longest text an element may reach by typing or joining.
 constexpr uint16_t MaxElementText = 2400;
 

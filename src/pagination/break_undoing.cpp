@@ -11,7 +11,6 @@
 
 namespace qm {
 
-static ElementType TypeOf(const Element* e) { return e->Format.Type; }
 static bool IsSpeechPart(const Element* e) { return TypeOf(e) == Type::Dialogue || TypeOf(e) == Type::Parenthetical; }
 
 static bool IsDivisionCode(uint8_t c)

@@ -68,7 +68,6 @@ uint8_t SpacesRemovedAt(const Element* brk)
 
 // ---- small helpers ----
 
-static ElementType TypeOf(const Element* e) { return e->Format.Type; }
 static int16_t BlankLinesBefore(const Element* e) { return SpacingTens(e->Format); }
 static bool OpensWithPageBreak(const LayoutGroup* g) { return g->FirstElement && IsPageBreak(TypeOf(g->FirstElement)); }
 static bool OpensWithType(const LayoutGroup* g, ElementType t) { return g->FirstElement && TypeOf(g->FirstElement) == t; }

@@ -21,7 +21,6 @@ uint8_t SplitMade = 0;
 uint8_t SpacingRemoved = 0;
 uint8_t SplitSpaces = NoSplitRecord;
 
-static ElementType TypeOf(const Element* e) { return e->Format.Type; }
 static bool IsDialogueOrParenthetical(const Element* e)
 {
     return TypeOf(e) == Type::Dialogue || TypeOf(e) == Type::Parenthetical;

@@ -15,7 +15,6 @@
 
 namespace qm {
 
-static ElementType TypeOf(const Element* e) { return e->Format.Type; }
 static bool OpensWithAutomaticBreak(const LayoutGroup* g)
 {
     return g->FirstElement && TypeOf(g->FirstElement) == Type::PageBreak;
