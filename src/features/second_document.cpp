@@ -20,6 +20,7 @@
 #include "model/text_strings.h"
 #include "platform/file_store.h"
 #include "platform/runtime.h"
+#include "platform/text_console.h"
 
 namespace qm {
 
@@ -152,7 +153,15 @@ bool ConfirmLeavingDocuments()
         return false;
     if (!OtherDocumentChanged())
         return true;
-    return SwitchDocument() && ConfirmLeavingScript();
+    if (!SwitchDocument())
+        return false;  // the writer has been told why; staying loses nothing
+    // The writer sees the script the question is about (the menu bar gone).
+    SelectFullLayout();
+    ClearScreen();
+    SelectScriptWindow();
+    RedrawWindow();
+    DrawStatusLines();
+    return ConfirmLeavingScript();
 }
 
 void ResetSecondDocument() { Aside = AsideDocument(); }

@@ -189,6 +189,15 @@ TEST_F(SecondDocument, ExitAsksAboutTheChangesOfBoth)
         ClearWorkDirectory();
         SetUp();
     }
+    // While the second is asked about, it is the one on the screen.
+    test::Scenario run;
+    ASSERT_TRUE(run.LoadScript(one.c_str()));
+    run.Play(keys + "y");
+    std::string screen = run.Screen();
+    EXPECT_NE(screen.find("Save the changes to two.scr?"), std::string::npos) << screen;
+    EXPECT_NE(run.Row(2).find("YEXT. YARD - NIGHT"), std::string::npos) << screen;
+    EXPECT_NE(run.Row(24).find("Doc:2"), std::string::npos) << screen;
+    EXPECT_EQ(run.Row(1).find("Help"), std::string::npos) << "the menu bar is gone:\n" << screen;
 }
 
 // A request to end (SIGTERM, SIGHUP) while both documents hold unsaved changes: the open one is
