@@ -12,6 +12,7 @@
 #include "files/document.h"
 #include "files/script_file.h"
 #include "model/program_state.h"
+#include "model/settings.h"
 #include "platform/end_signals.h"
 #include "platform/file_store.h"
 #include "shell/shell.h"
@@ -100,6 +101,33 @@ TEST_F(SecondDocument, FilesBelongToTheirDocuments)
     EXPECT_EQ(test::FileContents(one).find("YEXT"), std::string::npos);
     EXPECT_NE(Bottom().find("two.scr"), std::string::npos) << Bottom();
     EXPECT_NE(Bottom().find("Doc:2"), std::string::npos) << Bottom();
+}
+
+// Locked pages and scenes and revision marking are the script's own: they go aside with it.
+TEST_F(SecondDocument, TheScriptsOwnSettingsGoWithIt)
+{
+    test::BuildScript({{Type::SceneHeading, "INT. HOUSE - DAY"}, {Type::Action, "Rain."}});
+    gSettings.PagesLocked = gSettings.ScenesLocked = gSettings.RevisionMarking = true;
+    ASSERT_TRUE(SaveScriptAs(one.c_str()));
+    gSettings.PagesLocked = gSettings.ScenesLocked = gSettings.RevisionMarking = false;  // a new script's
+    struct Case {
+        const char* keys;
+        bool locked;  // what is in force at the end
+    } cases[] = {{"", true}, {"<C-w>", false}, {"<C-w>X<C-w>", true}, {"<C-w>X<C-w><C-w>", false}};
+    for (const Case& c : cases) {
+        test::Scenario run;
+        // Opened after the start, as the command line's FILE is: a new script takes the writer's
+        // settings, not this one's.
+        run.Run(c.keys, [this] {
+            StartUp();
+            ASSERT_TRUE(OpenScriptFile(one.c_str()));
+            MainLoop();
+        });
+        EXPECT_EQ(gSettings.PagesLocked, c.locked) << c.keys;
+        EXPECT_EQ(gSettings.ScenesLocked, c.locked) << c.keys;
+        EXPECT_EQ(gSettings.RevisionMarking, c.locked) << c.keys;
+        ClearWorkDirectory();
+    }
 }
 
 TEST_F(SecondDocument, TheClipboardIsSharedAndTheUndoStepsAreNot)
