@@ -64,7 +64,7 @@ endforeach()
 
 foreach(entry IN LISTS allowed)
   if(NOT entry IN_LIST used)
-    list(APPEND faults "${EXCEPTIONS}: '${entry}' is no longer included; take the line out")
+    list(APPEND faults "${EXCEPTIONS}: '${entry}' is no longer included: take the line out")
   endif()
 endforeach()
 

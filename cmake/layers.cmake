@@ -6,16 +6,21 @@
 # Every .cpp file in a folder joins its folder's library by itself (a glob per folder). A folder
 # named here that does not exist yet is simply left out until its first file arrives.
 
+# The console services (screen, keyboard, sound, timing) and the message box sit just above the
+# model: pagination, the name lists and the display all report and draw through them. The pick
+# list reads input events, so it stands over input.
+#
 # folder            the folders below it that it uses directly
 set(QM_LAYER_platform)
 set(QM_LAYER_model          platform)
-set(QM_LAYER_pagination     model)
+set(QM_LAYER_console        model)
+set(QM_LAYER_dialogs        console)
+set(QM_LAYER_pagination     dialogs)
 set(QM_LAYER_names          pagination)
 set(QM_LAYER_display        names)
-set(QM_LAYER_console        display)
-set(QM_LAYER_dialogs        console)
-set(QM_LAYER_input          dialogs)
-set(QM_LAYER_editing        input)
+set(QM_LAYER_input          display)
+set(QM_LAYER_pick_list      input)
+set(QM_LAYER_editing        pick_list)
 # The commands above the editor, by capability: the files first, then the capabilities that may read and
 # write them. Siblings on one level do not include each other.
 set(QM_LAYER_files          editing)
@@ -31,7 +36,7 @@ set(QM_LAYER_features       menus)
 set(QM_LAYER_shell          features)
 
 # Bottom to top; the order the libraries are made in.
-set(QM_LAYERS platform model pagination names display console dialogs input editing
+set(QM_LAYERS platform model console dialogs pagination names display input pick_list editing
               files printing edit_commands spelling interchange reports menus features shell)
 
 # Headers that any layer may include although their folder is higher: the declarations of the

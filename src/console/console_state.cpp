@@ -2,7 +2,6 @@
 #include "console/console_state.h"
 
 #include "console/file_closing.h"
-#include "console/pick_list.h"
 #include "console/screen_services.h"
 
 namespace qm {
@@ -11,7 +10,6 @@ void ResetConsoleState()
 {
     ResetScreenServices();
     PendingIO = 0;
-    PickTypingGoesOn = false;
 }
 
 } // namespace qm

@@ -3,7 +3,7 @@
 
 #include "console/screen_services.h"
 #include "dialogs/dialogs.h"
-#include "display/display.h"
+#include "model/colour_scheme.h"
 #include "model/script_list.h"
 #include "platform/text_console.h"
 #include "platform/video.h"

@@ -6,7 +6,7 @@
 
 #include "console/screen_services.h"
 #include "dialogs/dialogs.h"
-#include "display/display.h"
+#include "model/colour_scheme.h"
 #include "platform/host.h"
 #include "platform/text_console.h"
 #include "platform/video.h"

@@ -3,7 +3,7 @@
 #include "dialogs/dialogs.h"
 
 #include "console/screen_services.h"
-#include "display/display.h"
+#include "model/colour_scheme.h"
 #include "platform/text_console.h"
 #include "platform/video.h"
 

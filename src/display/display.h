@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "display/colour_scheme.h"
+#include "model/colour_scheme.h"
 #include "model/element.h"
 #include "model/pstring.h"
 
@@ -40,13 +40,12 @@ extern int32_t IdleDue;              // seconds since midnight when the idle rou
 extern uint32_t LastClockTime;       // seconds since midnight of the last clock drawing, 0 = none
 extern bool TimedSaveRunning;        // a timed save is in progress
 
-// The colours in force, taken from the settings by ApplyColourScheme.
-extern ColourScheme ScreenColours;
-// Fills ScreenColours from the colour or the monochrome scheme of the settings.
-void ApplyColourScheme();
-
 // ---- the script window ----
 void DrawElement(bool draw);
+// Counts the lines of every element again, the current one laid out from the edit buffer and the
+// others wrapped as pagination wraps them (after a change of the formats or of the settings that
+// place elements).
+void MeasureScript();
 void RedrawWindow();
 void FollowCursor();
 void ShowElement(Element* element, bool atTop);

@@ -1,8 +1,7 @@
 // The display's globals and their start-up values.
 #include "display/display.h"
-#include "display/word_marks.h"
 #include "display/element_rendering.h"
-#include "model/settings.h"
+#include "display/word_marks.h"
 
 namespace qm {
 
@@ -24,12 +23,6 @@ int32_t SaveDue = 0;
 int32_t IdleDue = 0;
 uint32_t LastClockTime = 0;
 bool TimedSaveRunning = false;
-ColourScheme ScreenColours = Settings().ColourColours;
-
-void ApplyColourScheme()
-{
-    ScreenColours = gSettings.Monochrome ? gSettings.MonochromeColours : gSettings.ColourColours;
-}
 
 void ResetDisplayState()
 {

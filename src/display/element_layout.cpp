@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "console/screen_services.h"
-#include "console/text_format.h"
 #include "dialogs/dialogs.h"
 #include "display/display.h"
 #include "display/element_rendering.h"
@@ -15,9 +14,12 @@
 #include "model/program_state.h"
 #include "model/script_list.h"
 #include "model/settings.h"
+#include "model/text_format.h"
 #include "model/text_strings.h"
 #include "pagination/layout_groups.h"
 #include "pagination/numbering.h"
+#include "pagination/pagination_wrap.h"
+#include "pagination/transition_margin.h"
 #include "platform/text_console.h"
 
 namespace qm {
@@ -64,27 +66,6 @@ static uint8_t LineWidth(const Element& e)
     if (ScreenOutput && t == Type::CharacterName && gSettings.CentredNames)
         return static_cast<uint8_t>(gSettings.DialogueFormat.RightMargin - gSettings.DialogueFormat.LeftMargin - 1);
     return Width(e.Format);
-}
-
-// A transition ends at its right margin, or grows to the left from its format's margin when it
-// is too long, at most to one column left of the action margin.
-static void PlaceTransition(Element& e, uint8_t& width)
-{
-    ElementFormat& f = e.Format;
-    if (gSettings.TransitionsFlushRight) {
-        if (TextLength > 0) {
-            f.LeftMargin = TextLength < f.RightMargin ? static_cast<uint8_t>(f.RightMargin - TextLength) : 1;
-            width = Width(f);
-        }
-        return;
-    }
-    const ElementFormat& tf = gSettings.TransitionFormat;
-    f.LeftMargin = tf.LeftMargin;
-    width = static_cast<uint8_t>(tf.RightMargin - tf.LeftMargin - 1);
-    while (TextLength >= width && f.LeftMargin >= gSettings.ActionFormat.LeftMargin && f.LeftMargin > 0) {
-        --f.LeftMargin;
-        ++width;
-    }
 }
 
 // The centre used by titles and act and scene information: the left margin plus half the right.
@@ -302,8 +283,11 @@ static void DrawElementShown(bool draw)
     uint8_t oldCount = e.LineCount;
     uint8_t width = LineWidth(e);
     ElementType t = e.Format.Type;
-    if (t == Type::Transition)
-        PlaceTransition(e, width);
+    if (t == Type::Transition) {
+        TransitionPlace p = PlaceTransition(e.Format, TextLength);
+        e.Format.LeftMargin = p.LeftMargin;
+        width = p.ScreenWidth;
+    }
     if (t == Type::Title)
         PlaceTitle(e);
     LineStarts[1] = 0;
@@ -350,6 +334,16 @@ void DrawElement(bool draw)
     DrawElementShown(draw);
     if (pointerShown)
         ShowMouse(true);
+}
+
+void MeasureScript()
+{
+    for (Element* e = FirstElement; e; e = e->Next)
+        if (e != CurrentElement) {
+            WrapForPagination(*e);
+            SetLineCount(*e);
+        }
+    DrawElement(false);
 }
 
 } // namespace qm

@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "console/screen_services.h"
-#include "console/text_format.h"
 #include "display/display.h"
 #include "display/word_marks.h"
 #include "editing/editor_state.h"
@@ -15,6 +14,7 @@
 #include "model/program_state.h"
 #include "model/script_list.h"
 #include "model/settings.h"
+#include "model/text_format.h"
 #include "model/text_strings.h"
 #include "pagination/layout_groups.h"
 #include "platform/text_console.h"

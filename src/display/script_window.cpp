@@ -1,7 +1,6 @@
 // The script window as a whole: redrawing it from the list around the current element, keeping
 // the cursor's row inside it, bringing an element into view, and the block highlight rule.
 #include "console/screen_services.h"
-#include "console/text_format.h"
 #include "display/display.h"
 #include "display/element_rendering.h"
 #include "editing/editor_state.h"
@@ -10,6 +9,7 @@
 #include "model/program_state.h"
 #include "model/script_list.h"
 #include "model/settings.h"
+#include "model/text_format.h"
 #include "model/text_strings.h"
 #include "platform/text_console.h"
 #include "platform/video.h"

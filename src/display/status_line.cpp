@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "console/screen_services.h"
-#include "console/text_format.h"
 #include "display/display.h"
 #include "display/element_rendering.h"
 #include "editing/editor_state.h"
@@ -14,6 +13,7 @@
 #include "model/program_state.h"
 #include "model/script_list.h"
 #include "model/settings.h"
+#include "model/text_format.h"
 #include "model/text_strings.h"
 #include "names/character_names.h"
 #include "pagination/layout_groups.h"

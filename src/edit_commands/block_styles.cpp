@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "console/text_format.h"
 #include "edit_commands/marked_block.h"
 #include "editing/editor_state.h"
 #include "model/format_codes.h"
 #include "model/script_list.h"
+#include "model/text_format.h"
 #include "model/text_strings.h"
 
 namespace qm {

@@ -1,9 +1,9 @@
 // The find prompt: a form with the text to find and its options.
 #include <vector>
 
-#include "console/text_format.h"
 #include "dialogs/form.h"
 #include "edit_commands/find_text.h"
+#include "model/text_format.h"
 
 namespace qm {
 

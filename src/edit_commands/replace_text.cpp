@@ -3,7 +3,6 @@
 // and marker bytes that lay inside the match stay, after the new text, so that no pair is broken.
 #include <string>
 
-#include "console/pick_list.h"
 #include "console/screen_services.h"
 #include "dialogs/dialogs.h"
 #include "display/display.h"
@@ -17,6 +16,7 @@
 #include "model/script_list.h"
 #include "model/text_strings.h"
 #include "pagination/pagination_wrap.h"
+#include "pick_list/pick_list.h"
 
 namespace qm {
 

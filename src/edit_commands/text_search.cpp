@@ -1,10 +1,10 @@
 // Matching a text against element texts, and the walk through the script.
 #include "edit_commands/text_search.h"
 
-#include "console/text_format.h"
 #include "edit_commands/marked_block.h"
 #include "model/format_codes.h"
 #include "model/script_list.h"
+#include "model/text_format.h"
 
 namespace qm {
 

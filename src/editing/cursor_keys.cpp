@@ -3,13 +3,13 @@
 // trailing blank so the writer can go on typing after a word, and keep the screen column on Down.
 #include "editing/cursor_keys.h"
 
-#include "console/text_format.h"
 #include "display/display.h"
 #include "editing/cursor_movement.h"
 #include "editing/editor_state.h"
 #include "model/format_codes.h"
 #include "model/script_list.h"
 #include "model/settings.h"
+#include "model/text_format.h"
 #include "model/text_strings.h"
 #include "platform/keyboard.h"
 

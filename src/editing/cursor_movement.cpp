@@ -4,11 +4,11 @@
 
 #include <cstring>
 
-#include "console/text_format.h"
 #include "display/display.h"
 #include "editing/editor_state.h"
 #include "model/format_codes.h"
 #include "model/script_list.h"
+#include "model/text_format.h"
 #include "model/text_strings.h"
 #include "platform/text_console.h"
 
@@ -317,6 +317,20 @@ void DeleteChar()
         return;
     EditLine[CursorPos] = '\0';
     TextAppend(EditLine, WorkBuffer);
+}
+
+void SkipMarkers(bool forward)
+{
+    if (ShowCodes)
+        return;
+    while (IsMarkerByte(EditLine[CursorPos])) {
+        if (forward)
+            ++CursorPos;
+        else if (CursorPos == 0)
+            return;
+        else
+            --CursorPos;
+    }
 }
 
 } // namespace qm

@@ -13,6 +13,8 @@ void CursorLeft();
 void StepToPreviousElementEnd();
 void CursorUp();
 void SkipLineStartMarkers();
+// Steps the cursor over the marker bytes at it, forward or back; nothing while the codes are shown.
+void SkipMarkers(bool forward);
 void InsertChar(char c);
 void DeleteChar();
 void ScrollWindowUp();

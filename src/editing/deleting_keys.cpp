@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "console/screen_services.h"
-#include "console/text_format.h"
 #include "display/display.h"
 #include "editing/cursor_movement.h"
 #include "editing/editor_state.h"
@@ -16,6 +15,7 @@
 #include "model/format_codes.h"
 #include "model/script_list.h"
 #include "model/settings.h"
+#include "model/text_format.h"
 #include "model/text_strings.h"
 #include "platform/text_console.h"
 

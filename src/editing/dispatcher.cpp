@@ -24,6 +24,7 @@
 #include "model/text_strings.h"
 #include "pagination/layout_groups.h"
 #include "pagination/pagination.h"
+#include "pick_list/pick_list.h"
 #include "platform/keyboard.h"
 #include "platform/text_console.h"
 

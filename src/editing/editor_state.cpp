@@ -7,12 +7,9 @@
 namespace qm {
 
 bool ContinuationStale = false;
-bool TypedSinceRepaginate = false;
 bool SpellCheckMode = false;
 uint8_t DocumentNumber = 0;
 char ResumeMode = '*';
-uint16_t PickResult = 0;
-PString<60> PickSearch;
 bool TypeOver = false;
 
 bool BlockActive = false;
@@ -32,12 +29,9 @@ Element* SplitSourceElement = nullptr;
 void ResetEditorState()
 {
     ContinuationStale = false;
-    TypedSinceRepaginate = false;
     SpellCheckMode = false;
     DocumentNumber = 0;
     ResumeMode = '*';
-    PickResult = 0;
-    PickSearch.Clear();
     TypeOver = false;
     BlockActive = false;
     BlockForward = false;

@@ -10,12 +10,9 @@ namespace qm {
 
 // ---- editing state ----
 extern bool ContinuationStale;     // CONT'D markers must be re-evaluated after repagination
-extern bool TypedSinceRepaginate;  // a character was typed since the last repagination
 extern bool SpellCheckMode;        // the spell-check display is active
 extern uint8_t DocumentNumber;     // which of the two documents is open, 0 or 1
 extern char ResumeMode;            // '*' when no operation is suspended
-extern uint16_t PickResult;        // row chosen in the last pick list, 0 for none
-extern PString<60> PickSearch;     // the search text typed into the pick list
 extern bool TypeOver;              // typed characters replace instead of insert
 
 // ---- the block ----

@@ -2,9 +2,7 @@
 // a scene after a transition), the "FADE IN:" question on an empty script, and the "Names" list.
 #include "editing/enter_keys.h"
 
-#include "console/pick_list.h"
 #include "console/screen_services.h"
-#include "console/text_format.h"
 #include "dialogs/dialogs.h"
 #include "display/display.h"
 #include "editing/cursor_movement.h"
@@ -16,9 +14,11 @@
 #include "model/program_state.h"
 #include "model/script_list.h"
 #include "model/settings.h"
+#include "model/text_format.h"
 #include "model/text_strings.h"
 #include "names/character_names.h"
 #include "pagination/layout_groups.h"
+#include "pick_list/pick_list.h"
 
 namespace qm {
 

@@ -3,8 +3,8 @@
 #include "editing/memory_guard.h"
 
 #include "console/screen_services.h"
-#include "console/text_format.h"
 #include "dialogs/dialogs.h"
+#include "model/text_format.h"
 #include "platform/heap.h"
 
 namespace qm {

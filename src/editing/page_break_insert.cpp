@@ -2,17 +2,16 @@
 // numbers are locked, a Locked Page Break of the level chosen.
 #include "editing/page_break_insert.h"
 
-#include "console/pick_list.h"
 #include "console/screen_services.h"
 #include "dialogs/dialogs.h"
 #include "editing/cursor_movement.h"
-#include "editing/editor_state.h"
 #include "editing/element_operations.h"
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/text_strings.h"
 #include "pagination/repagination.h"
 #include "pagination/unpaginate.h"
+#include "pick_list/pick_list.h"
 
 namespace qm {
 

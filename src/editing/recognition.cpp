@@ -3,7 +3,6 @@
 // element), and the continuation parenthetical of a resumed speech follows its name's marker.
 #include "editing/recognition.h"
 
-#include "console/text_format.h"
 #include "display/display.h"
 #include "editing/cursor_movement.h"
 #include "editing/editor_state.h"
@@ -12,6 +11,7 @@
 #include "model/format_codes.h"
 #include "model/script_list.h"
 #include "model/settings.h"
+#include "model/text_format.h"
 #include "model/text_strings.h"
 #include "pagination/layout_groups.h"
 #include "pagination/numbering.h"

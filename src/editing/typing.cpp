@@ -2,9 +2,7 @@
 // parentheses in Dialogue, typeover, and the "Char Names" completion list of a name being begun.
 #include "editing/typing.h"
 
-#include "console/pick_list.h"
 #include "console/screen_services.h"
-#include "console/text_format.h"
 #include "dialogs/dialogs.h"
 #include "display/display.h"
 #include "editing/cursor_movement.h"
@@ -18,8 +16,10 @@
 #include "model/program_state.h"
 #include "model/script_list.h"
 #include "model/settings.h"
+#include "model/text_format.h"
 #include "model/text_strings.h"
 #include "names/character_names.h"
+#include "pick_list/pick_list.h"
 
 namespace qm {
 

@@ -2,16 +2,16 @@
 // the type before it, Alt-9 a Parenthetical, and Shift-F1 what the type is for.
 #include <string>
 
-#include "console/pick_list.h"
 #include "dialogs/dialogs.h"
 #include "editing/editor_state.h"
 #include "editing/element_operations.h"
 #include "editing/typing.h"
+#include "features/feature_calls.h"
 #include "files/document.h"
 #include "menus/element_kinds.h"
-#include "features/feature_calls.h"
 #include "model/script_list.h"
 #include "model/text_strings.h"
+#include "pick_list/pick_list.h"
 
 namespace qm {
 

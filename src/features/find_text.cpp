@@ -1,6 +1,6 @@
 // The search for a character name inside a text, used to capitalise names in sentences.
-#include "console/text_format.h"
 #include "features/feature_calls.h"
+#include "model/text_format.h"
 
 namespace qm {
 

@@ -1,17 +1,16 @@
 // Choices offered to the writer in a pick list built from a table of settings texts.
 #include "features/offer_list.h"
 
-#include "console/pick_list.h"
 #include "console/screen_services.h"
 #include "dialogs/dialogs.h"
 #include "display/display.h"
 #include "editing/dispatcher.h"
-#include "editing/editor_state.h"
 #include "model/script_list.h"
 #include "model/settings.h"
+#include "model/text_strings.h"
 #include "pagination/layout_groups.h"
 #include "pagination/repagination.h"
-#include "model/text_strings.h"
+#include "pick_list/pick_list.h"
 
 namespace qm {
 

@@ -4,12 +4,12 @@
 #include <string_view>
 
 #include "editing/cursor_movement.h"
-#include "editing/editor_state.h"
 #include "features/feature_calls.h"
 #include "features/offer_list.h"
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/text_strings.h"
+#include "pick_list/pick_list.h"
 
 namespace qm {
 

@@ -2,7 +2,7 @@
 #include "dialogs/dialogs.h"
 #include "features/feature_calls.h"
 #include "model/element.h"
-#include "console/text_format.h"
+#include "model/text_format.h"
 
 namespace qm {
 

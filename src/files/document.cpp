@@ -5,7 +5,6 @@
 #include <cstring>
 #include <ctime>
 
-#include "console/text_format.h"
 #include "dialogs/dialogs.h"
 #include "editing/editor_state.h"
 #include "features/feature_calls.h"
@@ -15,6 +14,7 @@
 #include "model/program_state.h"
 #include "model/script_list.h"
 #include "model/settings.h"
+#include "model/text_format.h"
 #include "platform/file_store.h"
 #include "platform/runtime.h"
 

@@ -1,13 +1,13 @@
 // The mouse through the driver's interrupt 33h: reading the pointer and buttons with the hold
 // that tells a click from a press, showing and placing the pointer, and its range.
 #include "console/screen_services.h"
-#include "console/text_format.h"
 #include "display/display.h"
 #include "editing/editor_state.h"
 #include "features/feature_calls.h"
 #include "input/input_events.h"
 #include "model/program_state.h"
 #include "model/script_list.h"
+#include "model/text_format.h"
 #include "platform/clock.h"
 #include "platform/mouse_driver.h"
 

@@ -1,10 +1,10 @@
 // The script model as the exchange formats see it.
 #include "interchange/element_mapping.h"
 
-#include "console/text_format.h"
 #include "display/element_rendering.h"
 #include "model/format_codes.h"
 #include "model/settings.h"
+#include "model/text_format.h"
 #include "model/text_strings.h"
 
 namespace qm {

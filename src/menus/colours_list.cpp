@@ -4,12 +4,12 @@
 // before leaving with Escape.
 #include <string>
 
-#include "console/pick_list.h"
 #include "dialogs/dialogs.h"
 #include "display/display.h"
 #include "menus/format_menu.h"
 #include "model/script_list.h"
 #include "model/settings.h"
+#include "pick_list/pick_list.h"
 
 namespace qm {
 

@@ -3,7 +3,6 @@
 // marking, Select All and Goto. Each row shows its key.
 #include <string>
 
-#include "console/pick_list.h"
 #include "dialogs/dialogs.h"
 #include "edit_commands/block_styles.h"
 #include "edit_commands/clipboard.h"
@@ -13,6 +12,7 @@
 #include "features/feature_calls.h"
 #include "model/script_list.h"
 #include "model/text_strings.h"
+#include "pick_list/pick_list.h"
 
 namespace qm {
 

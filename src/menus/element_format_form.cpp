@@ -4,7 +4,6 @@
 // default for new elements.
 #include <string>
 
-#include "console/pick_list.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/form.h"
 #include "features/feature_calls.h"
@@ -13,6 +12,7 @@
 #include "menus/format_menu.h"
 #include "model/format_codes.h"
 #include "model/script_list.h"
+#include "pick_list/pick_list.h"
 
 namespace qm {
 

@@ -3,7 +3,6 @@
 // of a file's name chooses its format: .scr, Fountain (.fountain, .spmd, .txt) or FDX (.fdx).
 #include <string>
 
-#include "console/pick_list.h"
 #include "dialogs/dialogs.h"
 #include "features/feature_calls.h"
 #include "files/document.h"
@@ -11,8 +10,8 @@
 #include "interchange/script_exchange.h"
 #include "menus/menus.h"
 #include "model/program_state.h"
-#include "model/program_state.h"
 #include "model/script_list.h"
+#include "pick_list/pick_list.h"
 #include "platform/file_store.h"
 
 namespace qm {

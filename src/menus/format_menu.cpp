@@ -3,16 +3,17 @@
 // in the settings file.
 #include <string>
 
-#include "console/pick_list.h"
 #include "dialogs/dialogs.h"
+#include "display/display.h"
 #include "features/feature_calls.h"
 #include "files/document.h"
 #include "files/script_file.h"
 #include "files/settings_file.h"
-#include "menus/menus.h"
 #include "menus/format_menu.h"
+#include "menus/menus.h"
 #include "model/script_list.h"
 #include "pagination/repagination.h"
+#include "pick_list/pick_list.h"
 
 namespace qm {
 
@@ -54,6 +55,9 @@ void FollowFormatChange()
     GroupsStale = 1;
     PagesStale = 1;
     StructureChanged = 1;
+    // A format gives elements other widths and places transitions anew: every element is measured
+    // before the pages are made, not only those the screen lays out again.
+    MeasureScript();
     RepaginateNow(false);
     ScreenStale = 1;
 }

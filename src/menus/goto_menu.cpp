@@ -4,21 +4,21 @@
 // drawn afresh around it.
 #include <string>
 
-#include "console/pick_list.h"
 #include "dialogs/dialogs.h"
 #include "editing/editor_state.h"
-#include "files/document.h"
 #include "features/feature_calls.h"
 #include "features/page_keys.h"
+#include "files/document.h"
 #include "files/path_prompt.h"
+#include "menus/scene_list.h"
 #include "model/format_codes.h"
 #include "model/script_list.h"
 #include "pagination/layout_groups.h"
-#include "pagination/page_breaking.h"
 #include "pagination/numbering.h"
+#include "pagination/page_breaking.h"
 #include "pagination/repagination.h"
+#include "pick_list/pick_list.h"
 #include "printing/page_formatter.h"
-#include "menus/scene_list.h"
 
 namespace qm {
 

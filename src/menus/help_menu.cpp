@@ -3,10 +3,10 @@
 // one visit can look up several keys; Escape leaves. Nothing in the script changes.
 #include <string>
 
-#include "console/pick_list.h"
 #include "dialogs/dialogs.h"
-#include "files/document.h"
 #include "features/feature_calls.h"
+#include "files/document.h"
+#include "pick_list/pick_list.h"
 
 namespace qm {
 

@@ -2,7 +2,6 @@
 // with hot keys, Left and Right moving to the neighbouring menu (wrapping at the ends).
 #include <string>
 
-#include "console/pick_list.h"
 #include "console/screen_services.h"
 #include "dialogs/dialogs.h"
 #include "display/display.h"
@@ -10,6 +9,7 @@
 #include "menus/menus.h"
 #include "model/program_state.h"
 #include "model/script_list.h"
+#include "pick_list/pick_list.h"
 #include "platform/video.h"
 
 namespace qm {

@@ -3,11 +3,11 @@
 // the same row after each change, and Escape leaves.
 #include <string>
 
-#include "console/pick_list.h"
 #include "dialogs/dialogs.h"
 #include "display/display.h"
 #include "menus/format_menu.h"
 #include "model/settings.h"
+#include "pick_list/pick_list.h"
 
 namespace qm {
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "console/pick_list.h"
 #include "console/screen_services.h"
 #include "dialogs/dialogs.h"
 #include "display/display.h"
@@ -22,6 +21,7 @@
 #include "model/settings.h"
 #include "model/title_page.h"
 #include "pagination/numbering.h"
+#include "pick_list/pick_list.h"
 #include "platform/file_store.h"
 #include "printing/page_formatter.h"
 #include "printing/page_list.h"

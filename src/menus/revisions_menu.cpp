@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "console/pick_list.h"
-#include "console/text_format.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/form.h"
 #include "files/document.h"
@@ -17,8 +15,10 @@
 #include "model/format_codes.h"
 #include "model/script_list.h"
 #include "model/settings.h"
+#include "model/text_format.h"
 #include "model/text_strings.h"
 #include "pagination/unpaginate.h"
+#include "pick_list/pick_list.h"
 
 namespace qm {
 

@@ -1,8 +1,8 @@
 // The Spell menu: checks of the whole script (its first row, so Ctrl-L Enter starts it), from
 // the cursor, the current scene, the current element, or the word at the cursor.
-#include "console/pick_list.h"
 #include "dialogs/dialogs.h"
 #include "features/feature_calls.h"
+#include "pick_list/pick_list.h"
 #include "spelling/spell_check.h"
 
 namespace qm {

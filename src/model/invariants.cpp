@@ -3,8 +3,8 @@
 
 #include <unordered_set>
 
-#include "console/text_format.h"
 #include "model/script_list.h"
+#include "model/text_format.h"
 #include "model/text_strings.h"
 #include "pagination/layout_groups.h"
 

@@ -3,14 +3,14 @@
 
 #include <cstring>
 
-#include "console/text_format.h"
 #include "display/display.h"
 #include "editing/cursor_movement.h"
-#include "editing/recognition.h"
 #include "editing/editor_state.h"
 #include "editing/memory_guard.h"
+#include "editing/recognition.h"
 #include "model/format_codes.h"
 #include "model/settings.h"
+#include "model/text_format.h"
 #include "model/text_strings.h"
 #include "names/character_names.h"
 #include "pagination/layout_groups.h"
@@ -37,6 +37,7 @@ uint8_t GroupsStale = 0;
 uint8_t StructureChanged = 0;
 uint8_t ScreenStale = 0;
 bool ScreenOutput = true;
+bool TypedSinceRepaginate = false;
 
 void RuleLineOf(ElementType type, char* dest)
 {
@@ -355,6 +356,7 @@ void ResetScriptList()
     NewElementFormat = {};
     PagesStale = GroupsStale = StructureChanged = ScreenStale = 0;
     ScreenOutput = true;
+    TypedSinceRepaginate = false;
 }
 
 } // namespace qm

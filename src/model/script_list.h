@@ -33,6 +33,7 @@ extern uint8_t GroupsStale;       // the layout groups no longer match the scrip
 extern uint8_t StructureChanged;  // scenes and acts must be numbered again
 extern uint8_t ScreenStale;       // the window must be redrawn
 extern bool ScreenOutput;         // on while editing normally; off during bulk work
+extern bool TypedSinceRepaginate; // a character was typed since the last repagination
 
 // The rule line shown for a page-break element: two blanks and 74 rule characters.
 constexpr int RuleLineLength = 76;

@@ -7,7 +7,7 @@
 #pragma once
 #include <cstdint>
 
-#include "display/colour_scheme.h"
+#include "model/colour_scheme.h"
 #include "model/element.h"
 #include "model/pstring.h"
 

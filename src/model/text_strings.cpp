@@ -2,8 +2,8 @@
 #include "model/text_strings.h"
 
 #include "dialogs/dialogs.h"
-#include "console/text_format.h"
 #include "model/settings.h"
+#include "model/text_format.h"
 #include "platform/heap.h"
 
 namespace qm {

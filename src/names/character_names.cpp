@@ -5,12 +5,12 @@
 #include <cstring>
 
 #include "console/screen_services.h"
-#include "console/text_format.h"
 #include "dialogs/dialogs.h"
 #include "display/display.h"
 #include "model/format_codes.h"
 #include "model/script_list.h"
 #include "model/settings.h"
+#include "model/text_format.h"
 #include "model/text_strings.h"
 #include "pagination/layout_groups.h"
 #include "platform/heap.h"

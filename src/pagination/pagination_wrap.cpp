@@ -5,10 +5,11 @@
 #include <bit>
 #include <cstring>
 
-#include "console/text_format.h"
 #include "model/format_codes.h"
 #include "model/settings.h"
+#include "model/text_format.h"
 #include "model/text_strings.h"
+#include "pagination/transition_margin.h"
 
 namespace qm {
 
@@ -173,7 +174,11 @@ static void WrapLines(const char* t, int length, bool hasMarkers, int width, cha
 
 void WrapForPagination(Element& e)
 {
-    int width = e.Format.RightMargin - e.Format.LeftMargin + 1;
+    // A transition is wrapped where its text places it, whatever margin it was last drawn at.
+    int left = e.Format.LeftMargin;
+    if (e.Format.Type == Type::Transition && e.Text)
+        left = PlaceTransition(e.Format, TrimmedLength(e.Text)).LeftMargin;
+    int width = e.Format.RightMargin - left + 1;
     if (width < 1)
         width = 1;
     WrapLineCount = 1;  // counts one ahead while the lines are recorded

@@ -1,7 +1,7 @@
 // Reading the list of pages to print.
 #include "printing/page_list.h"
 
-#include "console/text_format.h"
+#include "model/text_format.h"
 
 namespace qm {
 

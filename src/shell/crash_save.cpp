@@ -1,11 +1,11 @@
 // The exit routine of the program and the clean end after SIGHUP and SIGTERM.
 #include "shell/crash_save.h"
 
-#include "console/text_format.h"
 #include "display/display.h"
 #include "features/feature_calls.h"
 #include "model/program_state.h"
 #include "model/settings.h"
+#include "model/text_format.h"
 #include "model/text_strings.h"
 #include "platform/runtime.h"
 #include "platform/text_console.h"

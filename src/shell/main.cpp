@@ -3,11 +3,11 @@
 #include <cstring>
 #include <string>
 
-#include "console/text_format.h"
 #include "features/feature_calls.h"
 #include "files/settings_file.h"
 #include "interchange/script_exchange.h"
 #include "model/settings.h"
+#include "model/text_format.h"
 #include "platform/end_signals.h"
 #include "platform/host.h"
 #include "platform/printer_devices.h"

@@ -21,6 +21,7 @@
 #include "names/character_names.h"
 #include "pagination/layout_groups.h"
 #include "pagination/pagination.h"
+#include "pick_list/pick_list.h"
 #include "platform/heap.h"
 #include "platform/platform_state.h"
 #include "printing/printer_channel.h"
@@ -46,6 +47,7 @@ static void ResetAllButSettings()
     ResetMemoryGuard();
     ResetInputState();
     ResetConsoleState();
+    ResetPickList();
     ResetCharacterNames();
     ResetPrinterChannel();
     ResetDialogState();

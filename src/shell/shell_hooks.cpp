@@ -2,9 +2,9 @@
 #include "shell/shell.h"
 
 #include "console/screen_services.h"
-#include "console/text_format.h"
 #include "dialogs/dialogs.h"
 #include "input/input_events.h"
+#include "model/text_format.h"
 #include "platform/heap.h"
 #include "platform/keyboard.h"
 

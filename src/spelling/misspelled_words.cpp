@@ -1,8 +1,8 @@
 // The judgement of one word: the screenplay's words, locations, the writer's lists, the dictionary.
 #include "spelling/misspelled_words.h"
 
-#include "console/text_format.h"
 #include "model/ignored_words.h"
+#include "model/text_format.h"
 #include "spelling/dictionary.h"
 #include "spelling/screenplay_words.h"
 #include "spelling/writers_words.h"

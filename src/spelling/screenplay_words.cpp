@@ -3,9 +3,9 @@
 
 #include <unordered_set>
 
-#include "console/text_format.h"
 #include "model/script_list.h"
 #include "model/settings.h"
+#include "model/text_format.h"
 #include "names/character_names.h"
 #include "pagination/layout_groups.h"
 #include "spelling/text_words.h"

@@ -5,14 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "console/pick_list.h"
 #include "console/screen_services.h"
 #include "dialogs/dialogs.h"
 #include "display/display.h"
 #include "display/element_rendering.h"
 #include "editing/editor_state.h"
-#include "files/document.h"
 #include "features/feature_calls.h"
+#include "files/document.h"
 #include "input/input_events.h"
 #include "model/format_codes.h"
 #include "model/ignored_words.h"
@@ -20,8 +19,9 @@
 #include "model/settings.h"
 #include "model/text_strings.h"
 #include "pagination/repagination.h"
-#include "platform/video.h"
+#include "pick_list/pick_list.h"
 #include "platform/runtime.h"
+#include "platform/video.h"
 #include "spelling/dictionary.h"
 #include "spelling/screenplay_words.h"
 #include "spelling/text_words.h"

@@ -5,9 +5,9 @@
 #include <vector>
 #include <string_view>
 
-#include "console/text_format.h"
 #include "dialogs/dialogs.h"
 #include "files/document.h"
+#include "model/text_format.h"
 #include "platform/cp437.h"
 #include "platform/file_store.h"
 #include "platform/runtime.h"

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "console/text_format.h"
 #include "model/format_codes.h"
 #include "model/invariants.h"
 #include "model/script_list.h"
 #include "model/settings.h"
+#include "model/text_format.h"
 #include "pagination/layout_groups.h"
 #include "pagination/numbering.h"
 #include "shell/reset_state.h"

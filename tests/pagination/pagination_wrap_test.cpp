@@ -92,6 +92,24 @@ TEST_F(PaginationWrap, TheContinuationCloserIsABreakInAParenthetical)
     EXPECT_EQ(Lines(), (std::vector<std::string>{"(aaaa)bb", "bbbb"}));
 }
 
+// A transition is wrapped where its text places it on the screen, not at the margin it was last
+// given (a format given to every transition leaves them at the format's margin until each is
+// drawn): a 23-character transition takes one line, whether it ends at the right margin or grows
+// to the left, and the stored margin is left as it was.
+TEST_F(PaginationWrap, ATransitionIsWrappedWhereItsTextPlacesIt)
+{
+    for (bool flushRight : {true, false}) {
+        gSettings.TransitionsFlushRight = flushRight;
+        buffer = "SLOW DISSOLVE TO BLACK:";
+        element = Element{};
+        element.Format = {49, 66, 11, 1, Type::Transition};  // 18 columns at the given margin
+        element.Text = buffer.data();
+        WrapForPagination(element);
+        EXPECT_EQ(Lines(), std::vector<std::string>{buffer}) << flushRight;
+        EXPECT_EQ(element.Format.LeftMargin, 49) << "the wrap only reads the format";
+    }
+}
+
 TEST_F(PaginationWrap, SentenceEndsSkipHonorifics)
 {
     struct Case {

@@ -18,6 +18,7 @@
 #include "model/settings.h"
 #include "model/title_page.h"
 #include "pagination/page_breaking.h"
+#include "pagination/repagination.h"
 #include "platform/runtime.h"
 #include "shell/reset_state.h"
 #include "support/private_dir.h"
@@ -126,6 +127,37 @@ TEST_F(FormatMenuScenario, ThePagesFollowAFormat)
     s.Play("<C-m>e<Enter><Tab><Tab>5<Enter>e");
     EXPECT_EQ(PageCount, 3);
     EXPECT_NE(Screen(s).find("Pg:1 of 3"), std::string::npos) << Screen(s);
+}
+
+// The line count of every element of the script, in order.
+std::vector<int> LineCounts()
+{
+    std::vector<int> counts;
+    for (const Element* e = FirstElement; e; e = e->Next)
+        counts.push_back(e->LineCount);
+    return counts;
+}
+
+// A narrower format given to every Action counts the lines of each of them again, not only of
+// those the screen shows: the pages are those the same script has when it is opened again.
+TEST_F(FormatMenuScenario, AFormatGivenToEveryElementOfAKindMeasuresEachOfThem)
+{
+    const std::string text = "Rain falls on the roof, on the yard and on the road out of town to the sea.";
+    std::string file = dir / "rain.scr";
+    Scenario s;
+    BuildScript(std::vector<ElementSpec>(40, ElementSpec{Type::Action, 10, 70, 11, 0, PlainNameSuffix, text}));
+    s.Play("<C-m>e<Enter><Tab>4.5<Enter>e");  // right margin at column 40: three lines each
+    ASSERT_EQ(FirstElement->Format.RightMargin, 40);
+    std::vector<int> counts = LineCounts();
+    uint16_t pages = PageCount;
+    for (const Element* e = FirstElement; e; e = e->Next)
+        EXPECT_EQ(e->LineCount, e->Format.Type == Type::Action ? 3 : 1);
+    ASSERT_TRUE(SaveScriptAs(file.c_str()));
+    Scenario reopened;
+    ASSERT_TRUE(reopened.LoadScript(file.c_str()));
+    RepaginateNow(false);
+    EXPECT_EQ(LineCounts(), counts);
+    EXPECT_EQ(PageCount, pages);
 }
 
 TEST_F(FormatMenuScenario, AValueOutOfRangeIsRefusedWithItsMessage)

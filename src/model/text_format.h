@@ -1,6 +1,5 @@
-// Text and number formatting: case conversion for code page 437, capitalisation rules, the
-// ordering of names, decimal numbers, the rounding used for centring, and stepping the cursor
-// over hidden marker bytes.
+// Text and number formatting: case conversion for code page 437, the capitalisation of words,
+// the ordering of names, decimal numbers and the rounding used for centring.
 #pragma once
 #include <cstdint>
 #include <string_view>
@@ -39,7 +38,6 @@ bool IsWholeWordAt(const char* t, uint16_t e, uint16_t n);
 std::string_view WithoutOuterBlanks(std::string_view s);
 PString<255> WordCapitals(std::string_view s);
 void CapitalizeWords(char* t);
-void CapitalizeSentences(char* t, bool capFirst);
 bool StringAfter(std::string_view a, std::string_view b);
 template <int N>
 void OrderPair(PString<N>& a, PString<N>& b, PString<N>& work)
@@ -56,6 +54,5 @@ int32_t TextToInteger(std::string_view s);
 uint16_t RoundHalfUp(double x);
 void DecreaseWord(uint16_t& v, uint16_t n);
 void DecreaseByte(uint8_t& v, uint8_t n);
-void SkipMarkers(bool forward);
 
 } // namespace qm

@@ -1,13 +1,8 @@
-// Case conversion, the capitalisation rules, the ordering of names, decimal numbers, rounding
-// and the cursor's step over marker bytes.
-#include "console/text_format.h"
+// Case conversion, the capitalisation of words, the ordering of names, decimal numbers and
+// rounding.
+#include "model/text_format.h"
 
-#include "dialogs/dialogs.h"
-#include "display/display.h"
-#include "features/feature_calls.h"
 #include "model/format_codes.h"
-#include "model/script_list.h"
-#include "names/character_names.h"
 
 namespace qm {
 
@@ -111,41 +106,6 @@ void CapitalizeWords(char* t)
     }
 }
 
-// Capitalises every whole-word occurrence of the names of the name list in t.
-static void CapitalizeNames(char* t)
-{
-    if (!ListNames(false))
-        return;
-    for (int d = 1; d <= MessageLineCount && !MessageLines[d].Empty(); ++d) {
-        const PString<65>& name = MessageLines[d];
-        // The search finds whole words only and always moves past the occurrence it found, so
-        // the loop ends at the last one.
-        for (int16_t e = FindText(t, 0, name); e >= 0; e = FindText(t, static_cast<uint16_t>(e + name.Len), name))
-            t[e] = UpperChar(t[e]);
-    }
-}
-
-void CapitalizeSentences(char* t, bool capFirst)
-{
-    TextLower(t);
-    if (capFirst)
-        t[0] = UpperChar(t[0]);
-    uint16_t length = LengthOfText(t);
-    for (uint16_t i = 1; i + 1 <= length; ++i) {
-        char c = t[i];
-        if (c == '.' || c == '!' || c == '?' || c == '"') {
-            uint16_t j = static_cast<uint16_t>(i + 1);
-            while (j + 1 < length && t[j] == ' ')
-                ++j;
-            if (j < length)
-                t[j] = UpperChar(t[j]);
-        } else if (c == 'i' && t[i - 1] == ' ' && IsSeparator(t[i + 1])) {
-            t[i] = 'I';
-        }
-    }
-    CapitalizeNames(t);
-}
-
 bool StringAfter(std::string_view a, std::string_view b)
 {
     size_t n = a.size() < b.size() ? a.size() : b.size();
@@ -173,19 +133,5 @@ int32_t TextToInteger(std::string_view s)
 
 void DecreaseWord(uint16_t& v, uint16_t n) { v = v != 0 && v >= n ? static_cast<uint16_t>(v - n) : 0; }
 void DecreaseByte(uint8_t& v, uint8_t n) { v = v != 0 && v >= n ? static_cast<uint8_t>(v - n) : 0; }
-
-void SkipMarkers(bool forward)
-{
-    if (ShowCodes)
-        return;
-    while (IsMarkerByte(EditLine[CursorPos])) {
-        if (forward)
-            ++CursorPos;
-        else if (CursorPos == 0)
-            return;
-        else
-            --CursorPos;
-    }
-}
 
 } // namespace qm

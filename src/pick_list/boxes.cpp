@@ -1,13 +1,13 @@
 // Framed boxes and list rows: the double-line frame with its centred title, item rows with the
 // hot-key and disabled markers, separators, the bottom edge with the search text and the scroll
 // indicator, and the drop shadow.
-#include "console/boxes.h"
+#include "pick_list/boxes.h"
 
 #include "console/screen_services.h"
-#include "console/text_format.h"
-#include "display/display.h"
-#include "editing/editor_state.h"
 #include "input/input_events.h"
+#include "model/colour_scheme.h"
+#include "model/text_format.h"
+#include "pick_list/pick_list.h"
 #include "platform/text_console.h"
 
 namespace qm {

@@ -8,16 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "console/boxes.h"
-#include "console/pick_list.h"
 #include "dialogs/dialogs.h"
 #include "display/display.h"
-#include "editing/editor_state.h"
 #include "input/input_events.h"
-#include "model/program_state.h"
 #include "model/program_state.h"
 #include "model/script_list.h"
 #include "model/text_strings.h"
+#include "pick_list/boxes.h"
+#include "pick_list/pick_list.h"
 #include "platform/printer_devices.h"
 #include "support/private_dir.h"
 #include "support/scenario.h"

@@ -9,11 +9,15 @@
 namespace qm {
 
 extern bool PickTypingGoesOn;  // the next list ends at a key other than its own, which is read again
+extern uint16_t PickResult;    // row chosen in the last pick list, 0 for none
+extern PString<60> PickSearch; // the search text typed into the pick list
 
 // items[0..] are the rows (the message lines from line 1), ended by the first empty one.
 // Returns 0 when cancelled, k + 1 for item k, 1 for Ctrl-Enter in the scene list, 101 Right
 // and 102 Left in an untitled list.
 uint16_t PickList(PString<65>* items, uint16_t upperBound, uint8_t col, uint8_t row, std::string_view title,
                   uint8_t maxRows, uint8_t initial);
+
+void ResetPickList();
 
 } // namespace qm

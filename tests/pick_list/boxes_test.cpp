@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "console/boxes.h"
 #include "display/display.h"
-#include "editing/editor_state.h"
+#include "pick_list/boxes.h"
+#include "pick_list/pick_list.h"
 #include "platform/video.h"
 #include "shell/reset_state.h"
 

@@ -1,4 +1,5 @@
-// The colour record of the screen: one text colour per use (foregrounds 0..15, backgrounds 0..7).
+// The colour record of the screen: one text colour per use (foregrounds 0..15, backgrounds 0..7),
+// and the colours in force.
 #pragma once
 #include <cstdint>
 
@@ -21,5 +22,10 @@ struct ColourScheme {
     uint8_t ItemFg, ItemBg;          // ordinary list rows
     uint8_t HotKeyFg;                // the hot-key letter of a list row
 };
+
+// The colours in force, taken from the settings by ApplyColourScheme.
+extern ColourScheme ScreenColours;
+// Fills ScreenColours from the colour or the monochrome scheme of the settings.
+void ApplyColourScheme();
 
 } // namespace qm

@@ -2,22 +2,21 @@
 // selection bar moved by the cursor keys, pages, hot keys, incremental search and the mouse; the
 // "Char Names" list doubles as a small line editor over the typed name, and the scene list lets
 // several scenes be marked before Ctrl-Enter ends it.
-#include "console/pick_list.h"
+#include "pick_list/pick_list.h"
 
 #include <algorithm>
 
-#include "console/boxes.h"
 #include "console/screen_services.h"
-#include "console/text_format.h"
 #include "display/display.h"
-#include "editing/editor_state.h"
 #include "features/feature_calls.h"
 #include "input/input_events.h"
 #include "model/program_state.h"
 #include "model/script_list.h"
 #include "model/settings.h"
+#include "model/text_format.h"
 #include "model/text_strings.h"
 #include "pagination/pagination.h"
+#include "pick_list/boxes.h"
 #include "platform/clock.h"
 #include "platform/printer_port.h"
 #include "platform/runtime.h"
@@ -26,6 +25,8 @@
 namespace qm {
 
 bool PickTypingGoesOn = false;
+uint16_t PickResult = 0;
+PString<60> PickSearch;
 
 namespace {
 
@@ -726,6 +727,13 @@ uint16_t PickList(PString<65>* items, uint16_t, uint8_t col, uint8_t row, std::s
         RunCycle(l);
     Finish(l);
     return l.result;
+}
+
+void ResetPickList()
+{
+    PickTypingGoesOn = false;
+    PickResult = 0;
+    PickSearch.Clear();
 }
 
 } // namespace qm

@@ -4,10 +4,12 @@
 
 #include <string>
 
-#include "console/text_format.h"
 #include "display/display.h"
+#include "editing/cursor_movement.h"
 #include "features/feature_calls.h"
 #include "model/script_list.h"
+#include "model/text_format.h"
+#include "names/sentence_capitals.h"
 #include "pagination/layout_groups.h"
 #include "shell/reset_state.h"
 #include "support/script_builder.h"
