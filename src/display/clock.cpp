@@ -2,8 +2,8 @@
 // the editor waits for a key, against two deadlines in seconds since midnight.
 #include "console/screen_services.h"
 #include "display/display.h"
-#include "editing/editor_state.h"
 #include "features/feature_calls.h"
+#include "model/editor_state.h"
 #include "model/program_state.h"
 #include "model/script_list.h"
 #include "model/settings.h"

@@ -9,7 +9,7 @@
 #include "console/screen_services.h"
 #include "display/display.h"
 #include "display/word_marks.h"
-#include "editing/editor_state.h"
+#include "model/editor_state.h"
 #include "model/format_codes.h"
 #include "model/program_state.h"
 #include "model/script_list.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "edit_commands/marked_block.h"
-#include "editing/editor_state.h"
+#include "model/editor_state.h"
 #include "model/format_codes.h"
 #include "model/script_list.h"
 #include "model/text_format.h"

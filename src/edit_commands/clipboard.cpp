@@ -6,7 +6,7 @@
 #include "console/screen_services.h"
 #include "edit_commands/marked_block.h"
 #include "edit_commands/script_splice.h"
-#include "editing/editor_state.h"
+#include "model/editor_state.h"
 #include "model/script_list.h"
 #include "model/text_strings.h"
 #include "platform/host.h"

@@ -1,14 +1,14 @@
 // Finding: the last find, the walk from the cursor to the next match, and its showing.
 #include "edit_commands/find_text.h"
 
+#include "console/screen_services.h"
 #include "dialogs/dialogs.h"
 #include "display/display.h"
 #include "display/word_marks.h"
-#include "editing/editor_state.h"
 #include "features/feature_calls.h"
-#include "model/text_strings.h"
+#include "model/editor_state.h"
 #include "model/script_list.h"
-#include "console/screen_services.h"
+#include "model/text_strings.h"
 
 namespace qm {
 

@@ -1,7 +1,7 @@
 // The ends and the plain text of the marked block.
 #include "edit_commands/marked_block.h"
 
-#include "editing/editor_state.h"
+#include "model/editor_state.h"
 #include "model/format_codes.h"
 #include "model/script_list.h"
 #include "model/text_strings.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "display/display.h"
-#include "editing/editor_state.h"
+#include "model/editor_state.h"
 #include "model/script_list.h"
 #include "model/text_strings.h"
 #include "names/character_names.h"

@@ -5,7 +5,7 @@
 
 #include "display/display.h"
 #include "editing/cursor_movement.h"
-#include "editing/editor_state.h"
+#include "model/editor_state.h"
 #include "model/format_codes.h"
 #include "model/script_list.h"
 #include "model/settings.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "display/display.h"
-#include "editing/editor_state.h"
+#include "model/editor_state.h"
 #include "model/format_codes.h"
 #include "model/script_list.h"
 #include "model/text_format.h"
@@ -331,6 +331,13 @@ void SkipMarkers(bool forward)
         else
             --CursorPos;
     }
+}
+
+void ResetCursorMovement()
+{
+    TargetColumn = 0;
+    ScrolledDown = false;
+    LastLineStart = 0;
 }
 
 } // namespace qm

@@ -29,4 +29,6 @@ uint8_t CurrentLineSpacing();
 uint16_t CursorLineStart();
 uint16_t NextLineStart();
 
+void ResetCursorMovement();
+
 } // namespace qm

@@ -10,13 +10,13 @@
 #include "editing/cursor_keys.h"
 #include "editing/cursor_movement.h"
 #include "editing/deleting_keys.h"
-#include "editing/editor_state.h"
 #include "editing/enter_keys.h"
 #include "editing/page_break_insert.h"
 #include "editing/recognition.h"
 #include "editing/typing.h"
 #include "features/feature_calls.h"
 #include "input/input_events.h"
+#include "model/editor_state.h"
 #include "model/format_codes.h"
 #include "model/program_state.h"
 #include "model/script_list.h"
@@ -399,6 +399,8 @@ After Dispatch(InputEvent e)
 } // namespace
 
 void (*AfterEachCommand)() = nullptr;
+
+void ResetDispatcher() { AfterEachCommand = nullptr; }
 
 void RunDispatcher()
 {

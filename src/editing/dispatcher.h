@@ -12,4 +12,6 @@ void PutTextCursor();
 // and the random-key driver look at the script here.
 extern void (*AfterEachCommand)();
 
+void ResetDispatcher();
+
 } // namespace qm

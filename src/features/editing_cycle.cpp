@@ -1,7 +1,6 @@
 // The features' part of the program frame: the one-time preparation at start-up, the start of
 // each editing cycle, what a request from the dispatcher means, and the idle routine.
 #include "display/display.h"
-#include "editing/editor_state.h"
 #include "features/feature_calls.h"
 #include "features/second_document.h"
 #include "files/document.h"
@@ -9,6 +8,7 @@
 #include "files/settings_file.h"
 #include "input/input_events.h"
 #include "menus/menus.h"
+#include "model/editor_state.h"
 #include "model/program_state.h"
 #include "model/script_list.h"
 #include "model/settings.h"

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "dialogs/dialogs.h"
-#include "editing/editor_state.h"
 #include "editing/element_operations.h"
 #include "editing/typing.h"
 #include "features/feature_calls.h"
 #include "files/document.h"
 #include "menus/element_kinds.h"
+#include "model/editor_state.h"
 #include "model/script_list.h"
 #include "model/text_strings.h"
 #include "pick_list/pick_list.h"

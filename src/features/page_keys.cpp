@@ -7,8 +7,8 @@
 
 #include "console/screen_services.h"
 #include "display/display.h"
-#include "editing/editor_state.h"
 #include "features/feature_calls.h"
+#include "model/editor_state.h"
 #include "model/format_codes.h"
 #include "model/script_list.h"
 #include "model/text_strings.h"

@@ -1,7 +1,7 @@
 // Enter while an operation is suspended: the editor is already back at the element the operation
 // left; the operation goes on there (the spelling check) or ends and ordinary editing goes on.
-#include "editing/editor_state.h"
 #include "features/feature_calls.h"
+#include "model/editor_state.h"
 #include "spelling/spell_check.h"
 
 namespace qm {

@@ -6,11 +6,11 @@
 #include <ctime>
 
 #include "dialogs/dialogs.h"
-#include "editing/editor_state.h"
 #include "features/feature_calls.h"
 #include "files/script_file.h"
 #include "files/settings_file.h"
 #include "menus/menus.h"
+#include "model/editor_state.h"
 #include "model/program_state.h"
 #include "model/script_list.h"
 #include "model/settings.h"

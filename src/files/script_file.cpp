@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "editing/editor_state.h"
 #include "editing/memory_guard.h"
+#include "model/editor_state.h"
 #include "model/format_codes.h"
 #include "model/ignored_words.h"
 #include "model/script_list.h"

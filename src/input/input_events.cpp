@@ -4,8 +4,8 @@
 #include "input/input_events.h"
 
 #include "console/screen_services.h"
-#include "editing/editor_state.h"
 #include "features/feature_calls.h"
+#include "model/editor_state.h"
 #include "model/program_state.h"
 #include "model/script_list.h"
 #include "platform/clock.h"

@@ -2,9 +2,9 @@
 // that tells a click from a press, showing and placing the pointer, and its range.
 #include "console/screen_services.h"
 #include "display/display.h"
-#include "editing/editor_state.h"
 #include "features/feature_calls.h"
 #include "input/input_events.h"
+#include "model/editor_state.h"
 #include "model/program_state.h"
 #include "model/script_list.h"
 #include "model/text_format.h"

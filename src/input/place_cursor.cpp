@@ -1,9 +1,9 @@
 // Placing the editing cursor at the mouse pointer, and settling which way a block runs.
 #include "display/display.h"
 #include "editing/cursor_movement.h"
-#include "editing/editor_state.h"
 #include "features/feature_calls.h"
 #include "input/input_events.h"
+#include "model/editor_state.h"
 #include "model/format_codes.h"
 #include "model/program_state.h"
 #include "model/script_list.h"

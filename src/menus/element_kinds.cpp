@@ -1,7 +1,7 @@
 // The kinds of element a writer chooses among, and re-typing the current element to one.
 #include "menus/element_kinds.h"
 
-#include "editing/editor_state.h"
+#include "model/editor_state.h"
 #include "model/format_codes.h"
 #include "model/script_list.h"
 #include "model/text_strings.h"

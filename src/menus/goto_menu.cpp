@@ -5,12 +5,12 @@
 #include <string>
 
 #include "dialogs/dialogs.h"
-#include "editing/editor_state.h"
 #include "features/feature_calls.h"
 #include "features/page_keys.h"
 #include "files/document.h"
 #include "files/path_prompt.h"
 #include "menus/scene_list.h"
+#include "model/editor_state.h"
 #include "model/format_codes.h"
 #include "model/script_list.h"
 #include "pagination/layout_groups.h"

@@ -5,9 +5,9 @@
 
 #include "display/display.h"
 #include "editing/cursor_movement.h"
-#include "editing/editor_state.h"
 #include "editing/memory_guard.h"
 #include "editing/recognition.h"
+#include "model/editor_state.h"
 #include "model/format_codes.h"
 #include "model/settings.h"
 #include "model/text_format.h"

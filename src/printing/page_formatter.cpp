@@ -6,7 +6,7 @@
 
 #include "display/display.h"
 #include "display/element_rendering.h"
-#include "editing/editor_state.h"
+#include "model/editor_state.h"
 #include "model/format_codes.h"
 #include "model/script_list.h"
 #include "model/settings.h"

@@ -5,7 +5,8 @@
 #include "dialogs/dialogs.h"
 #include "display/display.h"
 #include "edit_commands/edit_commands.h"
-#include "editing/editor_state.h"
+#include "editing/cursor_movement.h"
+#include "editing/dispatcher.h"
 #include "editing/memory_guard.h"
 #include "features/feature_calls.h"
 #include "files/document.h"
@@ -13,6 +14,7 @@
 #include "input/input_events.h"
 #include "interchange/script_exchange.h"
 #include "menus/menus.h"
+#include "model/editor_state.h"
 #include "model/format_codes.h"
 #include "model/program_state.h"
 #include "model/script_list.h"
@@ -44,6 +46,8 @@ static void ResetAllButSettings()
     ResetPagination();
     ResetDisplayState();
     ResetEditorState();
+    ResetCursorMovement();
+    ResetDispatcher();
     ResetMemoryGuard();
     ResetInputState();
     ResetConsoleState();

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "editing/editor_state.h"
+#include "model/editor_state.h"
 #include "platform/host.h"
 
 namespace qm::test {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "display/display.h"
-#include "editing/editor_state.h"
+#include "model/editor_state.h"
 #include "model/format_codes.h"
 #include "model/invariants.h"
 #include "model/program_state.h"

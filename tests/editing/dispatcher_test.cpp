@@ -6,8 +6,8 @@
 
 #include "editing/dispatcher.h"
 #include "editing/editing_fixture.h"
-#include "editing/editor_state.h"
 #include "input/input_events.h"
+#include "model/editor_state.h"
 #include "model/program_state.h"
 #include "model/settings.h"
 #include "shell/shell.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "dialogs/dialogs.h"
-#include "editing/editor_state.h"
 #include "features/feature_calls.h"
 #include "input/input_events.h"
+#include "model/editor_state.h"
 #include "model/program_state.h"
 #include "model/script_list.h"
 #include "model/text_strings.h"

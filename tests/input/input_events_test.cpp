@@ -1,10 +1,10 @@
 // Reading input events: the keyboard rules, the replay queue, block marking from keys, the mouse.
 #include <gtest/gtest.h>
 
-#include "editing/editor_state.h"
 #include "features/feature_calls.h"
 #include "input/input_events.h"
 #include "input/input_test_host.h"
+#include "model/editor_state.h"
 #include "model/program_state.h"
 #include "model/script_list.h"
 #include "model/text_strings.h"

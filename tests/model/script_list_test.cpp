@@ -2,7 +2,7 @@
 // element references.
 #include <gtest/gtest.h>
 
-#include "editing/editor_state.h"
+#include "model/editor_state.h"
 #include "model/format_codes.h"
 #include "model/invariants.h"
 #include "model/script_list.h"

@@ -5,7 +5,7 @@
 #include "dialogs/dialogs.h"
 #include "display/display.h"
 #include "editing/cursor_movement.h"
-#include "editing/editor_state.h"
+#include "model/editor_state.h"
 #include "model/text_strings.h"
 #include "pagination_fixture.h"
 #include "support/scenario.h"

@@ -1,8 +1,5 @@
 // The editor's state between commands.
-#include "editing/editor_state.h"
-
-#include "editing/cursor_movement.h"
-#include "editing/dispatcher.h"
+#include "model/editor_state.h"
 
 namespace qm {
 
@@ -39,10 +36,6 @@ void ResetEditorState()
     BlockEndPos = 0;
     ReturnElement = BlockAnchor = BlockMovingEnd = PreviousElement = nullptr;
     ContinuationHome = ResumedSpeechName = JoinSuccessor = SplitSourceElement = nullptr;
-    TargetColumn = 0;
-    ScrolledDown = false;
-    LastLineStart = 0;
-    AfterEachCommand = nullptr;
 }
 
 } // namespace qm
