@@ -14,8 +14,16 @@ constexpr int MessageLineCount = 350;
 // The shared message lines, numbered 1..350 (entry 0 is not used); the pick list reads them too.
 extern PString<65> MessageLines[MessageLineCount + 2];
 
-void ShowMessage(uint8_t kind, std::string_view title);
-bool AskYesNo(uint8_t kind);
+// Puts a message into the message lines, one text a line from line 1 on (each cut to the 65
+// characters a line holds), and empties the line after the last, where the message ends.
+void SetMessage(std::initializer_list<std::string_view> lines);
+
+// What a message or a question is: a notice, or an alert (a failure, or a question the writer must
+// not pass over), whose frame stands out in the title colour.
+enum class MessageKind : uint8_t { Notice = 0, Alert = 1 };
+
+void ShowMessage(MessageKind kind, std::string_view title);
+bool AskYesNo(MessageKind kind);
 // The widest line a box shows: the screen less the frame and a blank each side.
 constexpr size_t NoteRoom = 76;
 // A note that needs no answer (what was written where): shown in a box until the next key or a

@@ -90,7 +90,7 @@ void TellFault(const FormFault& fault)
             text.remove_prefix(1);
     }
     MessageLines[line].Clear();
-    ShowMessage(1, "");
+    ShowMessage(MessageKind::Alert, "");
 }
 
 } // namespace

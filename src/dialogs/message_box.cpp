@@ -110,12 +110,11 @@ Layout Arrange(const std::vector<std::string_view>& lines, std::string_view titl
     return l;
 }
 
-void Draw(const Layout& l, const std::vector<std::string_view>& lines, uint8_t kind, std::string_view title,
+void Draw(const Layout& l, const std::vector<std::string_view>& lines, MessageKind kind, std::string_view title,
           Footer footer)
 {
     uint8_t fg = ScreenColours.FrameFg, bg = ScreenColours.FrameBg;
-    // A message of kind 1 reports a failure: its frame stands out in the title colour.
-    DrawFrame(l.Col, l.Row, l.Width, l.Height, title, kind == 1 ? ScreenColours.TitleFg : fg, bg);
+    DrawFrame(l.Col, l.Row, l.Width, l.Height, title, kind == MessageKind::Alert ? ScreenColours.TitleFg : fg, bg);
     for (int r = l.Row + 1; r < l.Row + l.Height - 1; ++r)
         for (int c = l.Col + 1; c < l.Col + l.Width - 1; ++c)
             PutCell(static_cast<uint8_t>(c), static_cast<uint8_t>(r), ' ', fg, bg);
@@ -209,7 +208,7 @@ void ReadAcknowledgement()
 
 } // namespace
 
-void ShowMessage(uint8_t kind, std::string_view title)
+void ShowMessage(MessageKind kind, std::string_view title)
 {
     SavedScreen saved;
     Save(saved);
@@ -227,12 +226,12 @@ void ShowNote(std::initializer_list<std::string_view> text)
     Save(saved);
     std::vector<std::string_view> lines(text);
     Layout layout = Arrange(lines, "", Footer::None);
-    Draw(layout, lines, 0, "", Footer::None);
+    Draw(layout, lines, MessageKind::Notice, "", Footer::None);
     KeyWithin(NoteShownMs);
     Restore(saved);
 }
 
-bool AskYesNo(uint8_t kind)
+bool AskYesNo(MessageKind kind)
 {
     SavedScreen saved;
     Save(saved);

@@ -6,6 +6,14 @@ namespace qm {
 
 PString<65> MessageLines[MessageLineCount + 2];
 
+void SetMessage(std::initializer_list<std::string_view> lines)
+{
+    int line = 1;
+    for (std::string_view text : lines)
+        MessageLines[line++] = text;
+    MessageLines[line].Clear();
+}
+
 std::string ShownPath(std::string_view path, size_t room)
 {
     if (path.size() <= room)

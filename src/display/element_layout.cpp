@@ -35,11 +35,8 @@ static void CheckFormat(Element& e)
 {
     if (e.Format.Type <= Type::Last)
         return;
-    MessageLines[1] = "~*  Error - Unable to Interpret Element Format!  *";
-    MessageLines[2] = " ";
-    MessageLines[3] = "Element set to Action Format.";
-    MessageLines[4].Clear();
-    ShowMessage(1, "");
+    SetMessage({"~*  Error - Unable to Interpret Element Format!  *", " ", "Element set to Action Format."});
+    ShowMessage(MessageKind::Alert, "");
     e.Format = gSettings.ActionFormat;
 }
 

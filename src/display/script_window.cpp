@@ -11,6 +11,7 @@
 #include "model/settings.h"
 #include "model/text_format.h"
 #include "model/text_strings.h"
+#include "model/trace_codes.h"
 #include "platform/text_console.h"
 #include "platform/video.h"
 
@@ -135,7 +136,7 @@ void RedrawWindow()
 
     CurrentElement = home.element;
     ElementTopRow = home.row;
-    TraceCode = 196;
+    TraceCode = Trace::RedrawWindowHome;
     LoadEditLine();
     BlockActive = home.blockActive;
     if (BlockActive)
@@ -146,7 +147,7 @@ void RedrawWindow()
     if (copy) {
         ClearEditLine();
         TextCopy(EditLine, copy);
-        TraceCode = 22;
+        TraceCode = Trace::JoinSecondText;
         DisposeStr(copy);
     } else if (wasEmpty) {
         ClearEditLine();
@@ -216,7 +217,7 @@ void FollowCursor()
 void ShowElement(Element* element, bool atTop)
 {
     CurrentElement = element;
-    TraceCode = 195;
+    TraceCode = Trace::ShowElement;
     LoadEditLine();
     CursorPos = 0;
     CursorLine = 1;

@@ -2,6 +2,7 @@
 // cursor, suggests a known name while a Character Name is typed, and shows the free memory and
 // the block or overtype state; the bottom row shows the document, the page with the total, and
 // the cursor's line on the page and its column.
+#include <string>
 #include <string_view>
 
 #include "console/screen_services.h"
@@ -26,11 +27,8 @@ namespace qm {
 static constexpr uint8_t BlinkBit = 128;
 static constexpr char UpArrow = 30, DownArrow = 31;
 
-static const char* const typeNames[20] = {
-    "Action           ", "Scene Heading    ", "Shot             ", "Character Name   ", "Dialogue         ",
-    "Parenthetical    ", "Transition       ", "Title            ", "Page Break       ", "Locked Scene     ",
-    "Act Info         ", "Scene Info       ", "Forced Page Break", "New Act          ", "Prologue         ",
-    "End of Act       ", "Locked Scene2    ", "Locked Page Break", "Locked Page Break2", "Locked Scene Info"};
+// The type names are shown in a field 17 columns wide.
+static constexpr size_t TypeNameWidth = 17;
 
 static void Label(std::string_view text)
 {
@@ -62,7 +60,9 @@ void WriteTypeName()
         e.Format = gSettings.ActionFormat;
         return;
     }
-    const char* name = typeNames[t];
+    std::string name = ElementTypeName(t);
+    if (name.size() < TypeNameWidth)
+        name.resize(TypeNameWidth, ' ');
     if (t == Type::CharacterName && SuffixMark(e.NameSuffix) == 1)
         name = "Char Name Cont'd ";
     else if (t == Type::CharacterName && SuffixMark(e.NameSuffix) == 2)

@@ -11,6 +11,7 @@
 #include "model/script_list.h"
 #include "model/text_format.h"
 #include "model/text_strings.h"
+#include "model/trace_codes.h"
 
 namespace qm {
 
@@ -25,8 +26,6 @@ constexpr StyleSwitches Styles[3] = {
     {SwitchStyleUOn, SwitchStyleUOff, HasStyleU},
     {SwitchStyleYOn, SwitchStyleYOff, HasStyleY},
 };
-
-constexpr uint8_t StyleTraceCode = 63;
 
 // One element's share of the block: its text, and the part [From, To) the block covers.
 struct BlockPart {
@@ -76,7 +75,7 @@ void WriteBack(BlockPart& part, const std::string& text, const std::vector<uint1
         char* copy = AllocStr(text.empty() ? " " : text.c_str());
         if (!copy)
             return;  // out of memory: the element keeps its text
-        TraceCode = StyleTraceCode;
+        TraceCode = Trace::BlockStyles;
         DisposeStr(part.E->Text);
         part.E->Text = copy;
     }

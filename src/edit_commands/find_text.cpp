@@ -9,18 +9,13 @@
 #include "model/editor_state.h"
 #include "model/script_list.h"
 #include "model/text_strings.h"
+#include "model/trace_codes.h"
 
 namespace qm {
 
 FindOptions LastFind;
 bool HaveLastFind = false;
 ReplaceAnswers LastReplace;
-
-namespace {
-
-constexpr uint8_t TraceFind = 64;
-
-} // namespace
 
 uint16_t SearchStart()
 {
@@ -32,7 +27,7 @@ void ShowMatch(const ScriptMatch& m)
 {
     if (m.At != CurrentElement) {
         PreviousElement = CurrentElement;
-        TraceCode = TraceFind;
+        TraceCode = Trace::Find;
         MoveToElement(m.At);
     }
     CursorPos = m.Range.From;

@@ -15,14 +15,13 @@
 #include "model/format_codes.h"
 #include "model/script_list.h"
 #include "model/text_strings.h"
+#include "model/trace_codes.h"
 #include "pagination/pagination_wrap.h"
 #include "pick_list/pick_list.h"
 
 namespace qm {
 
 namespace {
-
-constexpr uint8_t TraceReplace = 65;
 
 // The text with the match replaced.
 std::string Replaced(std::string_view text, TextMatch m, const std::string& with)
@@ -47,7 +46,7 @@ bool PutText(Element* e, const std::string& text)
     char* copy = AllocStr(text.empty() ? " " : text.c_str());
     if (!copy)
         return false;
-    TraceCode = TraceReplace;
+    TraceCode = Trace::Replace;
     DisposeStr(e->Text);
     e->Text = copy;
     WrapForPagination(*e);
@@ -120,11 +119,7 @@ enum class Answer { Yes, No, All, Stop };
 
 Answer AskAboutMatch()
 {
-    MessageLines[1] = "~Yes";
-    MessageLines[2] = "~No";
-    MessageLines[3] = "~All";
-    MessageLines[4] = "~Stop";
-    MessageLines[5].Clear();
+    SetMessage({"~Yes", "~No", "~All", "~Stop"});
     int row = ElementTopRow + CursorLine;
     uint8_t top = uint8_t(row + 7 < WindowBottomRow ? row + 1 : row > 8 ? row - 7 : 2);
     uint16_t chosen = PickList(&MessageLines[1], 4, 0, top, "Replace?", 0, 0);

@@ -8,14 +8,13 @@
 #include "model/editor_state.h"
 #include "model/script_list.h"
 #include "model/text_strings.h"
+#include "model/trace_codes.h"
 #include "names/character_names.h"
 #include "pagination/layout_groups.h"
 #include "pagination/pagination_wrap.h"
 #include "pagination/unpaginate.h"
 
 namespace qm {
-
-static constexpr uint8_t SpliceTraceCode = 62;
 
 static Element* ElementAt(uint32_t index)
 {
@@ -76,7 +75,7 @@ bool ReplaceScriptRun(uint32_t index, uint32_t count, const std::vector<ScriptRe
         Element* e = ElementOf(r);
         if (!e) {
             for (Element* f : fresh) {
-                TraceCode = SpliceTraceCode;
+                TraceCode = Trace::ScriptSplice;
                 DisposeStr(f->Text);
                 FreeElement(f);
             }
@@ -109,7 +108,7 @@ bool ReplaceScriptRun(uint32_t index, uint32_t count, const std::vector<ScriptRe
         Element* next = at->Next;
         namesChanged = namesChanged || at->Format.Type == Type::CharacterName;
         CurrentElement = at;
-        TraceCode = SpliceTraceCode;
+        TraceCode = Trace::ScriptSplice;
         UnlinkCurrentElement();
         at = next;
     }
@@ -120,7 +119,7 @@ bool ReplaceScriptRun(uint32_t index, uint32_t count, const std::vector<ScriptRe
     Element* target = ElementAt(cursor.Record);
     CurrentElement = target ? target : LastElement;
     std::string kept = CurrentElement->Text ? CurrentElement->Text : "";
-    TraceCode = SpliceTraceCode;
+    TraceCode = Trace::ScriptSplice;
     LoadEditLine();
     if (!kept.empty() && kept.size() < EditLineSize && !IsPageBreak(CurrentElement->Format.Type))
         TextCopy(EditLine, kept.c_str());

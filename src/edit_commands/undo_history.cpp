@@ -234,10 +234,9 @@ static bool CarryOut(const UndoStep& step, bool undo)
     const std::vector<ScriptRecord>& now = undo ? c.After : c.Before;
     const std::vector<ScriptRecord>& then = undo ? c.Before : c.After;
     if (!ReplaceScriptRun(c.Index, uint32_t(now.size()), then, undo ? step.CursorBefore : step.CursorAfter)) {
-        MessageLines[1] = undo ? "There is not enough memory to undo that change."
-                               : "There is not enough memory to redo that change.";
-        MessageLines[2].Clear();
-        ShowMessage(0, "");
+        SetMessage({undo ? "There is not enough memory to undo that change."
+                         : "There is not enough memory to redo that change."});
+        ShowMessage(MessageKind::Notice, "");
         return false;
     }
     LastCursor = TakeScriptShadow();

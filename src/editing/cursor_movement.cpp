@@ -10,6 +10,7 @@
 #include "model/script_list.h"
 #include "model/text_format.h"
 #include "model/text_strings.h"
+#include "model/trace_codes.h"
 #include "platform/text_console.h"
 
 namespace qm {
@@ -106,7 +107,7 @@ void CursorRight()
     uint16_t lineLeft = CursorLine;
     CommitEditLine();
     CurrentElement = CurrentElement->Next;
-    TraceCode = 135;
+    TraceCode = Trace::CursorRight;
     LoadEditLine();
 
     if (BelowWindow(static_cast<int16_t>(lineLeft))) {
@@ -161,7 +162,7 @@ void CursorLeft()
     }
     CommitEditLine();
     CurrentElement = CurrentElement->Prev;
-    TraceCode = 136;
+    TraceCode = Trace::CursorLeft;
     LoadEditLine();
     if (BlockActive) {
         BlockMovingEnd = CurrentElement;
@@ -180,7 +181,7 @@ void StepToPreviousElementEnd()
         return;
     CommitEditLine();
     CurrentElement = CurrentElement->Prev;
-    TraceCode = 137;
+    TraceCode = Trace::PreviousElementEnd;
     LoadEditLine();
     DrawElement(false);
     CursorLine = CurrentElement->LineCount;
@@ -298,7 +299,7 @@ void InsertChar(char c)
         EditLine[CursorPos++] = c;
         return;
     }
-    if (!SaveTailFrom(CursorPos, 11))
+    if (!SaveTailFrom(CursorPos, Trace::InsertCharTail))
         return;
     EditLine[CursorPos++] = c;
     EditLine[CursorPos] = '\0';
@@ -313,7 +314,7 @@ void DeleteChar()
         EditLine[CursorPos] = '\0';
         return;
     }
-    if (!SaveTailFrom(static_cast<uint16_t>(CursorPos + 1), 12))
+    if (!SaveTailFrom(static_cast<uint16_t>(CursorPos + 1), Trace::DeleteCharTail))
         return;
     EditLine[CursorPos] = '\0';
     TextAppend(EditLine, WorkBuffer);

@@ -17,6 +17,7 @@
 #include "model/settings.h"
 #include "model/text_format.h"
 #include "model/text_strings.h"
+#include "model/trace_codes.h"
 #include "platform/text_console.h"
 
 namespace qm {
@@ -57,7 +58,7 @@ static void MoveOffPageBreak()
         return;
     CommitEditLine();
     CurrentElement = target;
-    TraceCode = 160;
+    TraceCode = Trace::MoveOffPageBreak;
     LoadEditLine();
     DrawElement(false);
     CursorPos = wentBack ? LengthOfText(EditLine) : 0;
@@ -165,7 +166,7 @@ static void JoinWithPrevious()
         if (CurrentElement->Prev && CurrentElement != breakBefore) {
             CommitEditLine();
             CurrentElement = CurrentElement->Prev;
-            TraceCode = 159;
+            TraceCode = Trace::JoinWithPrevious;
             LoadEditLine();
         }
     }

@@ -199,10 +199,10 @@ After OnPageDownKey()
 After OnEditPickKey()
 {
     if (BlockActive) {
-        EditMenu(1, 0, 4, "Edit Menu");
+        EditMenu(1, 0, MenuByKey, "Edit Menu");
     } else {
         PickResult = 2;
-        EditKey(2);
+        EditKey(EditKeyCuts);
     }
     return LeaveIfRequested();
 }
@@ -262,7 +262,7 @@ const Binding BindingsBeforeBlockCheck[] = {
     {{Event::Enter}, true, [] { return Full(EnterKey); }},
     {{Event::CtrlEnter}, true, [] { return Full(CtrlEnterKey); }},
     {{Event::CtrlE}, true, [] { return Full(OnCtrlE); }},
-    {{Event::CtrlF, Event::ShiftF10}, false, [] { FileMenu(1, 0, 4, "File Menu"); return LeaveIfRequested(); }},
+    {{Event::CtrlF, Event::ShiftF10}, false, [] { FileMenu(1, 0, MenuByKey, "File Menu"); return LeaveIfRequested(); }},
     {{Event::CtrlTab}, false, [] { return Full(OnCtrlTab); }},
     {{Event::CtrlB, Event::F6}, false, [] { return OnStyleKey(1, StyleBOn, SwitchStyleBOff, SwitchStyleBOn); }},
     {{Event::CtrlN}, false, [] { return Full(OnCtrlN); }},
@@ -287,9 +287,9 @@ const Binding BindingsBeforeBlockCheck[] = {
     {{Event::Home}, false, [] { return Full(HomeKey); }},
     {{Event::F10}, false, [] {
          if (BlockActive)
-             EditMenu(1, 0, 4, "Edit Menu");
+             EditMenu(1, 0, MenuByKey, "Edit Menu");
          else
-             EditKey(0);
+             EditKey(EditKeyOpensMenu);
          return LeaveIfRequested();
      }},
     {{Event::PgUp}, false, [] { return Full(OnPgUp); }},
@@ -298,14 +298,14 @@ const Binding BindingsBeforeBlockCheck[] = {
     {{Event::CtrlPgDn}, false, [] { return Full(OnCtrlPgDn); }},
     {{Event::CtrlPgUp}, false, [] { return Full(OnCtrlPgUp); }},
     {{Event::CtrlG, Event::CtrlHome}, false, [] {
-         GotoMenu(1, 0, 4, "Goto Menu");
+         GotoMenu(1, 0, MenuByKey, "Goto Menu");
          AfterGotoMenu(0);
          return ControlCode == LeaveDispatcher ? After::Leave : After::FullCycle;
      }},
-    {{Event::CtrlD}, false, [] { EditMenu(1, 0, 3, "Edit Menu"); return After::FullCycle; }},
-    {{Event::CtrlH, Event::F1}, false, [] { HelpMenu(1, 0, 4, "Help Menu"); return After::FullCycle; }},
-    {{Event::CtrlL, Event::CtrlF2}, false, [] { SpellMenu(1, 0, 4, "Spell Menu"); return After::FullCycle; }},
-    {{Event::CtrlP, Event::ShiftF7}, false, [] { PrintMenu(1, 0, 4, "Print Menu"); return After::FullCycle; }},
+    {{Event::CtrlD}, false, [] { EditMenu(1, 0, EditMenuByCtrlD, "Edit Menu"); return After::FullCycle; }},
+    {{Event::CtrlH, Event::F1}, false, [] { HelpMenu(1, 0, MenuByKey, "Help Menu"); return After::FullCycle; }},
+    {{Event::CtrlL, Event::CtrlF2}, false, [] { SpellMenu(1, 0, MenuByKey, "Spell Menu"); return After::FullCycle; }},
+    {{Event::CtrlP, Event::ShiftF7}, false, [] { PrintMenu(1, 0, MenuByKey, "Print Menu"); return After::FullCycle; }},
     {{Event::CtrlF4}, false, [] { return Full(OnCtrlF4); }},
     {{Event::BlockFile}, false, [] {
          if (BlockActive)
@@ -322,7 +322,7 @@ const Binding BindingsAfterBlockCheck[] = {
     {{}, false, [] { AltLetter(AltLetterOf(CurrentEvent)); return After::FullCycle; },
      [](InputEvent e) { return AltLetterOf(e) != 0; }},
     {{Event::CtrlT}, false, [] { return Full(CtrlTKey); }},
-    {{Event::CtrlM, Event::ShiftF8}, false, [] { FormatMenu(1, 0, 0, "Format Menu"); return LeaveIfRequested(); }},
+    {{Event::CtrlM, Event::ShiftF8}, false, [] { FormatMenu(1, 0, FormatMenuByKey, "Format Menu"); return LeaveIfRequested(); }},
     {{Event::AltMinus}, false, [] { OnAltMinusEquals(0); RepaginateNow(true); return After::FullCycle; }},
     {{Event::AltEquals}, false, [] { OnAltMinusEquals(1); RepaginateNow(true); return After::FullCycle; }},
     {{Event::CtrlR}, false, [] { RepaginateNow(true); return After::FullCycle; }},

@@ -15,6 +15,7 @@
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/text_strings.h"
+#include "model/trace_codes.h"
 #include "pagination/layout_groups.h"
 
 namespace qm {
@@ -135,7 +136,7 @@ static void NewElementBefore()
     }
     CommitEditLine();
     CurrentElement = CurrentElement->Prev;
-    TraceCode = 139;
+    TraceCode = Trace::NewElementBefore;
     LoadEditLine();
     if (!InsertedAfter())
         return;
@@ -155,7 +156,7 @@ static void NewElementAfter()
     PlaceCursorInNewElement();
     CommitEditLine();
     CurrentElement = CurrentElement->Prev;
-    TraceCode = 140;
+    TraceCode = Trace::NewElementAfter;
     LoadEditLine();
     CursorPos = LengthOfText(EditLine);
     CursorRight();
@@ -207,7 +208,7 @@ static void ResumeSpeech(bool redraw)
         e->Group = name->Group;
 
     CurrentElement = name->Prev;
-    TraceCode = 141;
+    TraceCode = Trace::ResumeSpeech;
     LoadEditLine();
     CursorPos = 0;
     CursorLine = 1;
@@ -343,7 +344,7 @@ void DeleteCurrentElement()
     UnlinkCurrentElement();
     if (CurrentElement->Prev && CurrentElement->Next)
         CurrentElement = CurrentElement->Next;
-    TraceCode = 138;
+    TraceCode = Trace::DeleteElement;
     LoadEditLine();
     DrawElement(false);
     PagesStale = 1;
@@ -398,7 +399,7 @@ void JoinWithNext()
     if (CurrentElement != remembered && CurrentElement->Next == remembered) {
         CommitEditLine();
         CurrentElement = remembered;
-        TraceCode = 142;
+        TraceCode = Trace::JoinWithNext;
         LoadEditLine();
     }
 

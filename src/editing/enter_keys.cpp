@@ -16,6 +16,7 @@
 #include "model/settings.h"
 #include "model/text_format.h"
 #include "model/text_strings.h"
+#include "model/trace_codes.h"
 #include "names/character_names.h"
 #include "pagination/layout_groups.h"
 #include "pick_list/pick_list.h"
@@ -49,9 +50,8 @@ void MakeSceneHeading()
 
 void FadeInQuestion()
 {
-    MessageLines[1] = "Put in 'FADE IN:'?";
-    MessageLines[2].Clear();
-    if (AskYesNo(1)) {
+    SetMessage({"Put in 'FADE IN:'?"});
+    if (AskYesNo(MessageKind::Alert)) {
         // The same "FADE IN:" as one typed: its own format.
         CurrentElement->Format = gSettings.FadeInFormat;
         ClearEditLine();
@@ -70,9 +70,9 @@ void Resume()
         PreviousElement = CurrentElement;
         CurrentElement = ReturnElement;
         ReturnElement = nullptr;
-        if (CurrentType() > 20)
+        if (CurrentType() > Type::Last)
             CurrentElement = PreviousElement;
-        TraceCode = 161;
+        TraceCode = Trace::Resume;
         LoadEditLine();
     }
     ResumeOperation(ResumeMode);
@@ -219,7 +219,7 @@ void EnterOnSceneHeading(bool ctrlS)
     ShowTextCursor(false);
     ScenePrefixList();
     ControlCode = NoRequest;
-    if (PickResult == 0 || MessageLines[PickResult] == "<Ne~vermind...>") {
+    if (PickResult == PickCancelled || MessageLines[PickResult] == "<Ne~vermind...>") {
         CursorToTextEnd();
         SceneEnd();
         return;

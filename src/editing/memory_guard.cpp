@@ -35,7 +35,7 @@ void MemoryCheck()
             if (FreeMemory > range.low && FreeMemory <= range.high && !MemoryWarned[level]) {
                 ErrorBeep();
                 BuildMemoryWarning();
-                ShowMessage(0, "");
+                ShowMessage(MessageKind::Notice, "");
                 MemoryWarned[level] = 1;
             }
         }
@@ -45,16 +45,14 @@ void MemoryCheck()
 
 void BuildMemoryWarning()
 {
-    MessageLines[1] = " You only have ";
-    MessageLines[1].Append(NumberText(FreeMemory / 1000)).Append("K Available!");
-    MessageLines[2] = " ";
-    MessageLines[3] = " You are approaching DANGEROUSLY LOW ";
-    MessageLines[4] = " Levels of Available Memory which ";
-    MessageLines[5] = " could result in program errors! ";
-    MessageLines[6] = " ";
-    MessageLines[7] = " Quillmark really needs at least ";
-    MessageLines[8] = " 30K available Memory to function.";
-    MessageLines[9].Clear();
+    SetMessage({PString<65>(" You only have ").Append(NumberText(FreeMemory / 1000)).Append("K Available!").View(),
+                " ",
+                " You are approaching DANGEROUSLY LOW ",
+                " Levels of Available Memory which ",
+                " could result in program errors! ",
+                " ",
+                " Quillmark really needs at least ",
+                " 30K available Memory to function."});
 }
 
 PString<7> NextProgressText()

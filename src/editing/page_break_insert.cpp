@@ -9,6 +9,7 @@
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/text_strings.h"
+#include "model/trace_codes.h"
 #include "pagination/repagination.h"
 #include "pagination/unpaginate.h"
 #include "pick_list/pick_list.h"
@@ -20,11 +21,9 @@ static bool ChooseBreakFormat(ElementFormat& format)
 {
     format = gSettings.ForcedPageBreakFormat;
     if (gSettings.PagesLockedTwice) {
-        MessageLines[1] = "~Locked Page Break";
-        MessageLines[2] = "~Double Locked Page Break";
-        MessageLines[3].Clear();
+        SetMessage({"~Locked Page Break", "~Double Locked Page Break"});
         PickResult = PickList(&MessageLines[1], 349, 0, 0, "Add Page Break", 0, 0);
-        if (PickResult == 0)
+        if (PickResult == PickCancelled)
             return false;
         format.Type = PickResult == 1 ? Type::LockedPageBreak : Type::LockedPageBreak2;
     } else if (gSettings.PagesLocked) {
@@ -51,7 +50,7 @@ void InsertPageBreak()
         KeepElementTopInWindow();
         CommitEditLine();
         CurrentElement = CurrentElement->Next;
-        TraceCode = 143;
+        TraceCode = Trace::PageBreakInsert;
         LoadEditLine();
         CursorPos = 0;
         CursorLine = 1;

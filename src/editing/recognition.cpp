@@ -13,6 +13,7 @@
 #include "model/settings.h"
 #include "model/text_format.h"
 #include "model/text_strings.h"
+#include "model/trace_codes.h"
 #include "pagination/layout_groups.h"
 #include "pagination/numbering.h"
 #include "pagination/pagination.h"
@@ -442,7 +443,7 @@ uint8_t ActKeyword()
 void RecognizeLineCommands(bool full)
 {
     if (PriorTextElement != CurrentElement)
-        TraceCode = 10;
+        TraceCode = Trace::PriorText;
     KeepPriorText();
     CheckGroupHead();
     CountGroupTotals();
@@ -497,13 +498,13 @@ void RefreshContinuation(bool reload)
         if (reload)
             CommitEditLine();
         CurrentElement = nameFollows ? home->Next : g->Next->FirstElement;
-        TraceCode = 144;
+        TraceCode = Trace::ContinuationName;
         LoadEditLine();
         UpdateCueContinuation();
         CommitEditLine();
         if (CurrentElement->Next) {
             CurrentElement = CurrentElement->Next;
-            TraceCode = 145;
+            TraceCode = Trace::ContinuationSpeech;
             LoadEditLine();
             RemeasureText();
             RecognizeLineCommands(false);
@@ -513,7 +514,7 @@ void RefreshContinuation(bool reload)
         // The home element may have been the one removed; the redirected reference says where to go.
         CurrentElement = ContinuationHome ? ContinuationHome : home;
         if (reload) {
-            TraceCode = 146;
+            TraceCode = Trace::ContinuationHome;
             LoadEditLine();
             RemeasureText();
         }

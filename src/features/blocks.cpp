@@ -15,6 +15,7 @@
 #include "model/program_state.h"
 #include "model/script_list.h"
 #include "model/text_strings.h"
+#include "model/trace_codes.h"
 #include "platform/file_store.h"
 
 namespace qm {
@@ -36,11 +37,8 @@ void ToggleBlockMarking()
 
 static void ReportWriteFailure(const std::string& path, int error)
 {
-    MessageLines[1] = "Unable to write the block to";
-    MessageLines[2] = PString<65>(ShownPath(path, 65));
-    MessageLines[3] = PString<65>(std::strerror(error));
-    MessageLines[4].Clear();
-    ShowMessage(0, "");
+    SetMessage({"Unable to write the block to", ShownPath(path, 65), std::strerror(error)});
+    ShowMessage(MessageKind::Notice, "");
 }
 
 void WriteBlockToFile(uint8_t)
@@ -83,7 +81,7 @@ static void RemoveElementsAfter(Element* first, Element* last)
     while (!done && first->Next) {
         Element* e = first->Next;
         done = e == last;
-        EnterElement(e, 61);
+        EnterElement(e, Trace::BlockCutInside);
         UnlinkCurrentElement();
     }
 }
@@ -96,7 +94,7 @@ void BlockDelete()
     if (IsPageBreak(span.First->Format.Type) && span.First != span.Last) {
         // A page break at the start goes whole; the cut starts in the element after it.
         Element* next = span.First->Next;
-        EnterElement(span.First, 60);
+        EnterElement(span.First, Trace::BlockCut);
         UnlinkCurrentElement();
         span.First = next;
         span.FirstPos = 0;
@@ -112,7 +110,7 @@ void BlockDelete()
     if (span.First != span.Last && span.FirstPos + tail.size() > MaxElementText)
         keepLast = span.Last;
     if (keepLast) {
-        EnterElement(keepLast, 60);
+        EnterElement(keepLast, Trace::BlockCut);
         ClearEditLine();
         std::memcpy(EditLine, tail.data(), tail.size());
         tail.clear();
@@ -121,7 +119,7 @@ void BlockDelete()
     } else if (span.First != span.Last) {
         RemoveElementsAfter(span.First, span.Last);
     }
-    EnterElement(span.First, 60);
+    EnterElement(span.First, Trace::BlockCut);
     uint16_t length = LengthOfText(EditLine);
     uint16_t cutEnd = span.First == span.Last ? span.LastPos : length;
     if (cutEnd > length)

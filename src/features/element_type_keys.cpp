@@ -100,7 +100,7 @@ void OnShiftF1()
                                   "ordinary paragraph types.";
     text += " Ctrl+E chooses another type, Ctrl+Tab steps to the type before.";
     MessageLines[PutMessageText(1, text)].Clear();
-    ShowMessage(0, kind ? kind->Name : ElementTypeName(CurrentElement->Format.Type));
+    ShowMessage(MessageKind::Notice, kind ? kind->Name : ElementTypeName(CurrentElement->Format.Type));
 }
 
 } // namespace qm

@@ -32,17 +32,24 @@ void ReportFileError(std::string_view text);
 void IdleAction(uint8_t mode);
 
 // ---- menus ----
+// How a menu is opened, handed to the menu routines: by its key or from the menu bar, as the Edit
+// menu by Ctrl+D, or as the Format menu by its keys.
+enum MenuMode : uint8_t { FormatMenuByKey = 0, EditMenuByCtrlD = 3, MenuByKey = 4 };
+// What the Edit menu key asks when no block is marked: the menu (F10), or the cut of the current
+// element (F7, Ctrl+X).
+enum EditKeyMode : uint8_t { EditKeyOpensMenu = 0, EditKeyCuts = 2 };
+
 void MainMenu();
 void MenuReturnInSpell();
-void FileMenu(uint8_t a, uint8_t b, uint8_t mode, std::string_view title);
-void EditMenu(uint8_t a, uint8_t b, uint8_t mode, std::string_view title);
-void GotoMenu(uint8_t a, uint8_t b, uint8_t mode, std::string_view title);
-void HelpMenu(uint8_t a, uint8_t b, uint8_t mode, std::string_view title);
-void SpellMenu(uint8_t a, uint8_t b, uint8_t mode, std::string_view title);
-void PrintMenu(uint8_t a, uint8_t b, uint8_t mode, std::string_view title);
-void FormatMenu(uint8_t a, uint8_t b, uint8_t mode, std::string_view title);
+void FileMenu(uint8_t a, uint8_t b, MenuMode mode, std::string_view title);
+void EditMenu(uint8_t a, uint8_t b, MenuMode mode, std::string_view title);
+void GotoMenu(uint8_t a, uint8_t b, MenuMode mode, std::string_view title);
+void HelpMenu(uint8_t a, uint8_t b, MenuMode mode, std::string_view title);
+void SpellMenu(uint8_t a, uint8_t b, MenuMode mode, std::string_view title);
+void PrintMenu(uint8_t a, uint8_t b, MenuMode mode, std::string_view title);
+void FormatMenu(uint8_t a, uint8_t b, MenuMode mode, std::string_view title);
 void AfterGotoMenu(uint8_t mode);
-void EditKey(uint8_t mode);
+void EditKey(EditKeyMode mode);
 void AltLetter(char letter);
 
 // ---- blocks ----

@@ -68,7 +68,7 @@ int OfferChoices(const PString<20>* table, int count, std::string_view title)
     MessageLines[line] = NevermindRow;
     MessageLines[line + 1].Clear();
     PickResult = PickList(&MessageLines[1], 349, 0, 0, title, 0, 0);
-    if (PickResult == 0 || PickResult >= line)
+    if (PickResult == PickCancelled || PickResult >= line)
         return -1;
     return entry[PickResult];
 }

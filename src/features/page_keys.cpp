@@ -12,11 +12,11 @@
 #include "model/format_codes.h"
 #include "model/script_list.h"
 #include "model/text_strings.h"
+#include "model/trace_codes.h"
 
 namespace qm {
 
 namespace {
-constexpr uint8_t TracePgUp = 170, TracePgDn = 171, TraceCtrlPgUp = 172, TraceCtrlPgDn = 173;
 }
 
 static bool BreakAt(const Element* e) { return e && IsPageBreak(e->Format.Type); }
@@ -101,7 +101,7 @@ void OnPgUp()
         }
         target = PageStartOf(before);
     }
-    JumpToElement(target, !paged, TracePgUp);
+    JumpToElement(target, !paged, Trace::PgUp);
 }
 
 void OnPgDn()
@@ -114,13 +114,13 @@ void OnPgDn()
         ErrorBeep();
         return;
     }
-    JumpToElement(target, !paged, TracePgDn);
+    JumpToElement(target, !paged, Trace::PgDn);
 }
 
 void OnCtrlPgUp()
 {
     if (Element* first = TextElementFrom(FirstElement, true))
-        JumpToElement(first, true, TraceCtrlPgUp);
+        JumpToElement(first, true, Trace::CtrlPgUp);
 }
 
 void OnCtrlPgDn()
@@ -128,7 +128,7 @@ void OnCtrlPgDn()
     Element* last = TextElementFrom(LastElement, false);
     if (!last)
         return;
-    JumpToElement(last, false, TraceCtrlPgDn);
+    JumpToElement(last, false, Trace::CtrlPgDn);
     CursorToElementEnd();
 }
 

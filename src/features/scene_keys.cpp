@@ -4,10 +4,9 @@
 #include "features/feature_calls.h"
 #include "features/page_keys.h"
 #include "model/script_list.h"
+#include "model/trace_codes.h"
 
 namespace qm {
-
-static constexpr uint8_t TraceSceneKeys = 175;
 
 static bool IsSceneHeading(const Element* e)
 {
@@ -19,7 +18,7 @@ void OnCtrlN()
 {
     for (Element* e = CurrentElement->Next; e; e = e->Next)
         if (IsSceneHeading(e)) {
-            JumpToElement(e, false, TraceSceneKeys);
+            JumpToElement(e, false, Trace::SceneKeys);
             return;
         }
     TellWriter("There is no scene heading after the cursor.");
@@ -29,7 +28,7 @@ void OnCtrlAltH()
 {
     for (Element* e = CurrentElement->Prev; e; e = e->Prev)
         if (IsSceneHeading(e)) {
-            JumpToElement(e, false, TraceSceneKeys);
+            JumpToElement(e, false, Trace::SceneKeys);
             return;
         }
     TellWriter("There is no scene heading before the cursor.");

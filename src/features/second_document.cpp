@@ -18,6 +18,7 @@
 #include "model/program_state.h"
 #include "model/script_list.h"
 #include "model/text_strings.h"
+#include "model/trace_codes.h"
 #include "platform/file_store.h"
 #include "platform/runtime.h"
 #include "platform/text_console.h"
@@ -25,8 +26,6 @@
 namespace qm {
 
 namespace {
-
-constexpr uint8_t SwitchTraceCode = 64;
 
 // A document while the other one is open.
 struct AsideDocument {
@@ -67,7 +66,7 @@ void PlaceCursor(uint32_t record, uint32_t pos)
     for (uint32_t i = 0; i < record && e->Next; ++i)
         e = e->Next;
     CommitEditLine();
-    TraceCode = SwitchTraceCode;
+    TraceCode = Trace::SwitchDocument;
     CurrentElement = e;
     LoadEditLine();
     uint16_t length = LengthOfText(EditLine);
@@ -84,7 +83,7 @@ bool ReadBack(AsideDocument& d)
         int line = PutMessageText(1, "Unable to bring back " + std::string(d.File.Name.View()) + ": " + fault.What + ".");
         line = PutMessageText(line, "It is kept as it was; the script you are in stays open.");
         MessageLines[line].Clear();
-        ShowMessage(1, "");
+        ShowMessage(MessageKind::Alert, "");
         return false;
     }
     ReturnDocumentFile(d.File);

@@ -27,7 +27,7 @@ void OnCtrlF8()
                                      Counted(c.Words, "word", "words") + ".");
     line = PutMessageText(line, "Running time: about " + Counted(pages, "minute", "minutes") + ", at a page a minute.");
     MessageLines[line].Clear();
-    ShowMessage(0, "Statistics");
+    ShowMessage(MessageKind::Notice, "Statistics");
     ScreenStale = 1;
 }
 

@@ -11,11 +11,8 @@ void TextTooLongWarning()
     PString<65> limit = "An element holds at most ";
     limit.Append(NumberText(MaxElementText).View());
     limit.Append(" characters.");
-    MessageLines[1] = "This would make the element too long.";
-    MessageLines[2] = limit;
-    MessageLines[3] = "Nothing was changed.";
-    MessageLines[4].Clear();
-    ShowMessage(1, "");
+    SetMessage({"This would make the element too long.", limit.View(), "Nothing was changed."});
+    ShowMessage(MessageKind::Alert, "");
 }
 
 } // namespace qm

@@ -119,7 +119,7 @@ std::vector<std::string> RescueWorkFiles()
     line = PutMessageText(line, one ? "Open it with File, Open to go on with it."
                                     : "Open them with File, Open (Ctrl-W gives you a second document) to go on with them.");
     MessageLines[line].Clear();
-    ShowMessage(1, "");
+    ShowMessage(MessageKind::Alert, "");
     return rescued;
 }
 
@@ -183,7 +183,7 @@ int PutMessageText(int first, std::string_view text)
 void TellWriter(std::string_view text)
 {
     MessageLines[PutMessageText(1, text)].Clear();
-    ShowMessage(1, "");
+    ShowMessage(MessageKind::Alert, "");
 }
 
 void ShowFileFailure(std::string_view what, int error, std::string_view outcome)
@@ -196,7 +196,7 @@ void ShowFileFailure(std::string_view what, int error, std::string_view outcome)
     if (!outcome.empty())
         line = PutMessageText(line, outcome);
     MessageLines[line].Clear();
-    ShowMessage(1, "");
+    ShowMessage(MessageKind::Alert, "");
 }
 
 bool SaveToOwnFile()
@@ -208,7 +208,7 @@ bool SaveToOwnFile()
                                          " was changed by another program since you opened it.");
         line = PutMessageText(line, "Replace it with your script?");
         MessageLines[line].Clear();
-        if (!AskYesNo(1))
+        if (!AskYesNo(MessageKind::Alert))
             return false;
     }
     SaveScript(0);

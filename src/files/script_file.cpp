@@ -14,6 +14,7 @@
 #include "model/settings.h"
 #include "model/text_strings.h"
 #include "model/title_page.h"
+#include "model/trace_codes.h"
 #include "names/character_names.h"
 #include "pagination/break_undoing.h"
 #include "pagination/layout_groups.h"
@@ -548,9 +549,6 @@ static bool TakeNumber(std::string_view& s, unsigned max, unsigned& value)
     return true;
 }
 
-// The number the loader gives itself before it releases texts.
-static constexpr uint8_t LoaderTraceCode = 240;
-
 // The element records read so far, linked but not yet part of the script.
 struct StagedScript {
     Element* First = nullptr;
@@ -562,7 +560,7 @@ struct StagedScript {
     {
         while (First) {
             Element* next = First->Next;
-            TraceCode = LoaderTraceCode;
+            TraceCode = Trace::ScriptLoader;
             DisposeStr(First->Text);
             FreeElement(First);
             First = next;
@@ -858,8 +856,8 @@ static bool ParseHeader(std::string_view line, std::string& what)
 
 void ForgetElementReferences()
 {
-    ReturnElement = BlockAnchor = BlockMovingEnd = PreviousElement = nullptr;
-    ContinuationHome = ResumedSpeechName = JoinSuccessor = SplitSourceElement = nullptr;
+    for (Element** ref : ElementReferences)
+        *ref = nullptr;
     BlockActive = false;
     PriorTextElement = nullptr;
     // A suspended operation (the spelling check) and the spell-check display belonged to the
@@ -884,7 +882,7 @@ static void InstallScript(StagedScript& staged)
         WrapForPagination(*e);
         SetLineCount(*e);
     }
-    TraceCode = LoaderTraceCode;
+    TraceCode = Trace::ScriptLoader;
     LoadEditLine();
     CursorPos = 0;
     CursorLine = 1;

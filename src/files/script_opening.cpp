@@ -22,7 +22,7 @@ void RefuseScriptFile(const char* path, uint32_t faultLine, std::string_view wha
     line = PutMessageText(line, where + std::string(what) + ".");
     line = PutMessageText(line, "Nothing was opened; your script is as it was.");
     MessageLines[line].Clear();
-    ShowMessage(1, "");
+    ShowMessage(MessageKind::Alert, "");
 }
 
 void RefuseUnreadableFile(const char* path, int error)

@@ -58,7 +58,7 @@ static void DivertTimedSave(int64_t onDisk)
                                                   : "Saving it as " + ExitSavePath() + " failed as well.");
     line = PutMessageText(line, "Use Save As to keep it under a name of your own.");
     MessageLines[line].Clear();
-    ShowMessage(1, "");
+    ShowMessage(MessageKind::Alert, "");
 }
 
 static void RecordSavedFile()

@@ -797,7 +797,7 @@ void LoadWriterSettings()
         MessageLines[line++] = "...";
     MessageLines[line].Clear();
     settingsProblems.clear();
-    ShowMessage(1, "");
+    ShowMessage(MessageKind::Alert, "");
 }
 
 void ResetSettingsFileState()

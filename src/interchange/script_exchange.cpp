@@ -86,7 +86,7 @@ static void TellNotices(const char* path, const std::vector<std::string>& notice
     for (const std::string& n : notices)
         line = PutMessageText(line, n);
     MessageLines[line].Clear();
-    ShowMessage(1, "");
+    ShowMessage(MessageKind::Alert, "");
 }
 
 bool LoadScriptInAnyFormat(const std::string& path, std::string& fault, std::vector<std::string>& notices)
@@ -201,14 +201,14 @@ bool SaveDocument()
     line = PutMessageText(line, "Yes saves it there; No saves the script as " + native +
                                     ", which keeps everything Quillmark knows about it.");
     MessageLines[line].Clear();
-    if (AskYesNo(1)) {
+    if (AskYesNo(MessageKind::Alert)) {
         ForeignFormatKept = true;
         return SaveToOwnFile();
     }
     if (FileExists(native.c_str())) {
         line = PutMessageText(1, native + " exists already. Replace it with your script?");
         MessageLines[line].Clear();
-        if (!AskYesNo(1))
+        if (!AskYesNo(MessageKind::Alert))
             return false;
     }
     return SaveScriptAs(native.c_str());

@@ -32,7 +32,7 @@ void CopyAndEndMarking()
 
 void GotoFromMenu()
 {
-    GotoMenu(1, 0, 4, "Goto Menu");
+    GotoMenu(1, 0, MenuByKey, "Goto Menu");
     AfterGotoMenu(0);
 }
 
@@ -101,7 +101,7 @@ void RunCommands(const EditCommand (&commands)[N], std::string_view title)
 
 } // namespace
 
-void EditMenu(uint8_t, uint8_t, uint8_t, std::string_view title)
+void EditMenu(uint8_t, uint8_t, MenuMode, std::string_view title)
 {
     if (BlockActive)
         RunCommands(BlockCommands, title);
@@ -110,12 +110,12 @@ void EditMenu(uint8_t, uint8_t, uint8_t, std::string_view title)
 }
 
 // F10 without a block opens the Edit menu; F7 and Ctrl-X without a block cut the current element.
-void EditKey(uint8_t mode)
+void EditKey(EditKeyMode mode)
 {
-    if (mode == 2)
+    if (mode == EditKeyCuts)
         CutCurrentElement();
     else
-        EditMenu(1, 0, 4, "Edit Menu");
+        EditMenu(1, 0, MenuByKey, "Edit Menu");
 }
 
 } // namespace qm

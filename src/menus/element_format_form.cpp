@@ -158,11 +158,7 @@ enum ApplyTo : uint16_t { ThisElement = 1, EveryElement, DefaultOnly, EveryAndDe
 uint16_t ChooseWhere(const ElementKind& kind)
 {
     std::string name = kind.Name;
-    MessageLines[1] = "~This element";
-    MessageLines[2].Assign("~Every " + name);
-    MessageLines[3] = "The ~default for new elements";
-    MessageLines[4] = "Every one ~and the default";
-    MessageLines[5].Clear();
+    SetMessage({"~This element", "~Every " + name, "The ~default for new elements", "Every one ~and the default"});
     return PickList(&MessageLines[1], 349, 30, 3, "Apply To", 0, 0);
 }
 

@@ -20,12 +20,7 @@ enum FileCommand : uint16_t { NewCommand = 1, OpenCommand, SaveCommand, SaveAsCo
 
 static void FillFileItems()
 {
-    MessageLines[1] = "~New";
-    MessageLines[2] = "~Open...";
-    MessageLines[3] = "~Save";
-    MessageLines[4] = "Save ~As...";
-    MessageLines[5] = "E~xit";
-    MessageLines[6].Clear();
+    SetMessage({"~New", "~Open...", "~Save", "Save ~As...", "E~xit"});
 }
 
 static bool AskSaveAs()
@@ -51,12 +46,12 @@ bool ConfirmLeavingScript()
         return true;
     int line = PutMessageText(1, "Save the changes to " + std::string(DocumentName.View()) + "?");
     MessageLines[line].Clear();
-    if (AskYesNo(1))
+    if (AskYesNo(MessageKind::Alert))
         return SaveCurrent();
     line = PutMessageText(1, "Leave " + std::string(DocumentName.View()) + " without saving?");
     line = PutMessageText(line, "The changes since the last save will be lost.");
     MessageLines[line].Clear();
-    return AskYesNo(1);
+    return AskYesNo(MessageKind::Alert);
 }
 
 void SaveScriptCommand()
@@ -115,6 +110,6 @@ uint16_t RunFileMenu(std::string_view title, uint8_t col, uint8_t row)
     return result;
 }
 
-void FileMenu(uint8_t, uint8_t, uint8_t, std::string_view title) { RunFileMenu(title, 0, 0); }
+void FileMenu(uint8_t, uint8_t, MenuMode, std::string_view title) { RunFileMenu(title, 0, 0); }
 
 } // namespace qm

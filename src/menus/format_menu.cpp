@@ -25,15 +25,8 @@ enum FormatCommand : uint16_t {
 
 void FillFormatItems()
 {
-    MessageLines[1] = "~Element formats...";
-    MessageLines[2] = "~Options...";
-    MessageLines[3] = "~Page layout...";
-    MessageLines[4] = "~Colours...";
-    MessageLines[5] = "~Title page...";
-    MessageLines[6] = "~Revisions and locking...";
-    MessageLines[7] = "Save for this ~script";
-    MessageLines[8] = "Save as my ~defaults";
-    MessageLines[9].Clear();
+    SetMessage({"~Element formats...", "~Options...", "~Page layout...", "~Colours...", "~Title page...",
+                "~Revisions and locking...", "Save for this ~script", "Save as my ~defaults"});
 }
 
 void SaveAsMyDefaults()
@@ -62,7 +55,7 @@ void FollowFormatChange()
     ScreenStale = 1;
 }
 
-void FormatMenu(uint8_t, uint8_t, uint8_t, std::string_view title)
+void FormatMenu(uint8_t, uint8_t, MenuMode, std::string_view title)
 {
     FillFormatItems();
     uint16_t chosen = PickList(&MessageLines[1], 349, 30, 3, title, 0, 0);

@@ -13,6 +13,7 @@
 #include "model/editor_state.h"
 #include "model/format_codes.h"
 #include "model/script_list.h"
+#include "model/trace_codes.h"
 #include "pagination/layout_groups.h"
 #include "pagination/numbering.h"
 #include "pagination/page_breaking.h"
@@ -24,14 +25,13 @@ namespace qm {
 
 namespace {
 enum GotoCommand : uint16_t { TopCommand = 1, EndCommand, PageCommand, SceneCommand };
-constexpr uint8_t TraceGoto = 174;
 } // namespace
 
 static bool OpensGroup(const Element* e) { return e->Group && e->Group->FirstElement == e; }
 
 static void Go(Element* target)
 {
-    JumpToElement(target, false, TraceGoto);
+    JumpToElement(target, false, Trace::Goto);
 }
 
 // The first element of the page the writer names ("7", or "12A" on locked pages), or null.
@@ -82,14 +82,10 @@ static void GotoScene()
 
 static void FillGotoItems()
 {
-    MessageLines[1] = "~Top of script";
-    MessageLines[2] = "~End of script";
-    MessageLines[3] = "~Page...";
-    MessageLines[4] = "~Scene...";
-    MessageLines[5].Clear();
+    SetMessage({"~Top of script", "~End of script", "~Page...", "~Scene..."});
 }
 
-void GotoMenu(uint8_t, uint8_t, uint8_t, std::string_view title)
+void GotoMenu(uint8_t, uint8_t, MenuMode, std::string_view title)
 {
     FillGotoItems();
     switch (PickList(&MessageLines[1], 349, 0, 0, title, 0, 0)) {

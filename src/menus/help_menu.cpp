@@ -171,12 +171,12 @@ void FillHelpRows()
 void ExplainKey(const HelpEntry& entry)
 {
     MessageLines[PutMessageText(1, entry.Explanation)].Clear();
-    ShowMessage(0, entry.Key);
+    ShowMessage(MessageKind::Notice, entry.Key);
 }
 
 } // namespace
 
-void HelpMenu(uint8_t, uint8_t, uint8_t, std::string_view title)
+void HelpMenu(uint8_t, uint8_t, MenuMode, std::string_view title)
 {
     uint8_t initial = 0;
     for (;;) {

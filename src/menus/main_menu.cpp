@@ -19,7 +19,7 @@ MenuPlace CurrentMenuPlace = MenuPlace::File;
 struct MenuBarEntry {
     std::string_view Name;   // shown in the bar
     std::string_view Title;  // the menu routine's title
-    void (*Routine)(uint8_t, uint8_t, uint8_t, std::string_view);
+    void (*Routine)(uint8_t, uint8_t, MenuMode, std::string_view);
 };
 
 // The bar's places. File lists its commands itself; the others hand over to their menu routine.
@@ -52,12 +52,10 @@ static void DrawMenuBar(int current)
 // A place other than File: one entry that opens that menu's own routine.
 static uint16_t RunOtherPlace(int place)
 {
-    MessageLines[1] = "~Open the ";
-    MessageLines[1].Append(MenuBar[place].Title);
-    MessageLines[2].Clear();
+    SetMessage({"~Open the " + std::string(MenuBar[place].Title)});
     uint16_t result = PickList(&MessageLines[1], 349, PlaceColumn(place), 2, "", 0, 0);
     if (result == 1)
-        MenuBar[place].Routine(1, 0, 4, MenuBar[place].Title);
+        MenuBar[place].Routine(1, 0, MenuByKey, MenuBar[place].Title);
     return result;
 }
 
@@ -67,9 +65,9 @@ void MainMenu()
     for (;;) {
         DrawMenuBar(place);
         uint16_t result = place == 0 ? RunFileMenu("", PlaceColumn(0), 2) : RunOtherPlace(place);
-        if (result == 101)
+        if (result == PickStepRight)
             place = (place + 1) % PlaceCount;
-        else if (result == 102)
+        else if (result == PickStepLeft)
             place = (place + PlaceCount - 1) % PlaceCount;
         else
             break;

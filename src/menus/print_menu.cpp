@@ -58,18 +58,16 @@ void ResetPrintMenu()
 
 static void FillPrintItems()
 {
-    MessageLines[1] = "~Whole script";
-    MessageLines[2] = "~Pages...";
-    MessageLines[3] = "~Current page";
-    MessageLines[4] = "Current ~scene";
-    MessageLines[5] = "~List of scenes...";
-    MessageLines[6] = "~Revised pages";
-    MessageLines[7] = "@-";
-    MessageLines[8] = "~To: ";
-    MessageLines[8].Append(TargetNames[static_cast<int>(MenuTarget)]);
-    MessageLines[9] = gTitlePage.Empty() ? "@Title page: none yet" : WithTitlePage() ? "T~itle page: yes" : "T~itle page: no";
-    MessageLines[10] = "~Edit the title page...";
-    MessageLines[11].Clear();
+    SetMessage({"~Whole script",
+                "~Pages...",
+                "~Current page",
+                "Current ~scene",
+                "~List of scenes...",
+                "~Revised pages",
+                "@-",
+                "~To: " + std::string(TargetNames[static_cast<int>(MenuTarget)]),
+                gTitlePage.Empty() ? "@Title page: none yet" : WithTitlePage() ? "T~itle page: yes" : "T~itle page: no",
+                "~Edit the title page..."});
 }
 
 // ---- what to print ----
@@ -180,7 +178,7 @@ static bool AskReplace(const std::string& path)
     int line = PutMessageText(1, ShownPath(path, 60) + " exists already.");
     line = PutMessageText(line, "Replace it?");
     MessageLines[line].Clear();
-    return AskYesNo(1);
+    return AskYesNo(MessageKind::Alert);
 }
 
 static bool ChooseWhere(PrintRequest& r)
@@ -225,7 +223,7 @@ static void Print(uint16_t command)
         TellWriter(outcome.Message);
 }
 
-void PrintMenu(uint8_t, uint8_t, uint8_t, std::string_view title)
+void PrintMenu(uint8_t, uint8_t, MenuMode, std::string_view title)
 {
     uint8_t initial = 0;
     for (;;) {

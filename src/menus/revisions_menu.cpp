@@ -17,6 +17,7 @@
 #include "model/settings.h"
 #include "model/text_format.h"
 #include "model/text_strings.h"
+#include "model/trace_codes.h"
 #include "pagination/unpaginate.h"
 #include "pick_list/pick_list.h"
 
@@ -61,13 +62,12 @@ std::string NextRoundName()
 
 void FillRevisionItems()
 {
-    MessageLines[1] = gSettings.RevisionMarking ? "Stop ~marking revisions" : "~Mark revisions...";
-    MessageLines[2] = "~Clear all revision marks";
-    MessageLines[3] = gSettings.ScenesLocked ? "Lock ~scene numbers again" : "Lock ~scene numbers";
-    MessageLines[4] = gSettings.PagesLocked ? "Lock ~page numbers again" : "Lock ~page numbers";
-    MessageLines[5] = "~Unlock and renumber scenes";
-    MessageLines[6] = "Unlock and ~renumber pages";
-    MessageLines[7].Clear();
+    SetMessage({gSettings.RevisionMarking ? "Stop ~marking revisions" : "~Mark revisions...",
+                "~Clear all revision marks",
+                gSettings.ScenesLocked ? "Lock ~scene numbers again" : "Lock ~scene numbers",
+                gSettings.PagesLocked ? "Lock ~page numbers again" : "Lock ~page numbers",
+                "~Unlock and renumber scenes",
+                "Unlock and ~renumber pages"});
 }
 
 bool Ask(std::initializer_list<std::string_view> lines)
@@ -76,7 +76,7 @@ bool Ask(std::initializer_list<std::string_view> lines)
     for (std::string_view text : lines)
         line = PutMessageText(line, text);
     MessageLines[line].Clear();
-    return AskYesNo(1);
+    return AskYesNo(MessageKind::Alert);
 }
 
 void StartMarking()
@@ -121,12 +121,12 @@ void ClearAllMarks()
         char* copy = AllocStr(WithoutMarks(e->Text).c_str());
         memoryOut = !copy;
         if (copy) {
-            TraceCode = 181;
+            TraceCode = Trace::Revisions;
             DisposeStr(e->Text);
             e->Text = copy;
         }
     }
-    TraceCode = 181;
+    TraceCode = Trace::Revisions;
     LoadEditLine();
     CursorPos = 0;
     FollowFormatChange();
@@ -192,7 +192,7 @@ void UnlockPages()
     CommitEditLine();
     Retype(Type::LockedPageBreak, Type::PageBreak);
     Retype(Type::LockedPageBreak2, Type::PageBreak);
-    TraceCode = 181;
+    TraceCode = Trace::Revisions;
     LoadEditLine();
     Unpaginate();
     FollowFormatChange();

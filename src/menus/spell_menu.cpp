@@ -25,7 +25,7 @@ constexpr int SpellMenuRowCount = static_cast<int>(sizeof SpellMenuRows / sizeof
 
 } // namespace
 
-void SpellMenu(uint8_t, uint8_t, uint8_t, std::string_view title)
+void SpellMenu(uint8_t, uint8_t, MenuMode, std::string_view title)
 {
     for (int i = 0; i < SpellMenuRowCount; ++i)
         MessageLines[1 + i] = SpellMenuRows[i].Text;

@@ -34,8 +34,8 @@ void ResetEditorState()
     BlockForward = false;
     BlockAnchorPos = 0;
     BlockEndPos = 0;
-    ReturnElement = BlockAnchor = BlockMovingEnd = PreviousElement = nullptr;
-    ContinuationHome = ResumedSpeechName = JoinSuccessor = SplitSourceElement = nullptr;
+    for (Element** ref : ElementReferences)
+        *ref = nullptr;
 }
 
 } // namespace qm

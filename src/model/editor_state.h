@@ -31,6 +31,10 @@ extern Element* ResumedSpeechName;  // the name a resumed speech is being given
 extern Element* JoinSuccessor;      // the element JoinWithNext pulls in
 extern Element* SplitSourceElement; // the element a feature is splitting
 
+// Every one of them: the list that redirecting, forgetting and resetting them all walk.
+inline Element** const ElementReferences[] = {&ReturnElement,    &BlockAnchor,       &BlockMovingEnd, &PreviousElement,
+                                              &ContinuationHome, &ResumedSpeechName, &JoinSuccessor,  &SplitSourceElement};
+
 void ResetEditorState();
 
 } // namespace qm

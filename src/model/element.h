@@ -30,7 +30,7 @@ constexpr ElementType LockedScene2 = 16;
 constexpr ElementType LockedPageBreak = 17;
 constexpr ElementType LockedPageBreak2 = 18;
 constexpr ElementType LockedSceneInfo = 19;
-constexpr ElementType Last = 19;
+constexpr ElementType Last = LockedSceneInfo;  // the highest type; any above it is invalid
 } // namespace Type
 
 // Scene Heading, Shot, Locked Scene, Locked Scene2: they open a layout group and count as headings.
@@ -42,7 +42,7 @@ bool IsPageBreak(ElementType t);
 // Character Name, Dialogue, Parenthetical.
 bool IsSpeech(ElementType t);
 
-// The name under which the status line shows a type ("Scene Heading"); "Invalid" above 19.
+// The name under which the status line shows a type ("Scene Heading"); "Invalid" above Type::Last.
 const char* ElementTypeName(ElementType t);
 
 // An element's layout: five bytes, compared and copied as a whole; the last is the type.

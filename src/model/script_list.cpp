@@ -12,6 +12,7 @@
 #include "model/settings.h"
 #include "model/text_format.h"
 #include "model/text_strings.h"
+#include "model/trace_codes.h"
 #include "names/character_names.h"
 #include "pagination/layout_groups.h"
 #include "platform/heap.h"
@@ -58,7 +59,7 @@ void LoadEditLine()
 {
     MemoryCheck();
     Element* e = CurrentElement;
-    if (!e->Text || e->Format.Type > 20)
+    if (!e->Text || e->Format.Type > Type::Last)
         return;
     ClearEditLine();
     if (IsPageBreak(e->Format.Type))
@@ -244,7 +245,7 @@ void UnlinkCurrentElement()
         Element* successor = removed->Next;
         CurrentElement = predecessor;
         RedirectElementReferences(removed);
-        TraceCode = 8;
+        TraceCode = Trace::UnlinkToPredecessor;
         ReleaseUnlinked(removed);
         predecessor->Next = successor;
         if (successor)
@@ -256,7 +257,7 @@ void UnlinkCurrentElement()
         Element* successor = removed->Next;
         CurrentElement = successor;
         RedirectElementReferences(removed);
-        TraceCode = 9;
+        TraceCode = Trace::UnlinkFirst;
         ReleaseUnlinked(removed);
         successor->Prev = nullptr;
         FirstElement = successor;
@@ -271,9 +272,7 @@ void UnlinkCurrentElement()
 
 void RedirectElementReferences(const Element* removed)
 {
-    Element** references[] = {&ReturnElement,    &BlockAnchor,       &BlockMovingEnd, &PreviousElement,
-                              &ContinuationHome, &ResumedSpeechName, &JoinSuccessor,  &SplitSourceElement};
-    for (Element** ref : references)
+    for (Element** ref : ElementReferences)
         if (*ref == removed)
             *ref = CurrentElement;
     // PriorText belongs to the removed element alone; a later element at the same address must

@@ -4,6 +4,7 @@
 #include "dialogs/dialogs.h"
 #include "model/settings.h"
 #include "model/text_format.h"
+#include "model/trace_codes.h"
 #include "platform/heap.h"
 
 namespace qm {
@@ -205,15 +206,12 @@ void DisposeStr(char*& ref)
         ref = nullptr;
         return;
     }
-    if (Byte(ref) >= 32 || TraceCode == 4) {
+    if (Byte(ref) >= 32 || TraceCode == Trace::ReleaseUnchecked) {
         HeapFree(ref, static_cast<uint16_t>(LengthOfText(ref) + 1));
     } else {
-        MessageLines[1] = "Unable to DisposeStr - Debug #";
-        MessageLines[1].Append(NumberText(TraceCode).View());
-        MessageLines[2] = "Please call ";
-        MessageLines[2].Append(gSettings.SupportPhone).Append(" with this information!");
-        MessageLines[3].Clear();
-        ShowMessage(1, "");
+        SetMessage({PString<65>("Unable to DisposeStr - Debug #").Append(NumberText(TraceCode).View()).View(),
+                    PString<65>("Please call ").Append(gSettings.SupportPhone).Append(" with this information!").View()});
+        ShowMessage(MessageKind::Alert, "");
     }
     ref = nullptr;
 }

@@ -12,6 +12,7 @@
 #include "model/settings.h"
 #include "model/text_format.h"
 #include "model/text_strings.h"
+#include "model/trace_codes.h"
 #include "pagination/layout_groups.h"
 #include "platform/heap.h"
 
@@ -107,13 +108,13 @@ static void EmptyNameLists()
     // The display's suggestion may point at a node about to be freed.
     SuggestedName = nullptr;
     for (NameNode* head : NameHeads) {
-        TraceCode = 1;
+        TraceCode = Trace::EmptyNameListHead;
         DisposeStr(head->Text);
         while (head->Next) {
             NameNode* before = head;
             while (before->Next->Next)
                 before = before->Next;
-            TraceCode = 2;
+            TraceCode = Trace::EmptyNameListNode;
             DisposeStr(before->Next->Text);
             FreeNode(before->Next);
             before->Next = nullptr;
@@ -142,7 +143,7 @@ static void FileScriptNames()
         int index = LetterIndex(copy[0]);
         if (index >= 0)
             FileName(index, copy, MatchesExactly, copy);
-        TraceCode = 3;
+        TraceCode = Trace::FileScriptName;
         DisposeStr(copy);
     }
 }
@@ -200,12 +201,10 @@ bool ListNames(bool warnIfEmpty)
     MessageLines[n].Clear();
     if (!MessageLines[1].Empty())
         return true;
-    MessageLines[1] = "There are NO Existing";
-    MessageLines[2] = "Character Names!";
-    MessageLines[3].Clear();
+    SetMessage({"There are NO Existing", "Character Names!"});
     if (warnIfEmpty) {
         ErrorBeep();
-        ShowMessage(1, "");
+        ShowMessage(MessageKind::Alert, "");
     }
     return false;
 }

@@ -7,6 +7,7 @@
 #include "model/format_codes.h"
 #include "model/script_list.h"
 #include "model/text_strings.h"
+#include "model/trace_codes.h"
 #include "pagination/numbering.h"
 #include "pagination/pagination_wrap.h"
 #include "platform/heap.h"
@@ -129,11 +130,11 @@ void RemoveNextElement()
     if (!d)
         return;
     bool textInEditLine = !d->Text;
-    TraceCode = 15;
+    TraceCode = Trace::RemovedElementText;
     DisposeStr(d->Text);
     if (d == CurrentElement) {
         CurrentElement = ElementCursor;
-        TraceCode = 16;
+        TraceCode = Trace::RemovedCurrentElement;
         DisposeStr(EditLineCopy);
         // The removed element was being edited: its successor in the edit buffer is the element
         // it is merged into, so that element's text is loaded and exactly one text stays out.

@@ -13,6 +13,7 @@
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/text_strings.h"
+#include "model/trace_codes.h"
 #include "pagination/layout_groups.h"
 #include "pagination/pagination_wrap.h"
 #include "pagination/repagination.h"
@@ -132,7 +133,7 @@ void SplitElementAt(uint16_t p)
     }
     SplitMade = 1;
     SpacingRemoved = 0;
-    TraceCode = 17;
+    TraceCode = Trace::SplitEditLineCopy;
     if (e == CurrentElement)
         DisposeStr(EditLineCopy);
 
@@ -159,7 +160,7 @@ void SplitElementAt(uint16_t p)
     TextCopy(first, e->Text ? e->Text : " ");
     TextCopy(second, first);
     bool wasCurrent = e == CurrentElement;
-    TraceCode = 18;
+    TraceCode = Trace::SplitElementText;
     DisposeStr(e->Text);
 
     // The first part ends at p without its trailing spaces; the second begins after p without
@@ -324,23 +325,17 @@ void ShowSingleSpeechWarning()
 {
     DiscardWaitingKeys();
     ErrorBeep();
-    static const char* const lines[] = {
-        "~You have a Single Speech that would extend",
-        "~over two page breaks!",
-        " ",
-        "Quillmark is unable to break this at the",
-        "present time because it is currently the",
-        "last element in the script.  Break it up",
-        "with Action or add an Action Element at the",
-        "end of the script in order for the pages to",
-        "be broken correctly.",
-    };
-    int i = 1;
-    for (const char* line : lines)
-        MessageLines[i++] = line;
-    MessageLines[10].Clear();
+    SetMessage({"~You have a Single Speech that would extend",
+                "~over two page breaks!",
+                " ",
+                "Quillmark is unable to break this at the",
+                "present time because it is currently the",
+                "last element in the script.  Break it up",
+                "with Action or add an Action Element at the",
+                "end of the script in order for the pages to",
+                "be broken correctly."});
     DiscardWaitingKeys();
-    ShowMessage(0, "*  WARNING  *");
+    ShowMessage(MessageKind::Notice, "*  WARNING  *");
 }
 
 // ---- the breaks ----
@@ -403,7 +398,7 @@ static PageStep WritersBreak()
 // Places an automatic break before the first element of GroupCursor.
 static PageStep PlaceTheBreak()
 {
-    TraceCode = 19;
+    TraceCode = Trace::ContinuedName;
     DisposeStr(ContinuedName);
     ElementCursor = GroupCursor->FirstElement;
     Element* before = ElementCursor->Prev;
@@ -597,7 +592,7 @@ void Paginate()
         step = FillPage();
     }
 
-    TraceCode = 230;
+    TraceCode = Trace::PaginateDone;
     DisposeStr(ContinuedName);
     LoadEditLine();
     StructureChanged = 0;

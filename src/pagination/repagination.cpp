@@ -13,6 +13,7 @@
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/text_strings.h"
+#include "model/trace_codes.h"
 #include "pagination/layout_groups.h"
 #include "pagination/numbering.h"
 #include "pagination/page_breaking.h"
@@ -114,7 +115,7 @@ void Repaginate(bool redraw)
     // that committing took off.
     if (EditLineCopy) {
         TextCopy(EditLine, EditLineCopy);
-        TraceCode = 14;
+        TraceCode = Trace::RestoreEditLine;
         DisposeStr(EditLineCopy);
     }
     PagesStale = 0;

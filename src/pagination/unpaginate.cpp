@@ -7,6 +7,7 @@
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/text_strings.h"
+#include "model/trace_codes.h"
 #include "pagination/break_undoing.h"
 #include "pagination/page_breaking.h"
 #include "pagination/pagination_wrap.h"
@@ -65,12 +66,12 @@ static void JoinTexts(Element* e, const BreakUndo& u)
         return;
     }
     TextCopy(first, e->Text);
-    TraceCode = 21;
+    TraceCode = Trace::JoinFirstText;
     DisposeStr(e->Text);
     // F keeps its text until it is removed below: an element without text is taken there for the
     // one being edited.
     TextCopy(second, f->Text);
-    TraceCode = 22;
+    TraceCode = Trace::JoinSecondText;
 
     for (uint8_t k = 0; k < separator; ++k)
         first[firstLength + k] = ' ';
@@ -139,7 +140,7 @@ static void UndoDivision(const BreakUndo& u)
     if (GroupHolds(GroupCursor, CurrentElement) || GroupHolds(before, CurrentElement) ||
         (CurrentElement->Next &&
          (GroupHolds(GroupCursor, CurrentElement->Next) || GroupHolds(before, CurrentElement->Next)))) {
-        TraceCode = 20;
+        TraceCode = Trace::RejoinGroup;
         DisposeStr(EditLineCopy);
     }
     if (u.DropName) {
@@ -202,7 +203,7 @@ void Unpaginate()
     while (GroupCursor) {
         BreakUndo u;
         if (OpensWithAutomaticBreak(GroupCursor) && !RemoveBreak(u)) {
-            TraceCode = 231;
+            TraceCode = Trace::UnpaginateStopped;
             LoadEditLine();
             return;
         }
@@ -215,7 +216,7 @@ void Unpaginate()
             break;
     }
     RemoveFinalBreak();
-    TraceCode = 232;
+    TraceCode = Trace::UnpaginateDone;
     LoadEditLine();
 }
 

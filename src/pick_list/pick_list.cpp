@@ -376,7 +376,7 @@ void Backspace(List& l)
         ControlCode = BackspaceOutOfPickList;
         ClearEditLine();
         CursorPos = 0;
-        Leave(l, 0);
+        Leave(l, PickCancelled);
         return;
     }
     if (!l.charNames) {
@@ -387,7 +387,7 @@ void Backspace(List& l)
             RemoveSearchChar(--CursorPos);
         if (CursorPos == 0) {
             ClearEditLine();
-            Leave(l, 0);
+            Leave(l, PickCancelled);
             return;
         }
     }
@@ -427,7 +427,7 @@ void HandleKey(List& l, InputEvent e)
     if (l.typingGoesOn && !WorksTheList(e)) {
         // An offer the writer did not ask for: every other key goes on into the script.
         ReadAgain(e);
-        Leave(l, 0);
+        Leave(l, PickCancelled);
         return;
     }
     bool extended = IsExtendedEvent(e);
@@ -449,7 +449,7 @@ void HandleKey(List& l, InputEvent e)
         if (l.sceneList)
             Leave(l, 1);
         return;
-    case Event::Escape: Leave(l, 0); return;
+    case Event::Escape: Leave(l, PickCancelled); return;
     case Event::Delete:
         if (l.charNames && CursorPos < PickSearch.Len)
             RemoveSearchChar(CursorPos);
@@ -458,7 +458,7 @@ void HandleKey(List& l, InputEvent e)
         return;
     case Event::Right:
         if (l.untitled)
-            Leave(l, 101);
+            Leave(l, PickStepRight);
         else if (l.charNames && CursorPos < PickSearch.Len)
             ++CursorPos;
         else
@@ -466,7 +466,7 @@ void HandleKey(List& l, InputEvent e)
         return;
     case Event::Left:
         if (l.untitled)
-            Leave(l, 102);
+            Leave(l, PickStepLeft);
         else if (l.charNames && CursorPos > 0)
             --CursorPos;
         else
@@ -491,7 +491,7 @@ void HandleKey(List& l, InputEvent e)
         return;
     if (code == '(' && l.charNames) {
         // The writer wants the name's extension: the list ends and the name takes it.
-        Leave(l, 0);
+        Leave(l, PickCancelled);
         return;
     }
     TypeIntoSearch(l, static_cast<char>(code));

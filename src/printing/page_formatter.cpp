@@ -11,6 +11,7 @@
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/text_strings.h"
+#include "model/trace_codes.h"
 #include "pagination/layout_groups.h"
 #include "pagination/numbering.h"
 #include "pagination/repagination.h"
@@ -20,8 +21,6 @@
 #include "printing/page_furniture.h"
 
 namespace qm {
-
-static constexpr uint8_t TracePrinting = 180;
 
 void BringPaginationUpToDate()
 {
@@ -69,7 +68,7 @@ static void KeepView(KeptView& v)
 static void GiveViewBack(const KeptView& v)
 {
     CurrentElement = v.Current;
-    TraceCode = TracePrinting;
+    TraceCode = Trace::Printing;
     LoadEditLine();
     std::memcpy(EditLine, v.Edit, sizeof v.Edit);
     CursorPos = v.Cursor;

@@ -105,13 +105,12 @@ bool PrinterReady(uint16_t port)
 
 static void FillNotRespondingLines(bool outOfPaper)
 {
-    MessageLines[1] = "Your Printer is Not Responding!";
-    MessageLines[2] = " ";
-    MessageLines[3] = outOfPaper ? "You're out of paper or have had a" : "Check its cables, and make sure";
-    MessageLines[4] = outOfPaper ? "Paper Jam.  Fix it, then retry." : "that it is on-line.";
-    MessageLines[5] = " ";
-    MessageLines[6] = "Should I retry?";
-    MessageLines[7].Clear();
+    SetMessage({"Your Printer is Not Responding!",
+                " ",
+                outOfPaper ? "You're out of paper or have had a" : "Check its cables, and make sure",
+                outOfPaper ? "Paper Jam.  Fix it, then retry." : "that it is on-line.",
+                " ",
+                "Should I retry?"});
 }
 
 bool CheckPrinterStatus(uint16_t port)
@@ -132,7 +131,7 @@ bool CheckPrinterStatus(uint16_t port)
         if ((status & StatusTimeOut) && ++timeOuts < TimeOutsBeforeAsking)
             continue;
         timeOuts = 0;
-        if (!AskYesNo(1)) {
+        if (!AskYesNo(MessageKind::Alert)) {
             PrintCancelled = true;
             return false;
         }

@@ -23,12 +23,14 @@ int HeapErrorHandler(uint16_t size)
     while (KeyWaiting())
         ReadKeyBios();
     ErrorBeep();
-    MessageLines[1] = "Heap Error: ";
-    MessageLines[1].Append(NumberText(size)).Append(" MemAvail:").Append(NumberText(static_cast<int32_t>(MemAvail())));
-    MessageLines[2] = "You are EXTREMELY low on memory";
-    MessageLines[3] = "and are in danger of problems!";
-    MessageLines[4].Clear();
-    ShowMessage(0, "");
+    SetMessage({PString<65>("Heap Error: ")
+                    .Append(NumberText(size))
+                    .Append(" MemAvail:")
+                    .Append(NumberText(static_cast<int32_t>(MemAvail())))
+                    .View(),
+                "You are EXTREMELY low on memory",
+                "and are in danger of problems!"});
+    ShowMessage(MessageKind::Notice, "");
     // The warning tells the writer the program goes on: the caller gets no block and copes.
     return HeapReturnsNothing;
 }

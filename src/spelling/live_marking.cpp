@@ -73,7 +73,7 @@ void LiveMarkingPass()
         for (const std::string& line : lines)
             MessageLines[n++].Assign(line);
         MessageLines[n].Clear();
-        ShowMessage(1, "");
+        ShowMessage(MessageKind::Alert, "");
         return;
     }
     // Names typed since the last pass are the screenplay's words from now on.

@@ -18,6 +18,7 @@
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/text_strings.h"
+#include "model/trace_codes.h"
 #include "pagination/repagination.h"
 #include "pick_list/pick_list.h"
 #include "platform/runtime.h"
@@ -31,7 +32,6 @@ namespace qm {
 
 namespace {
 
-constexpr uint8_t TraceSpellCheck = 178;
 // Suggestions offered at most; the dictionary's best come first.
 constexpr size_t MaxSuggestions = 7;
 
@@ -59,7 +59,7 @@ void TellTheWriter(const std::vector<std::string>& lines)
     for (const std::string& line : lines)
         n = PutMessageText(n, line);
     MessageLines[n].Clear();
-    ShowMessage(1, "");
+    ShowMessage(MessageKind::Alert, "");
 }
 
 // The top row goes back to the status line.
@@ -94,7 +94,7 @@ void DrawCheckRow()
 void MoveTo(Element* e)
 {
     PreviousElement = CurrentElement;
-    TraceCode = TraceSpellCheck;
+    TraceCode = Trace::SpellCheck;
     MoveToElement(e);
 }
 

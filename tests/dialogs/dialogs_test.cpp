@@ -15,29 +15,13 @@ namespace {
 
 using test::Scenario;
 
-std::string Screen(const Scenario& world)
-{
-    std::string screen;
-    for (int row = 1; row <= ScreenRows; ++row)
-        screen += world.Row(row) + "\n";
-    return screen;
-}
-
-void FillMessage(std::initializer_list<const char*> lines)
-{
-    int i = 1;
-    for (const char* line : lines)
-        MessageLines[i++] = line;
-    MessageLines[i].Clear();
-}
-
 TEST(Dialogs, AMessageShowsItsLinesUpToTheFirstEmptyOne)
 {
     Scenario world;
-    FillMessage({"First line", " ", "~Centred", "Last line"});
+    SetMessage({"First line", " ", "~Centred", "Last line"});
     MessageLines[6] = "not part of the message";
-    world.Run("", [] { ShowMessage(0, "*  WARNING  *"); });  // no key: the run ends in the box
-    std::string screen = Screen(world);
+    world.Run("", [] { ShowMessage(MessageKind::Notice, "*  WARNING  *"); });  // no key: the run ends in the box
+    std::string screen = world.Screen();
     for (const char* shown : {"First line", "Last line", "*  WARNING  *", "Press any key"})
         EXPECT_NE(screen.find(shown), std::string::npos) << shown << "\n" << screen;
     EXPECT_EQ(screen.find("not part"), std::string::npos);
@@ -52,8 +36,8 @@ TEST(Dialogs, AMessageGivesTheScreenAndTheEventBack)
     SetTextWindow(1, 2, 80, 23);
     GotoXY(5, 6);
     CurrentEvent = 0x4D01;
-    FillMessage({"Something happened"});
-    bool returned = world.Run("x", [] { ShowMessage(1, ""); });
+    SetMessage({"Something happened"});
+    bool returned = world.Run("x", [] { ShowMessage(MessageKind::Alert, ""); });
     EXPECT_TRUE(returned);
     EXPECT_EQ(VideoMemory[12][40].Char, 'Z');
     EXPECT_EQ(VideoMemory[12][40].Attr, 0x1E);
@@ -89,9 +73,9 @@ TEST(Dialogs, QuestionsAreAnsweredByKeysAndClicks)
     };
     for (const Case& c : cases) {
         Scenario world;
-        FillMessage({"Should I retry?"});
+        SetMessage({"Should I retry?"});
         bool answer = !c.answer;
-        EXPECT_TRUE(world.Run(c.keys, [&] { answer = AskYesNo(1); })) << c.keys;
+        EXPECT_TRUE(world.Run(c.keys, [&] { answer = AskYesNo(MessageKind::Alert); })) << c.keys;
         EXPECT_EQ(answer, c.answer) << c.keys;
         EXPECT_EQ(world.ErrorBeeps(), c.beeps) << c.keys;
     }
@@ -110,8 +94,8 @@ TEST(Dialogs, TheAnswerEnterGivesIsHighlighted)
     } cases[] = {{"", true}, {"<Right>", false}, {"<Right><Left>", true}, {"<Tab>", false}};
     for (const Case& c : cases) {
         Scenario world;
-        FillMessage({"Put in 'FADE IN:'?"});
-        world.Run(c.keys, [] { AskYesNo(1); });  // unanswered: the run ends with the question shown
+        SetMessage({"Put in 'FADE IN:'?"});
+        world.Run(c.keys, [] { AskYesNo(MessageKind::Alert); });  // unanswered: the run ends with the question shown
         int yesCol = 0, yesRow = 0, noCol = 0, noRow = 0;
         ASSERT_TRUE(Find(world, "[ Yes ]", yesCol, yesRow)) << c.keys;
         ASSERT_TRUE(Find(world, "[ No ]", noCol, noRow)) << c.keys;
@@ -142,18 +126,18 @@ TEST(Dialogs, AClickOnYesOrNoAnswersTheQuestion)
 {
     for (std::string_view button : {"[ Yes ]", "[ No ]"}) {
         Scenario world;
-        FillMessage({"Put in 'FADE IN:'?"});
+        SetMessage({"Put in 'FADE IN:'?"});
         MousePresent = true;
         int col = 0, row = 0;
         bool answer = button != "[ Yes ]";
         bool clicked = false;
-        world.Run("", [] { AskYesNo(1); });  // unanswered: the run ends with the question shown
+        world.Run("", [] { AskYesNo(MessageKind::Alert); });  // unanswered: the run ends with the question shown
         ASSERT_TRUE(Find(world, button, col, row)) << button;
         Scenario again;
-        FillMessage({"Put in 'FADE IN:'?"});
+        SetMessage({"Put in 'FADE IN:'?"});
         MousePresent = true;
         std::string keys = "<Click:" + std::to_string(col + 2) + "," + std::to_string(row) + ">";
-        clicked = again.Run(keys, [&] { answer = AskYesNo(1); });
+        clicked = again.Run(keys, [&] { answer = AskYesNo(MessageKind::Alert); });
         EXPECT_TRUE(clicked) << keys;
         EXPECT_EQ(answer, button == "[ Yes ]") << keys;
     }
@@ -162,17 +146,17 @@ TEST(Dialogs, AClickOnYesOrNoAnswersTheQuestion)
 TEST(Dialogs, AClickBesideTheButtonsIsNoAnswer)
 {
     Scenario world;
-    FillMessage({"Should I retry?"});
+    SetMessage({"Should I retry?"});
     MousePresent = true;
-    EXPECT_FALSE(world.Run("<Click:1,1>", [] { AskYesNo(1); })) << "still waiting when the keys ran out";
+    EXPECT_FALSE(world.Run("<Click:1,1>", [] { AskYesNo(MessageKind::Alert); })) << "still waiting when the keys ran out";
 }
 
 TEST(Dialogs, AClickAcknowledgesAMessage)
 {
     Scenario world;
-    FillMessage({"Done."});
+    SetMessage({"Done."});
     MousePresent = true;
-    EXPECT_TRUE(world.Run("<Click:40,12>", [] { ShowMessage(0, ""); }));
+    EXPECT_TRUE(world.Run("<Click:40,12>", [] { ShowMessage(MessageKind::Notice, ""); }));
 }
 
 TEST(Dialogs, OpenBoxFramesTheBoxAndSelectsItsInside)

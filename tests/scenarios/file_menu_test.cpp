@@ -23,17 +23,15 @@ class FileMenuScenario : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/qm-menu-XXXXXX";
-        dir = mkdtemp(pattern);
-        file = dir / "night.scr";
+        file = dir.Path() / "night.scr";
         test::BuildScript({{Type::SceneHeading, "INT. HOUSE - DAY"}, {Type::Action, "Rain."}});
         ASSERT_TRUE(SaveScriptAs(file.c_str()));
         TextCopy(EditLine, "Rain falls.");  // a change to the current element, not saved yet
         changed = WriteScriptText();
     }
-    void TearDown() override { fs::remove_all(dir); }
     test::Scenario world;
-    fs::path dir, file;
+    test::PrivateDir dir{"qm-menu"};
+    fs::path file;
     std::string changed;
 };
 
@@ -91,7 +89,7 @@ TEST_F(FileMenuScenario, SavingSaysWhereTheScriptWent)
         world.Play(c.keys);
         std::string screen = world.Screen();
         EXPECT_NE(screen.find("The script was saved to"), std::string::npos) << c.keys << "\n" << screen;
-        EXPECT_NE(screen.find((dir / c.file).string()), std::string::npos) << c.keys << "\n" << screen;
+        EXPECT_NE(screen.find((dir / c.file)), std::string::npos) << c.keys << "\n" << screen;
         TearDown();
     }
     SetUp();

@@ -28,14 +28,6 @@
 namespace qm::test {
 namespace {
 
-std::string Screen(const Scenario& s)
-{
-    std::string screen;
-    for (int row = 1; row <= 25; ++row)
-        screen += s.Row(row) + "\n";
-    return screen;
-}
-
 void BuildTwoActions()
 {
     BuildScript({{Type::SceneHeading, "INT. HOUSE - DAY"}, {Type::Action, "John waits."}, {Type::Action, "More rain."}});
@@ -90,7 +82,7 @@ TEST_F(FormatMenuScenario, AnElementFormatGoesToOneElementAllOfItsKindOrTheDefau
         EXPECT_EQ(LeftMargins(), c.margins);
         EXPECT_EQ(gSettings.ActionFormat.LeftMargin, c.defaultLeft);
         // The screen shows the text from its margin.
-        EXPECT_EQ(s.Row(4), std::string(size_t(c.margins[1] - 1), ' ') + "John waits.") << Screen(s);
+        EXPECT_EQ(s.Row(4), std::string(size_t(c.margins[1] - 1), ' ') + "John waits.") << s.Screen();
         EXPECT_FALSE(PagesStale);
         const std::string file = Saved();
         EXPECT_NE(file.find("action " + std::to_string(c.margins[1]) + " 70 11 0 18 | John waits."), std::string::npos)
@@ -126,7 +118,7 @@ TEST_F(FormatMenuScenario, ThePagesFollowAFormat)
     BuildScript(TwentyActions());
     s.Play("<C-m>e<Enter><Tab><Tab>5<Enter>e");
     EXPECT_EQ(PageCount, 3);
-    EXPECT_NE(Screen(s).find("Pg:1 of 3"), std::string::npos) << Screen(s);
+    EXPECT_NE(s.Screen().find("Pg:1 of 3"), std::string::npos) << s.Screen();
 }
 
 // The line count of every element of the script, in order.
@@ -181,7 +173,7 @@ TEST_F(FormatMenuScenario, AValueOutOfRangeIsRefusedWithItsMessage)
         Scenario s;
         BuildTwoActions();
         s.Play(c.keys);
-        EXPECT_NE(Screen(s).find(c.says), std::string::npos) << Screen(s);
+        EXPECT_NE(s.Screen().find(c.says), std::string::npos) << s.Screen();
     }
     // After the message the form is back with the values as typed; Escape leaves all as it was.
     Scenario s;
@@ -197,7 +189,7 @@ TEST_F(FormatMenuScenario, OptionsAreSwitchedFromTheirList)
     BuildTwoActions();
     shown.Play("<C-m>o");
     for (const char* row : {"[x] Enter chooses the element that naturally follows", "[ ] Show the style codes"})
-        EXPECT_NE(Screen(shown).find(row), std::string::npos) << row << " in:\n" << Screen(shown);
+        EXPECT_NE(shown.Screen().find(row), std::string::npos) << row << " in:\n" << shown.Screen();
 
     Scenario s;
     BuildTwoActions();
@@ -216,7 +208,7 @@ TEST_F(FormatMenuScenario, ColoursChangeOnTheScreenAsTheyAreChosen)
     s.Play("<C-m>c<Down><Enter>");
     EXPECT_EQ(gSettings.ColourColours.TextFg, 8);
     EXPECT_EQ(ScreenColours.TextFg, 8) << "in force at once";
-    EXPECT_NE(Screen(s).find("Script text               dark grey"), std::string::npos) << Screen(s);
+    EXPECT_NE(s.Screen().find("Script text               dark grey"), std::string::npos) << s.Screen();
     Scenario mono;
     BuildTwoActions();
     mono.Play("<C-m>c<Enter><Esc>");
@@ -248,7 +240,7 @@ TEST_F(FormatMenuScenario, SavedAsMyDefaultsTheNextStartUsesThem)
         BuildTwoActions();
         // The start-up box tells of the unknown section; a key takes it away.
         s.Play("<Esc><Down><C-m>e<Enter>2<Enter>d<C-m>o<Enter><Esc><C-m>d");
-        EXPECT_NE(Screen(s).find("Saved as your defaults"), std::string::npos) << Screen(s);
+        EXPECT_NE(s.Screen().find("Saved as your defaults"), std::string::npos) << s.Screen();
     }
     const std::string text = FileContents(settings);
     for (const char* kept : {"# my own notes\n", "[later]\nsomething = 1\n", "scene_heading = [10, 70, 21, 1]\n",
@@ -316,7 +308,7 @@ TEST_F(FormatMenuScenario, TheTitlePageIsKeptWithTheScript)
     EXPECT_EQ(gTitlePage.DraftDate, TitleLines{"Draft 2"});
     // The form shows them again as they were written.
     reopened.Play("<C-m>t");
-    EXPECT_NE(Screen(reopened).find("Ann Lee / Bo Chen"), std::string::npos) << Screen(reopened);
+    EXPECT_NE(reopened.Screen().find("Ann Lee / Bo Chen"), std::string::npos) << reopened.Screen();
 }
 
 // The pages give every heading its default blank lines back, so a change of one heading's blank
@@ -339,9 +331,9 @@ TEST_F(FormatMenuScenario, AHeadingsBlankLinesFollowItsDefault)
                      {Type::Action, "John waits."}});
         s.Play(std::string("<Down><C-m>e<Enter><Tab><Tab>3<Enter>") + c.where);
         if (*c.says)
-            EXPECT_NE(Screen(s).find(c.says), std::string::npos) << Screen(s);
+            EXPECT_NE(s.Screen().find(c.says), std::string::npos) << s.Screen();
         else
-            EXPECT_EQ(Screen(s).find("A heading's blank lines"), std::string::npos) << Screen(s);
+            EXPECT_EQ(s.Screen().find("A heading's blank lines"), std::string::npos) << s.Screen();
         s.Play("<Esc><C-r>");
         EXPECT_EQ(SpacingTens(FirstElement->Next->Format), c.blanks);
     }

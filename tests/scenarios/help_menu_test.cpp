@@ -11,14 +11,6 @@
 namespace qm::test {
 namespace {
 
-std::string Screen(const Scenario& s)
-{
-    std::string screen;
-    for (int row = 1; row <= 25; ++row)
-        screen += s.Row(row) + "\n";
-    return screen;
-}
-
 void BuildShortScene()
 {
     BuildScript({{Type::SceneHeading, "INT. KITCHEN - NIGHT"}, {Type::Action, "The kettle boils."}});
@@ -31,7 +23,7 @@ TEST(HelpMenu, OpensOnBothKeysWithHeadingsAndKeys)
         Scenario s;
         BuildShortScene();
         s.Play(opener);
-        std::string screen = Screen(s);
+        std::string screen = s.Screen();
         for (const char* shown : {"Help Menu", "-- Elements --", "Enter", "Ctrl+Enter", "Start an Action",
                                   "Shift+Enter", "-- Moving --"})
             EXPECT_NE(screen.find(shown), std::string::npos) << shown << " in:\n" << screen;
@@ -74,7 +66,7 @@ TEST(HelpMenu, EnterExplainsTheChosenKey)
         Scenario s;
         BuildShortScene();
         s.Play(c.keys);
-        std::string screen = Screen(s);
+        std::string screen = s.Screen();
         EXPECT_NE(screen.find(c.shown), std::string::npos) << screen;
         EXPECT_EQ(screen.find(c.notShown), std::string::npos) << screen;
     }
@@ -104,7 +96,7 @@ TEST(HelpMenu, EscapeLeavesAndTheScriptIsUnchanged)
         s.Play(c.keys);
         // The 'x' typed after leaving lands in the script as it does without the menu.
         EXPECT_EQ(s.Elements(), typed);
-        std::string screen = Screen(s);
+        std::string screen = s.Screen();
         EXPECT_EQ(screen.find("Help Menu"), std::string::npos) << screen;
         EXPECT_EQ(screen.find("Changes the current element"), std::string::npos) << screen;
     }
@@ -115,7 +107,7 @@ TEST(HelpMenu, AfterAnExplanationTheListComesBackAtTheSameKey)
     Scenario s;
     BuildShortScene();
     s.Play("<F1><Down><Down><Enter><Esc><Enter>");
-    std::string screen = Screen(s);
+    std::string screen = s.Screen();
     EXPECT_NE(screen.find("Changes the current element"), std::string::npos) << screen;
 }
 

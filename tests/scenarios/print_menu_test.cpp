@@ -15,6 +15,7 @@
 #include "model/title_page.h"
 #include "platform/file_store.h"
 #include "support/scenario.h"
+#include "support/private_dir.h"
 #include "support/script_builder.h"
 
 namespace qm {
@@ -26,9 +27,7 @@ class PrintMenuScenario : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/qm-print-menu-XXXXXX";
-        dir = mkdtemp(pattern);
-        file = dir / "night.scr";
+        file = dir.Path() / "night.scr";
         std::vector<test::ScriptPara> paras;
         test::BuildScript({{Type::SceneHeading, "INT. HOUSE - DAY"}, {Type::Action, "Rain."},
                            {Type::SceneHeading, "EXT. ROOF - NIGHT"}, {Type::Action, "Wind."}});
@@ -36,9 +35,9 @@ protected:
         ASSERT_TRUE(SaveScriptAs(file.c_str()));
         saved = WriteScriptText();
     }
-    void TearDown() override { fs::remove_all(dir); }
     test::Scenario world;
-    fs::path dir, file;
+    test::PrivateDir dir{"qm-print-menu"};
+    fs::path file;
     std::string saved;
 };
 
@@ -57,7 +56,7 @@ TEST_F(PrintMenuScenario, TheWholeScriptGoesToAPdfBesideTheScriptAndTheNoteSaysW
 {
     world.IdleMs = 1000;  // the note is still up when the run ends
     world.Play("<C-p>w<Enter>");
-    const std::string pdf = (dir / "night.pdf").string();
+    const std::string pdf = dir / "night.pdf";
     EXPECT_EQ(test::FileContents(pdf).substr(0, 5), "%PDF-");
     std::string screen = world.Screen();
     EXPECT_NE(screen.find("2 pages written to"), std::string::npos) << screen;  // the title page and the script
@@ -67,7 +66,7 @@ TEST_F(PrintMenuScenario, TheWholeScriptGoesToAPdfBesideTheScriptAndTheNoteSaysW
 
 TEST_F(PrintMenuScenario, AFileThereAlreadyIsReplacedOnlyWhenTheWriterSaysSo)
 {
-    const std::string txt = (dir / "night.txt").string();
+    const std::string txt = dir / "night.txt";
     WriteFileAtomically(txt.c_str(), "mine");
     // To: text file; the whole script, to the file offered; not replaced.
     world.Play("<C-p>t" "w<Enter>n");
@@ -81,7 +80,7 @@ TEST_F(PrintMenuScenario, AFileThereAlreadyIsReplacedOnlyWhenTheWriterSaysSo)
 
 TEST_F(PrintMenuScenario, MarkedScenesChooseThePages)
 {
-    const std::string txt = (dir / "night.txt").string();
+    const std::string txt = dir / "night.txt";
     // The scene list: the second scene marked, then Ctrl-Enter prints it (without the title page).
     world.Play("<C-p>t" "l<Down><Enter><C-Enter><Enter>");
     std::string text = test::FileContents(txt);
@@ -101,7 +100,7 @@ TEST_F(PrintMenuScenario, APageTheScriptDoesNotHaveIsToldOf)
 // element), its page prints with the revision's name and date at the top.
 TEST_F(PrintMenuScenario, RevisedPagesPrintOnlyWhenTheScriptHasMarks)
 {
-    const std::string txt = (dir / "night.txt").string();
+    const std::string txt = dir / "night.txt";
     world.IdleMs = 1000;
     world.Play("<C-p>t" "r");
     EXPECT_FALSE(fs::exists(txt));

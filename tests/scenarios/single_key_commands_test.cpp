@@ -19,14 +19,6 @@
 namespace qm::test {
 namespace {
 
-std::string Screen(const Scenario& s)
-{
-    std::string screen;
-    for (int row = 1; row <= 25; ++row)
-        screen += s.Row(row) + "\n";
-    return screen;
-}
-
 // The elements with the edit buffer's trailing blank taken off, as the file stores them.
 std::vector<std::string> Stored(const Scenario& s)
 {
@@ -71,7 +63,7 @@ TEST(SingleKeyCommands, CtrlEChangesTheTypeFromTheList)
     Scenario s;
     BuildScript({{Type::Action, "John waits."}});
     s.Play("<C-e>");
-    std::string screen = Screen(s);
+    std::string screen = s.Screen();
     for (const char* row : {"Element Type", "Scene Heading", "Character Name", "Parenthetical", "Transition"})
         EXPECT_NE(screen.find(row), std::string::npos) << row << " in:\n" << screen;
 }
@@ -144,7 +136,7 @@ TEST(SingleKeyCommands, BlankLinesBeforeStopAtTheirLimitsWithAMessage)
         BuildScript({{Type::SceneHeading, "INT. HOUSE - DAY"}, {Type::Action, "John waits."}});
         uint8_t headingBlanks = SpacingTens(FirstElement->Format);
         s.Play(c.keys);
-        EXPECT_NE(Screen(s).find(c.says), std::string::npos) << c.keys << ":\n" << Screen(s);
+        EXPECT_NE(s.Screen().find(c.says), std::string::npos) << c.keys << ":\n" << s.Screen();
         EXPECT_EQ(SpacingTens(FirstElement->Format), headingBlanks) << c.keys;
     }
 }
@@ -178,7 +170,7 @@ TEST(SingleKeyCommands, CtrlNAndCtrlAltHMoveByScenes)
         Scenario s;
         BuildTwoScenes();
         s.Play(r.keys);
-        EXPECT_NE(Screen(s).find(r.says), std::string::npos) << r.keys << ":\n" << Screen(s);
+        EXPECT_NE(s.Screen().find(r.says), std::string::npos) << r.keys << ":\n" << s.Screen();
     }
 }
 
@@ -197,7 +189,7 @@ TEST(SingleKeyCommands, ShiftF1ExplainsTheElementType)
         Scenario s;
         BuildTwoScenes();
         s.Play(std::string(c.keys) + "<S-F1>");
-        std::string screen = Screen(s);
+        std::string screen = s.Screen();
         EXPECT_NE(screen.find(c.title), std::string::npos) << screen;
         EXPECT_NE(screen.find(c.says), std::string::npos) << screen;
         EXPECT_NE(screen.find("Ctrl+Tab"), std::string::npos) << screen;
@@ -209,7 +201,7 @@ TEST(SingleKeyCommands, CtrlF8CountsTheWritersScript)
     Scenario s;
     BuildTwoScenes();
     s.Play("<C-F8>");
-    std::string screen = Screen(s);
+    std::string screen = s.Screen();
     EXPECT_NE(screen.find("Statistics"), std::string::npos) << screen;
     // INT. HOUSE - DAY (3, the dash is no word) John waits. (2) JOHN (1) Hello there. (2)
     // EXT. YARD - NIGHT (3) Dogs bark. (2)
@@ -233,7 +225,7 @@ TEST(SingleKeyCommands, CtrlAltUSwitchesAutomaticPagination)
         Scenario s;
         BuildTwoScenes();
         s.Play(c.keys);
-        EXPECT_NE(Screen(s).find(c.pages), std::string::npos) << c.keys << ":\n" << Screen(s);
+        EXPECT_NE(s.Screen().find(c.pages), std::string::npos) << c.keys << ":\n" << s.Screen();
     }
 }
 
@@ -248,7 +240,7 @@ TEST(SingleKeyCommands, CtrlF4ClosesTheScriptAskingAboutChanges)
         ASSERT_TRUE(SaveScriptAs(file.c_str()));
         s.Play("<C-F4>");
         EXPECT_EQ(Stored(s), std::vector<std::string>{"Action\t18\t"});
-        EXPECT_NE(Screen(s).find(" Untitled "), std::string::npos) << Screen(s);
+        EXPECT_NE(s.Screen().find(" Untitled "), std::string::npos) << s.Screen();
     }
     {
         // Changed: "Save the changes?" yes saves, then it closes.
@@ -293,7 +285,7 @@ TEST(SingleKeyCommands, Alt9StartsAParentheticalInASpeech)
     Scenario s;
     BuildTwoScenes();
     s.Play("<Down><A-9>");
-    EXPECT_NE(Screen(s).find("belongs to a speech"), std::string::npos) << Screen(s);
+    EXPECT_NE(s.Screen().find("belongs to a speech"), std::string::npos) << s.Screen();
     EXPECT_EQ(s.Elements()[1], "Action\t18\tJohn waits.");
 }
 
