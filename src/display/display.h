@@ -51,6 +51,12 @@ void FollowCursor();
 void ShowElement(Element* element, bool atTop);
 // Makes e current (its text in the edit buffer), the window kept as it is when all of e is on it.
 void MoveToElement(Element* e);
+// The window row element e stands on, counted from the current element's row (below 1 above the
+// window, from WindowBottomRow on under it); NotInScript when e is not in the script.
+constexpr int NotInScript = -32768;
+int WindowRowOf(const Element* e);
+// True when all of element e fits in the window with its first line on row.
+bool WholeOnScreen(int row, const Element& e);
 bool BlockColourAt(uint16_t index);
 void SelectScriptWindow();
 void SelectFullLayout();

@@ -5,25 +5,32 @@
 
 namespace qm {
 
-// The window row of element e while all of it is on the screen, else 0.
-static int RowOnScreen(const Element* e)
+int WindowRowOf(const Element* e)
 {
-    auto shown = [e](int row) { return row >= 1 && row + e->LineCount - 1 < WindowBottomRow ? row : 0; };
     int row = ElementTopRow;
-    for (const Element* x = CurrentElement; x && row < WindowBottomRow; x = x->Next) {
+    for (const Element* x = CurrentElement; x; x = x->Next) {
         if (x == e)
-            return shown(row);
+            return row;
         row += x->LineCount;
         if (x->Next)
             row += SpacingTens(x->Next->Format);
     }
     row = ElementTopRow;
-    for (const Element* x = CurrentElement; x->Prev && row > 1; x = x->Prev) {
+    for (const Element* x = CurrentElement; x && x->Prev; x = x->Prev) {
         row -= SpacingTens(x->Format) + x->Prev->LineCount;
         if (x->Prev == e)
-            return shown(row);
+            return row;
     }
-    return 0;
+    return NotInScript;
+}
+
+bool WholeOnScreen(int row, const Element& e) { return row >= 1 && row + e.LineCount - 1 < WindowBottomRow; }
+
+// The window row of element e while all of it is on the screen, else 0.
+static int RowOnScreen(const Element* e)
+{
+    int row = WindowRowOf(e);
+    return row != NotInScript && WholeOnScreen(row, *e) ? row : 0;
 }
 
 void MoveToElement(Element* e)

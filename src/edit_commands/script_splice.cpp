@@ -6,6 +6,7 @@
 
 #include "display/display.h"
 #include "model/editor_state.h"
+#include "model/format_codes.h"
 #include "model/script_list.h"
 #include "model/text_strings.h"
 #include "model/trace_codes.h"
@@ -68,6 +69,38 @@ static bool HoldsName(const std::vector<ScriptRecord>& records)
     return false;
 }
 
+// The window row the changed run starts on (the blank lines before its first element included):
+// under the element before it, or where the script's first element stands.
+static int RunTopRow(const Element* before)
+{
+    int row = WindowRowOf(before ? before : FirstElement);
+    return before && row != NotInScript ? row + before->LineCount : row;
+}
+
+// The window row of target, counted from the run's top, so that the elements above the run stay
+// where they were on the window.
+static int RowInRun(const Element* before, int runTop, const Element* target)
+{
+    if (runTop == NotInScript)
+        return NotInScript;
+    int row = runTop;
+    for (const Element* x = before ? before->Next : FirstElement; x; x = x->Next) {
+        if (x != FirstElement)
+            row += SpacingTens(x->Format);
+        if (x == target)
+            return row;
+        row += x->LineCount;
+    }
+    row = before ? runTop - before->LineCount : NotInScript;
+    for (const Element* x = before; x; x = x->Prev) {
+        if (x == target)
+            return row;
+        if (x->Prev)
+            row -= SpacingTens(x->Format) + x->Prev->LineCount;
+    }
+    return NotInScript;
+}
+
 bool ReplaceScriptRun(uint32_t index, uint32_t count, const std::vector<ScriptRecord>& records, ScriptCursor cursor)
 {
     std::vector<Element*> fresh;
@@ -100,9 +133,11 @@ bool ReplaceScriptRun(uint32_t index, uint32_t count, const std::vector<ScriptRe
     Element* at = ElementAt(index);
     bool namesChanged = HoldsName(records);
     Element* before = at ? at->Prev : LastElement;
+    int runTop = RunTopRow(before);
+    Element* tail = before;
     for (Element* e : fresh) {
-        LinkAfter(before, e);
-        before = e;
+        LinkAfter(tail, e);
+        tail = e;
     }
     for (uint32_t k = 0; k < count && at; ++k) {
         Element* next = at->Next;
@@ -126,6 +161,8 @@ bool ReplaceScriptRun(uint32_t index, uint32_t count, const std::vector<ScriptRe
     uint16_t length = LengthOfText(EditLine);
     CursorPos = static_cast<uint16_t>(cursor.Pos < length ? cursor.Pos : length);
     CursorLine = 1;
+    int row = RowInRun(before, runTop, CurrentElement);
+    ElementTopRow = static_cast<int16_t>(row != NotInScript && WholeOnScreen(row, *CurrentElement) ? row : 1);
     ScreenOutput = output;
     DrawElement(false);
     // The CONT'D marks come back as they were recorded; they are not worked out again.

@@ -155,6 +155,36 @@ TEST(Undo, TheOldestStepsGoWhenTheMemorySettingIsReached)
     EXPECT_EQ(r.Redone.File, r.Edited.File);
 }
 
+// The window below the top row, the status row included.
+std::string WindowRows(const Scenario& s)
+{
+    std::string rows;
+    for (int row = 2; row <= 25; ++row)
+        rows += s.Row(row) + "\n";
+    return rows;
+}
+
+TEST(Undo, TheWindowKeepsTheTextAboveTheChangeWhereItWas)
+{
+    const std::string scene = "<C-s>int. diner - night<Enter>Rain falls.<Enter><Tab>maya<Enter>Hi.<Enter>She sits.";
+    Scenario typed;
+    typed.Play(scene);
+    for (int steps : {1, 2, 4}) {
+        SCOPED_TRACE(steps);
+        std::string undos, redos;
+        for (int i = 0; i < steps; ++i) {
+            undos += "<A-z>";
+            redos += "<A-y>";
+        }
+        Scenario undone;
+        undone.Play(scene + undos);
+        EXPECT_EQ(undone.Row(2), "         INT. DINER - NIGHT") << undone.Screen();
+        Scenario redone;
+        redone.Play(scene + undos + redos);
+        EXPECT_EQ(WindowRows(redone), WindowRows(typed));
+    }
+}
+
 TEST(Undo, CtrlZUndoesOnlyWhenTheSettingSaysSo)
 {
     for (bool undoes : {false, true}) {
