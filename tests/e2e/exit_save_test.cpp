@@ -85,7 +85,7 @@ TEST_F(ExitSave, BothDocumentsSurviveTheEndOfTheProgram)
         EXPECT_NE(ReadFile(pane.StateDir() / "DOC1").find("The first script."), std::string::npos) << signal;
 
         pane.StartAgain(std::string(QM_BINARY) + "; echo ENDED; sleep 30");
-        ASSERT_TRUE(pane.PaneShows("were saved as:")) << signal << ":\n" << pane.Pane();
+        ASSERT_TRUE(pane.PaneShows("Its scripts were kept:")) << signal << ":\n" << pane.Pane();
         pane.Bytes("\r");
         pane.Bytes("\x1b");
         ASSERT_TRUE(pane.PaneShows("Exit")) << signal << ":\n" << pane.Pane();

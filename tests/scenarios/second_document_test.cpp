@@ -91,6 +91,32 @@ TEST_F(SecondDocument, EachDocumentKeepsItsScriptCursorAndNumber)
     }
 }
 
+// The window comes back as it was left, not with the cursor's element moved to the top.
+TEST_F(SecondDocument, TheWindowComesBackAsItWasLeft)
+{
+    std::vector<test::ElementSpec> longScript;
+    for (int scene = 1; scene <= 30; ++scene) {
+        for (ElementType type : {Type::SceneHeading, Type::Action}) {
+            ElementFormat f = test::FormatOf(type);
+            std::string text = type == Type::Action ? "Scene " + std::to_string(scene) + " happens."
+                                                    : "INT. ROOM " + std::to_string(scene) + " - DAY";
+            longScript.push_back({type, f.LeftMargin, f.RightMargin, f.Spacing, f.StyleCode, PlainNameSuffix, text});
+        }
+    }
+    test::BuildScript(longScript);
+    ASSERT_TRUE(SaveScriptAs(one.c_str()));
+    for (const char* moves : {"<C-PgDn><Up><Up><Up>", "<C-PgDn><PgUp><Up>", "<Down><Down><Down>"}) {
+        test::Scenario left, back;
+        ASSERT_TRUE(left.LoadScript(one.c_str()));
+        left.Play(std::string(moves));
+        ASSERT_TRUE(back.LoadScript(one.c_str()));
+        back.Play(std::string(moves) + "<C-w>Other.<C-w>");
+        for (int row = 2; row <= 23; ++row)
+            EXPECT_EQ(back.Row(row), left.Row(row)) << moves << ", row " << row << ":\n" << back.Screen();
+        ClearWorkDirectory();
+    }
+}
+
 TEST_F(SecondDocument, FilesBelongToTheirDocuments)
 {
     ASSERT_TRUE(world.LoadScript(one.c_str()));
@@ -253,7 +279,7 @@ TEST_F(SecondDocument, BothChangedDocumentsSurviveASignalAndComeBack)
             test::Scenario next;
             next.Play("");
             std::string shown = next.Screen();
-            EXPECT_NE(shown.find("were saved as:"), std::string::npos) << shown;
+            EXPECT_NE(shown.find("Its scripts were kept:"), std::string::npos) << shown;
             std::vector<std::string> rescued;
             for (const auto& f : fs::directory_iterator(fs::path(WorkFilePath(0)).parent_path()))
                 if (f.path().filename().string().rfind("rescued-", 0) == 0)
