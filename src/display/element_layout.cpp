@@ -10,6 +10,7 @@
 #include "display/word_marks.h"
 #include "features/feature_calls.h"
 #include "input/input_events.h"
+#include "model/dual_dialogue.h"
 #include "model/format_codes.h"
 #include "model/program_state.h"
 #include "model/script_list.h"
@@ -46,8 +47,10 @@ static void SetPageLine(Element& e)
         return;
     if (!e.Prev || IsPageBreak(e.Prev->Format.Type))
         e.PageLine = 1;
+    else if (const Element* left = LeftCueOf(e))
+        e.PageLine = left->PageLine;  // the right column of a pair begins beside the left one
     else
-        e.PageLine = static_cast<uint8_t>(e.Prev->PageLine + e.Prev->LineCount + SpacingTens(e.Format));
+        e.PageLine = static_cast<uint8_t>(PageLineBelow(*e.Prev) + SpacingTens(e.Format));
 }
 
 static bool IsActType(ElementType t) { return t == Type::ActInfo || t == Type::NewAct || t == Type::Prologue; }
@@ -55,6 +58,8 @@ static bool IsSceneInfoType(ElementType t) { return t == Type::SceneInfo || t ==
 
 static uint8_t LineWidth(const Element& e)
 {
+    if (DualColumnOf(e) != DualColumn::None)
+        return LaidOutMargins(e).Width();
     ElementType t = e.Format.Type;
     if (ScreenOutput && IsActType(t))
         return Width(gSettings.ActInfoFormat);
@@ -291,7 +296,7 @@ static void DrawElementShown(bool draw)
     ShowTextCursor(false);
     if (ScreenOutput && IsStructureInfo(t))
         CentreStructureInfo(e);
-    if (ScreenOutput && t == Type::CharacterName && gSettings.CentredNames)
+    if (ScreenOutput && t == Type::CharacterName && gSettings.CentredNames && DualColumnOf(e) == DualColumn::None)
         CentreName(e, width);
     if (draw && t == Type::CharacterName && e.Group && e.Group->Prev)
         UpdateCueContinuation();

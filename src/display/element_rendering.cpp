@@ -9,6 +9,7 @@
 #include "console/screen_services.h"
 #include "display/display.h"
 #include "display/word_marks.h"
+#include "model/dual_dialogue.h"
 #include "model/editor_state.h"
 #include "model/format_codes.h"
 #include "model/program_state.h"
@@ -293,7 +294,7 @@ bool DrawLinePrefix(int row, uint16_t lineStart)
     ElementType t = e.Format.Type;
     SetTextColours();
     GotoXY(1, static_cast<uint8_t>(row));
-    WriteBlanks(e.Format.LeftMargin - 1);
+    WriteBlanks(LaidOutMargins(e).Left - 1);
     if (lineStart == 0 && HasAutomaticParen(t)) {
         if (WhereX() > 1)
             GotoXY(static_cast<uint8_t>(WhereX() - 1), WhereY());

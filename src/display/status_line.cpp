@@ -9,6 +9,7 @@
 #include "display/display.h"
 #include "display/element_rendering.h"
 #include "editing/memory_guard.h"
+#include "model/dual_dialogue.h"
 #include "model/editor_state.h"
 #include "model/format_codes.h"
 #include "model/program_state.h"
@@ -197,9 +198,16 @@ static uint8_t PageLineOfElement()
             if (!g->Prev || OpensWith(g->Prev, Type::ForcedPageBreak))
                 line += gSettings.OpeningPageLines;
             line += g->LineTotal;
+            // Two speeches side by side: the second begins beside the first, and what follows
+            // them stands below the taller one.
+            const Element* left = g->FirstElement ? LeftCueOf(*g->FirstElement) : nullptr;
+            if (left && SpeechLines(*left) > g->LineTotal)
+                line += SpeechLines(*left) - g->LineTotal;
             g = g->Next;
             if (g->FirstElement)
                 line += SpacingTens(g->FirstElement->Format);
+            if (g->FirstElement && (left = LeftCueOf(*g->FirstElement)) != nullptr)
+                line -= SpacingTens(g->FirstElement->Format) + SpeechLines(*left);
         }
         const Element* x = g->FirstElement;
         while (x && x != &e && x->Next && x->Next != x) {
@@ -299,7 +307,7 @@ static void DrawBottomRow()
         Label("  ");
         GotoXY(70, 1);
         Label("Pos:");
-        ValueNumber(CurrentElement->Format.LeftMargin + CursorPos - LineStarts[PrevTextRow + 1] + 5);
+        ValueNumber(LaidOutMargins(*CurrentElement).Left + CursorPos - LineStarts[PrevTextRow + 1] + 5);
         Label(" ");
     }
     ClearToEndOfLine();

@@ -5,6 +5,7 @@
 
 #include "display/display.h"
 #include "editing/cursor_movement.h"
+#include "model/dual_dialogue.h"
 #include "model/editor_state.h"
 #include "model/format_codes.h"
 #include "model/script_list.h"
@@ -126,7 +127,7 @@ static void DownWithinElement()
 // when there is no next element.
 static bool DownIntoNextElement()
 {
-    int target = CurrentElement->Format.LeftMargin + CursorPos - CursorLineStart() - CursorColumnShift;
+    int target = LaidOutMargins(*CurrentElement).Left + CursorPos - CursorLineStart() - CursorColumnShift;
     uint16_t length = LengthOfText(EditLine);
     CursorPos = NextLineStart() < length ? NextLineStart() : length;
     while (EditLine[CursorPos] != '\0')
@@ -136,7 +137,7 @@ static bool DownIntoNextElement()
     if (!CurrentElement->Next)
         return false;
     CursorRight();
-    uint8_t left = CurrentElement->Format.LeftMargin;
+    uint8_t left = LaidOutMargins(*CurrentElement).Left;
     while (left + CursorPos < target && EditLine[CursorPos] != '\0' && CursorPos + 1 < LineStarts[2])
         ++CursorPos;
     return true;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "display/display.h"
+#include "model/dual_dialogue.h"
 #include "model/editor_state.h"
 #include "model/format_codes.h"
 #include "model/script_list.h"
@@ -228,12 +229,12 @@ static bool UpIntoPreviousElement()
         InsertRowsAtTop(BlankLinesBefore(CurrentElement));
     if (!CurrentElement->Prev)
         return false;
-    TargetColumn = static_cast<uint16_t>(CurrentElement->Format.LeftMargin + CursorPos - CursorColumnShift);
+    TargetColumn = static_cast<uint16_t>(LaidOutMargins(*CurrentElement).Left + CursorPos - CursorColumnShift);
     CursorPos = 0;
     CursorLeft();
     FollowCursor();
     if (CursorPos != 0) {
-        auto column = [] { return CurrentElement->Format.LeftMargin + CursorPos - LineStarts[PrevTextRow + 1]; };
+        auto column = [] { return LaidOutMargins(*CurrentElement).Left + CursorPos - LineStarts[PrevTextRow + 1]; };
         while (column() > TargetColumn && CursorPos != CursorLineStart() && CursorPos > 0)
             --CursorPos;
     }

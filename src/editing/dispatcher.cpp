@@ -16,6 +16,7 @@
 #include "editing/typing.h"
 #include "features/feature_calls.h"
 #include "input/input_events.h"
+#include "model/dual_dialogue.h"
 #include "model/editor_state.h"
 #include "model/format_codes.h"
 #include "model/program_state.h"
@@ -50,7 +51,7 @@ static uint8_t CursorScreenColumn = 1, CursorScreenRow = 1;  // where the last c
 
 void PutTextCursor()
 {
-    int column = CurrentElement->Format.LeftMargin + CursorPos - CursorLineStart() - CursorColumnShift;
+    int column = LaidOutMargins(*CurrentElement).Left + CursorPos - CursorLineStart() - CursorColumnShift;
     int row = ElementTopRow + CursorLine - 1;
     CursorScreenColumn = static_cast<uint8_t>(column < 1 ? 1 : column > 80 ? 80 : column);
     CursorScreenRow = static_cast<uint8_t>(row < 1 ? 1 : row > WindowBottomRow ? WindowBottomRow : row);

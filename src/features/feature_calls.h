@@ -100,6 +100,8 @@ void OnCtrlN();
 void OnCtrlF8();
 void OnCtrlF4();
 void OnAlt9();
+// Alt+D: the speech at the cursor is set beside the one before it, or the pair is taken apart.
+void OnAltD();
 void OnCtrlT();
 void OnAltMinusEquals(uint8_t which);
 void OnCtrlW();

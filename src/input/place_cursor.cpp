@@ -3,6 +3,7 @@
 #include "editing/cursor_movement.h"
 #include "features/feature_calls.h"
 #include "input/input_events.h"
+#include "model/dual_dialogue.h"
 #include "model/editor_state.h"
 #include "model/format_codes.h"
 #include "model/program_state.h"
@@ -76,7 +77,7 @@ void PlaceCursorOnPointerRow()
     uint16_t j = TextLineAtRow(r, s);
     uint16_t lineStart = j == 1 ? LineStarts[1] : LineStarts[(j - 2) * s + 2];
     uint16_t lineEnd = LineStarts[(j - 1) * s + 2];  // the next line's start
-    int leftMargin = CurrentElement->Format.LeftMargin;
+    int leftMargin = LaidOutMargins(*CurrentElement).Left;
     int lastCol = lineEnd - lineStart + leftMargin - 1;
 
     CursorPos = lineStart;

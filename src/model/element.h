@@ -64,7 +64,7 @@ struct Element {
     uint8_t NameSuffix;     // NameSuffixCode: 3 x extension + mark
     uint8_t LineCount;      // rows the text occupies, at least 1
     // On a Character Name: its speech stands beside the speech before it (dual dialogue). The
-    // editor shows the two one after the other; printing and the exchange formats pair them.
+    // screen shows each in its column, one below the other; printing sets them side by side.
     bool DualDialogue;
 };
 

@@ -8,6 +8,7 @@
 #include "dialogs/dialogs.h"
 #include "console/screen_services.h"
 #include "editing/memory_guard.h"
+#include "model/dual_dialogue.h"
 #include "model/format_codes.h"
 #include "model/page_rules.h"
 #include "model/script_list.h"
@@ -443,6 +444,44 @@ static PageStep PlaceTheBreak()
     return PageStep::NextPage;
 }
 
+// ---- dual dialogue ----
+
+// The group that holds the right column of a pair whose left column ends group g, or null.
+static LayoutGroup* RightColumnAfter(const LayoutGroup* g)
+{
+    LayoutGroup* n = g->Next;
+    if (!n || !n->FirstElement)
+        return nullptr;
+    const Element* left = LeftCueOf(*n->FirstElement);
+    return left && left->Group == g ? n : nullptr;
+}
+
+// Wraps the pair's elements of group g again and counts the group's lines anew, so that the
+// pair is measured at its columns' widths whatever changed since it was last laid out.
+static void WrapColumnsOf(LayoutGroup* g)
+{
+    uint32_t total = 0;
+    for (Element* x = g->FirstElement; x && x->Group == g; x = x->Next) {
+        if (DualColumnOf(*x) != DualColumn::None) {
+            WrapForPagination(*x);
+            SetLineCount(*x);
+        }
+        total += x == g->FirstElement ? x->LineCount : MemberLines(*x);
+    }
+    g->LineTotal = static_cast<uint16_t>(total > 0xFFFF ? 0xFFFF : total);
+}
+
+// The lines a pair takes on the page, without the blank lines before it: what its first group
+// holds above the left column (a heading), then the taller of the two columns.
+static int16_t PairLines(LayoutGroup* g, LayoutGroup* right)
+{
+    WrapColumnsOf(g);
+    WrapColumnsOf(right);
+    int left = SpeechLines(*LeftCueOf(*right->FirstElement));
+    int lines = g->LineTotal - left + (right->LineTotal > left ? right->LineTotal : left);
+    return static_cast<int16_t>(lines > 10000 ? 10000 : lines);
+}
+
 // ---- filling a page ----
 
 
@@ -479,7 +518,13 @@ static LayoutGroup* KeepTransitionWithGroupBefore(LayoutGroup* g)
     if (g->Prev && g->Prev->FirstElement && !OpensWithPageBreak(g->Prev))
         GroupCursor = g->Prev;
     LayoutGroup* c = GroupCursor;
-    Used = static_cast<int16_t>(Used - c->LineTotal - BlankLinesBefore(c->FirstElement));
+    // A pair of speeches side by side goes on together.
+    if (c != g && c->Prev && RightColumnAfter(c->Prev) == c) {
+        GroupCursor = c = c->Prev;
+        Used = static_cast<int16_t>(Used - PairLines(c, c->Next) - BlankLinesBefore(c->FirstElement));
+    } else {
+        Used = static_cast<int16_t>(Used - c->LineTotal - BlankLinesBefore(c->FirstElement));
+    }
     if (DialogueDoubleSpaced)
         --Used;
     return c;
@@ -549,11 +594,16 @@ static PageStep FillPage()
         SetSpacingTens(top->Format, 1);  // a heading at the top of a page keeps one blank line
 
     while (IsUsableGroup(GroupCursor)) {
-        int16_t need = static_cast<int16_t>(BlankLinesBefore(GroupCursor->FirstElement) + Used +
-                                            (GroupCursor->LineTotal > 10000 ? 10000 : GroupCursor->LineTotal));
+        // A pair of speeches side by side is one block as tall as its taller column, never split.
+        LayoutGroup* right = RightColumnAfter(GroupCursor);
+        int16_t lines = right ? PairLines(GroupCursor, right)
+                              : static_cast<int16_t>(GroupCursor->LineTotal > 10000 ? 10000 : GroupCursor->LineTotal);
+        int16_t need = static_cast<int16_t>(BlankLinesBefore(GroupCursor->FirstElement) + Used + lines);
         if (need > PageLines)
-            return BreakBefore(GroupCursor);
+            return right ? PlaceTheBreak() : BreakBefore(GroupCursor);
         Used = need;
+        if (right)
+            GroupCursor = right;
         if (!GroupCursor->Next)
             return PageStep::Finish;
         GroupCursor = GroupCursor->Next;

@@ -4,8 +4,11 @@
 
 #include <bit>
 #include <cstring>
+#include <string_view>
 
+#include "model/dual_dialogue.h"
 #include "model/format_codes.h"
+#include "model/page_rules.h"
 #include "model/settings.h"
 #include "model/text_format.h"
 #include "model/text_strings.h"
@@ -59,7 +62,7 @@ static constexpr struct ByteClasses {
     }
 } Classes;
 
-// Whether the punctuation mark at i (i >= 1) ends a sentence.
+// Whether the punctuation mark at i (i >= 1) ends a sentence by the classic rules.
 static bool EndsSentence(const char* t, int i)
 {
     char after = t[i + 1];
@@ -68,10 +71,50 @@ static bool EndsSentence(const char* t, int i)
     return t[i] != '.' || (!IsTwoLetterHonorific(t, i) && !IsThreeLetterHonorific(t, i));
 }
 
+// The words after which a period ends no sentence by the industry's rules, in any letter case.
+static constexpr std::string_view Abbreviations[] = {"MR",  "MRS", "MS",  "DR",   "ST",  "JR",   "SR",  "LT",
+                                                     "SGT", "CAPT", "COL", "GEN", "PROF", "REV", "VS", "ETC"};
+
+// The word that ends with the period at i (it begins after a blank or at the text's start) is
+// an abbreviation, or a single capital letter: an initial.
+static bool IsAbbreviation(const char* t, int i)
+{
+    int start = i;
+    while (start > 0 && t[start - 1] != ' ')
+        --start;
+    size_t length = static_cast<size_t>(i - start);
+    if (length == 1)
+        return t[start] >= 'A' && t[start] <= 'Z';
+    for (std::string_view a : Abbreviations) {
+        if (a.size() != length)
+            continue;
+        size_t k = 0;
+        while (k < length && UpperChar(t[start + static_cast<int>(k)]) == a[k])
+            ++k;
+        if (k == length)
+            return true;
+    }
+    return false;
+}
+
+// The industry's sentence end at the punctuation mark at i: the closing quotes and parentheses
+// after it belong to the sentence, and a blank must follow them. The index of the sentence's
+// last character, or -1.
+static int IndustrySentenceEnd(const char* t, int i)
+{
+    int last = i;
+    while (IsQuote(t[last + 1]) || t[last + 1] == ')')
+        ++last;
+    if (t[last + 1] != ' ' || (t[i] == '.' && IsAbbreviation(t, i)))
+        return -1;
+    return last;
+}
+
 namespace {
 struct TextScan {
     int length;
     bool hasMarkers;
+    bool industry;  // sentence ends by the industry's rules
 };
 } // namespace
 
@@ -91,14 +134,18 @@ static void ScanByte(const char* t, int i, TextScan& scan)
     uint8_t kind = Classes.of[static_cast<unsigned char>(t[i])];
     if (kind == MarkerClass)
         scan.hasMarkers = true;
-    else if (kind == PunctuationByte && i >= 1 && EndsSentence(t, i))
+    else if (kind == PunctuationByte && i >= 1 && scan.industry) {
+        int end = IndustrySentenceEnd(t, i);
+        if (end >= 0)
+            RecordSentenceEnd(end);
+    } else if (kind == PunctuationByte && i >= 1 && EndsSentence(t, i))
         RecordSentenceEnd(IsQuote(t[i + 1]) ? i + 1 : i);  // a closing quote belongs to the sentence
 }
 
 // One pass over the text: its length, whether it holds marker bytes, and its sentence ends.
 static TextScan ScanText(const char* t)
 {
-    TextScan scan{static_cast<int>(std::strlen(t)), false};
+    TextScan scan{static_cast<int>(std::strlen(t)), false, IndustryPaging()};
     int i = 0;
     if constexpr (std::endian::native == std::endian::little) {
         for (; i + 8 <= scan.length; i += 8) {
@@ -174,11 +221,13 @@ static void WrapLines(const char* t, int length, bool hasMarkers, int width, cha
 
 void WrapForPagination(Element& e)
 {
-    // A transition is wrapped where its text places it, whatever margin it was last drawn at.
-    int left = e.Format.LeftMargin;
+    // A pair's columns are narrower than its formats; a transition is wrapped where its text
+    // places it, whatever margin it was last drawn at.
+    TextMargins margins = LaidOutMargins(e);
+    int left = margins.Left;
     if (e.Format.Type == Type::Transition && e.Text)
         left = PlaceTransition(e.Format, TrimmedLength(e.Text)).LeftMargin;
-    int width = e.Format.RightMargin - left + 1;
+    int width = margins.Right - left + 1;
     if (width < 1)
         width = 1;
     WrapLineCount = 1;  // counts one ahead while the lines are recorded

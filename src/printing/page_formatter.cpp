@@ -6,6 +6,7 @@
 
 #include "display/display.h"
 #include "display/element_rendering.h"
+#include "model/dual_dialogue.h"
 #include "model/editor_state.h"
 #include "model/format_codes.h"
 #include "model/script_list.h"
@@ -113,22 +114,56 @@ static const Element* TextAfter(const Element* brk)
     return e;
 }
 
+// Writes the characters of `over` onto line, leaving what stands under its blanks.
+static void Overlay(PrintedLine& line, const PrintedLine& over)
+{
+    for (size_t i = 0; i < over.Text.size(); ++i)
+        if (over.Text[i] != ' ' || over.Styles[i] != 0)
+            line.Put(int(i), std::string_view(&over.Text[i], 1), static_cast<uint8_t>(over.Styles[i]));
+}
+
+static bool EndsItsSpeech(const Element& e)
+{
+    const Element* n = e.Next;
+    return !n || (n->Format.Type != Type::Dialogue && n->Format.Type != Type::Parenthetical);
+}
+
 // Lays out the elements from e up to the next page break (or the end) on page, leaving e on
-// that break. inScene follows whether the text stands inside a scene.
+// that break. inScene follows whether the text stands inside a scene. The two speeches of a
+// pair stand side by side from the row of the first one's name, and what follows them goes on
+// below the longer one.
 static void FillPage(PrintedPage& page, Element*& e, int row, bool& inScene)
 {
+    int pairTop = 0, leftBottom = 0;
     for (; e && !IsPageBreak(e->Format.Type); e = e->Next) {
-        row += SpacingTens(e->Format);
+        DualColumn column = DualColumnOf(*e);
+        bool cue = e->Format.Type == Type::CharacterName;
+        if (column == DualColumn::Right && cue) {
+            leftBottom = row;
+            row = pairTop;
+        } else {
+            row += SpacingTens(e->Format);
+        }
+        if (column == DualColumn::Left && cue)
+            pairTop = row;
         if (IsSceneHeading(e)) {
             inScene = true;
             if (OpensItsGroup(*e))
                 page.Scenes.push_back(SceneOf(*e, row + 1));
         }
         std::vector<PrintedLine> lines = DrawnLinesOf(*e);
-        for (size_t k = 0; k < lines.size(); ++k)
-            if (!lines[k].Empty())
-                page.Line(row + 1 + int(k)) = std::move(lines[k]);
+        for (size_t k = 0; k < lines.size(); ++k) {
+            if (lines[k].Empty())
+                continue;
+            PrintedLine& line = page.Line(row + 1 + int(k));
+            if (column == DualColumn::Right)
+                Overlay(line, lines[k]);
+            else
+                line = std::move(lines[k]);
+        }
         row += e->LineCount;
+        if (column == DualColumn::Right && EndsItsSpeech(*e) && leftBottom > row)
+            row = leftBottom;
         // A '*' in an element's text is always a revision mark, and it stays on the line it marks.
         if (e->Text && std::strchr(e->Text, '*'))
             page.Revised = true;

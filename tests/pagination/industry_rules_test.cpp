@@ -89,6 +89,20 @@ const RuleCase RuleCases[] = {
     {"TransitionNeverStartsAPage",
      {{A, LinesOfText(5)}, {A, LinesOfText(3, {2})}, {Tr, "CUT TO:"}},
      {"A5", "=18 p2", "A3", "T1"}, 2},
+    // Two speeches side by side take the lines of the taller one: five here, not seven.
+    {"DualDialogueTakesTheTallerColumn",
+     {{A, LinesOfText(3)}, {N, "ANNA"}, {D, LinesOfText(1)}, {N, "BEN", PlainNameSuffix, true}, {D, LinesOfText(4)},
+      {A, LinesOfText(1)}},
+     {"A3", "N1", "D1", "N1", "D4", "=18 p2", "A1"}, 2},
+    // Ben's speech alone could be divided after its second line; the pair moves whole.
+    {"DualDialogueIsNeverSplit",
+     {{A, LinesOfText(3)}, {N, "ANNA"}, {D, LinesOfText(2, {1})}, {N, "BEN", PlainNameSuffix, true},
+      {D, LinesOfText(6, {2, 4})}, {A, LinesOfText(1)}},
+     {"A3", "=18 p2", "N1", "D2", "N1", "D6", "A1"}, 2},
+    {"TransitionTakesTheWholePairAlong",
+     {{A, LinesOfText(4)}, {N, "ANNA"}, {D, LinesOfText(1)}, {N, "BEN", PlainNameSuffix, true}, {D, LinesOfText(2)},
+      {Tr, "CUT TO:"}},
+     {"A4", "=18 p2", "N1", "D1", "N1", "D2", "T1"}, 2},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, IndustryRules, ::testing::ValuesIn(RuleCases),

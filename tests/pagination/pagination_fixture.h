@@ -44,6 +44,7 @@ struct Piece {
     ElementType type;
     std::string text;
     uint8_t suffix = PlainNameSuffix;
+    bool dual = false;  // a Character Name whose speech stands beside the one before it
 };
 
 class PaginationTest : public ::testing::Test {
@@ -87,6 +88,7 @@ public:
         auto piece = pieces.begin();
         for (Element* e = FirstElement; e; e = e->Next, ++piece) {
             e->NameSuffix = piece->suffix;
+            e->DualDialogue = piece->dual;
             WrapForPagination(*e);
             SetLineCount(*e);
         }

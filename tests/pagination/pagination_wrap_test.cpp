@@ -1,11 +1,12 @@
-// The pagination wrap: line starts, sentence ends with the honorific rule, and texts larger than
-// the tables.
+// The pagination wrap: line starts, sentence ends by the classic and the industry rules, and
+// texts larger than the tables.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "model/format_codes.h"
+#include "model/page_rules.h"
 #include "model/settings.h"
 #include "pagination/pagination_wrap.h"
 #include "shell/reset_state.h"
@@ -112,6 +113,7 @@ TEST_F(PaginationWrap, ATransitionIsWrappedWhereItsTextPlacesIt)
 
 TEST_F(PaginationWrap, SentenceEndsSkipHonorifics)
 {
+    gSettings.PageRules = PageRules::Classic;
     struct Case {
         const char* text;
         std::vector<uint16_t> ends;
@@ -130,6 +132,35 @@ TEST_F(PaginationWrap, SentenceEndsSkipHonorifics)
     for (const Case& c : cases) {
         Wrap(c.text, 60);
         EXPECT_EQ(Ends(), c.ends) << c.text;
+    }
+}
+
+// The industry's sentence ends: after closing quotes and parentheses and before a blank, and
+// never after an abbreviation or an initial. Each case lists the sentences that end inside it.
+TEST_F(PaginationWrap, IndustrySentenceEndsSkipAbbreviationsAndTakeClosers)
+{
+    ASSERT_EQ(gSettings.PageRules, PageRules::Industry);
+    struct Case {
+        std::string text;
+        std::vector<std::string> sentences;  // the text from its start to each sentence end
+    } cases[] = {
+        {"Lt. Dan, Sgt. Pepper and Capt. Kirk came. Then Col. Gen. Prof. Rev. St. Jr. Sr. went.",
+         {"Lt. Dan, Sgt. Pepper and Capt. Kirk came."}},
+        {"SGT. HARRIS waits. mr. Lee and dr. No go.", {"SGT. HARRIS waits."}},  // any letter case
+        {"Pens, paper, etc. She leaves. Kong vs. Godzilla.", {"Pens, paper, etc. She leaves."}},
+        {"J. Edgar spoke. So did I. Then he left.", {"J. Edgar spoke."}},  // an initial ends nothing
+        {"(He leaves.) She stays. Out.", {"(He leaves.)", "(He leaves.) She stays."}},
+        {"He said \"Go.\") Yes.' Then.", {"He said \"Go.\")", "He said \"Go.\") Yes.'"}},
+        {"Stop.\"Go. Now.Then", {"Stop.\"Go."}},  // a closer or a letter with no blank after it
+        {"Really?! Yes... no.", {"Really?!", "Really?! Yes..."}},
+        {"Mr.Smith. DR. Who.", {"Mr.Smith."}},  // only a whole word is an abbreviation
+    };
+    for (const Case& c : cases) {
+        Wrap(c.text, 60);
+        std::vector<uint16_t> expected;
+        for (const std::string& sentence : c.sentences)
+            expected.push_back(static_cast<uint16_t>(sentence.size() - 1));
+        EXPECT_EQ(Ends(), expected) << c.text;
     }
 }
 

@@ -156,5 +156,48 @@ TEST_F(PrintedPages, AreTheScreensPagesLineForLine)
     EXPECT_TRUE(split) << "no speech was split";
 }
 
+// Two speeches spoken at once are printed side by side from the row of the first name; what
+// follows stands below the longer one.
+TEST(PrintedDualDialogue, SetsThePairSideBySide)
+{
+    ResetAllState();
+    SelectTextMode(ColourTextMode);
+    BuildScript({test::PrintSpec(Type::Action, "They face each other."), test::PrintSpec(Type::CharacterName, "ANNA"),
+                 test::PrintSpec(Type::Dialogue, "We should go now. Right now, before they come back."),
+                 test::PrintSpec(Type::CharacterName, "BEN"), test::PrintSpec(Type::Parenthetical, "whispering"),
+                 test::PrintSpec(Type::Dialogue, "Yes."), test::PrintSpec(Type::Action, "They run.")});
+    FirstElement->Next->Next->Next->DualDialogue = true;
+    std::string page;
+    FormatScriptPages([&](PrintedPage& p) {
+        page = TextOfPage(p);
+        return false;
+    });
+    std::vector<std::string> lines = LinesOf(page);
+    size_t top = 0;
+    while (top < lines.size() && lines[top].find("They face") == std::string::npos)
+        ++top;
+    ASSERT_LE(top + 7, lines.size()) << page;
+    // Columns from the action's first: the left column there, the right 32 characters on.
+    const size_t a = lines[top].find("They face");
+    auto at = [](std::initializer_list<std::pair<size_t, const char*>> parts) {
+        std::string line;
+        for (const auto& [column, text] : parts) {
+            line.resize(column, ' ');
+            line += text;
+        }
+        return line;
+    };
+    const std::vector<std::string> expected = {
+        at({{a, "They face each other."}}),
+        "",
+        at({{a + 8, "ANNA"}, {a + 40, "BEN"}}),
+        at({{a, "We should go now. Right now,"}, {a + 36, "(whispering)"}}),
+        at({{a, "before they come back."}, {a + 32, "Yes."}}),
+        "",
+        at({{a, "They run."}}),
+    };
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + long(top), lines.begin() + long(top + 7)), expected) << page;
+}
+
 } // namespace
 } // namespace qm
