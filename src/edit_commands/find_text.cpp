@@ -1,4 +1,5 @@
-// Finding: the last find, the walk from the cursor to the next match, and its showing.
+// Finding: the last find, the walk from the cursor to the next match, and its showing; finding
+// inside a marked block.
 #include "edit_commands/find_text.h"
 
 #include "console/screen_services.h"
@@ -16,6 +17,12 @@ namespace qm {
 FindOptions LastFind;
 bool HaveLastFind = false;
 ReplaceAnswers LastReplace;
+
+void SayNotFound(const FindOptions& o, const BlockSpan* within)
+{
+    ErrorBeep();
+    ShowNote({"\"" + o.Text + (within ? "\" not found in the block." : "\" not found.")});
+}
 
 uint16_t SearchStart()
 {
@@ -41,8 +48,7 @@ void ShowMatch(const ScriptMatch& m)
 bool FindAndShow(const FindOptions& o, ScriptMatch& m)
 {
     if (!FindInScript(CurrentElement, SearchStart(), o, m)) {
-        ErrorBeep();
-        ShowNote({"\"" + o.Text + "\" not found."});
+        SayNotFound(o, nullptr);
         return false;
     }
     ShowMatch(m);
@@ -68,6 +74,35 @@ void FindNextMatch()
     }
     ScriptMatch m;
     FindAndShow(LastFind, m);
+}
+
+void LeaveBlockForItsStart(const BlockSpan& span)
+{
+    ToggleBlockMarking();
+    if (span.First != CurrentElement) {
+        PreviousElement = CurrentElement;
+        TraceCode = Trace::Find;
+        MoveToElement(span.First);
+    }
+    CursorPos = span.FirstPos;
+    FoundMatch = {};
+    ScreenStale = 1;
+}
+
+void FindInBlock()
+{
+    BlockSpan span = CurrentBlockSpan();
+    FindOptions o = LastFind;
+    if (!AskFindOptions("Find in the Block", o, nullptr))
+        return;
+    LastFind = o;
+    HaveLastFind = true;
+    LeaveBlockForItsStart(span);
+    ScriptMatch m;
+    if (FindInScript(span.First, span.FirstPos, o, m, &span))
+        ShowMatch(m);
+    else
+        SayNotFound(o, &span);
 }
 
 void ResetFindState()

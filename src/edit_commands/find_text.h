@@ -1,5 +1,5 @@
-// Find and replace: the prompt for what to find, the last find (which F2 repeats), and showing a
-// match in the window with the cursor on it.
+// Find and replace: the prompt for what to find, the last find (which F2 repeats), showing a
+// match in the window with the cursor on it, and finding and replacing inside a marked block.
 #pragma once
 #include <string>
 #include <string_view>
@@ -33,6 +33,17 @@ bool FindAndShow(const FindOptions& o, ScriptMatch& m);
 // The Edit menu's Find... and Find next.
 void FindFromPrompt();
 void FindNextMatch();
+// With a block marked, the Edit menu's Find... and Replace...: they look only inside the block,
+// which stops being marked once the prompt is answered.
+void FindInBlock();
+void ReplaceInBlock();
+// Ends the marking of the block and puts the cursor at the block's start.
+void LeaveBlockForItsStart(const BlockSpan& span);
+// Every match in the script (or only those inside `within`), each element rewritten once; the
+// number replaced. tooLong tells of an element left as it was because it would grow too long.
+unsigned ReplaceAll(const FindOptions& o, const std::string& with, bool& tooLong, const BlockSpan* within = nullptr);
+// The beep and the note of a find that found nothing.
+void SayNotFound(const FindOptions& o, const BlockSpan* within);
 void ResetFindState();
 
 } // namespace qm

@@ -1,5 +1,5 @@
-// Replacing: one match at a time with a Yes, No, All or Stop answer, or every match at once with
-// a count at the end. A replacement takes the place of the match's letters; the style switches
+// Replacing, in the whole script or in the marked block: one match at a time with a Yes, No, All
+// or Stop answer, or every match at once with a count at the end. A replacement takes the place of the match's letters; the style switches
 // and marker bytes that lay inside the match stay, after the new text, so that no pair is broken.
 #include <string>
 
@@ -14,8 +14,10 @@
 #include "model/editor_state.h"
 #include "model/format_codes.h"
 #include "model/script_list.h"
+#include "model/text_format.h"
 #include "model/text_strings.h"
 #include "model/trace_codes.h"
+#include "names/character_names.h"
 #include "pagination/pagination_wrap.h"
 #include "pick_list/pick_list.h"
 
@@ -78,42 +80,56 @@ bool ReplaceHere(const ScriptMatch& m, const std::string& with)
     return true;
 }
 
-// Every match in the script, each element rewritten once; the number replaced.
-unsigned ReplaceEverywhere(const FindOptions& o, const std::string& with, bool& tooLong)
+} // namespace
+
+unsigned ReplaceAll(const FindOptions& o, const std::string& with, bool& tooLong, const BlockSpan* within)
 {
     unsigned count = 0;
-    for (Element* e = FirstElement; e; e = e->Next) {
+    bool namesChanged = false;
+    const FindPattern pattern(o);
+    Element* end = within ? within->Last->Next : nullptr;
+    for (Element* e = within ? within->First : FirstElement; e != end; e = e->Next) {
         if (!ElementInScope(e, o))
             continue;
-        std::string text = BlockElementText(e);
-        std::string out;
-        unsigned here = 0;
-        size_t done = 0;
+        std::string_view text = BlockElementText(e);
+        size_t done = within && e == within->First ? within->FirstPos : 0;
         TextMatch m;
-        while (FindInText(text, done, o, m)) {
-            out += Replaced(std::string_view(text).substr(done, m.To - done), {uint16_t(m.From - done), uint16_t(m.To - done)}, with);
+        if (!FindInText(text, done, pattern, m) || !MatchWithin(within, e, m))
+            continue;
+        std::string out(text.substr(0, done));
+        unsigned here = 0;
+        do {
+            out += Replaced(text.substr(done, m.To - done), {uint16_t(m.From - done), uint16_t(m.To - done)}, with);
             done = m.To;
             ++here;
-        }
-        if (!here)
-            continue;
+        } while (FindInText(text, done, pattern, m) && MatchWithin(within, e, m));
         out += text.substr(done);
         if (out.size() > MaxElementText) {
             tooLong = true;
             continue;
         }
+        // A cue is kept in capitals, as when it is typed, and the list of names follows it.
+        bool cue = e->Format.Type == Type::CharacterName;
+        if (cue)
+            for (char& c : out)
+                c = UpperChar(c);
         if (!PutText(e, out))
             continue;
+        namesChanged |= cue;
         if (e == CurrentElement && CursorPos > out.size())
             CursorPos = uint16_t(out.size());
         count += here;
     }
+    if (namesChanged)
+        RebuildNameList();
     if (count) {
         FoundMatch = {};
         Changed();
     }
     return count;
 }
+
+namespace {
 
 enum class Answer { Yes, No, All, Stop };
 
@@ -148,16 +164,18 @@ bool AtOrAfter(const ScriptMatch& m, const Element* at, uint16_t pos)
     return false;
 }
 
-// One match at a time, from the cursor round the script to it again: each replacement its own
-// undo step; after All, the rest as one.
-void ReplaceAsking(const FindOptions& o, const std::string& with)
+// One match at a time, from the cursor round the script (or the stretch) to it again: each
+// replacement its own undo step; after All, the rest as one.
+void ReplaceAsking(const FindOptions& o, const std::string& with, const BlockSpan* within)
 {
     Element* startAt = CurrentElement;
     uint16_t startPos = CursorPos;
+    BlockSpan span = within ? *within : BlockSpan{};
+    const BlockSpan* inside = within ? &span : nullptr;
     bool wrapped = false, offered = false;
     unsigned count = 0;
     ScriptMatch m;
-    while (FindInScript(CurrentElement, SearchStart(), o, m)) {
+    while (FindInScript(CurrentElement, SearchStart(), o, m, inside)) {
         wrapped = wrapped || m.Wrapped;
         if (wrapped && AtOrAfter(m, startAt, startPos))
             break;
@@ -168,7 +186,7 @@ void ReplaceAsking(const FindOptions& o, const std::string& with)
             break;
         if (a == Answer::All) {
             bool tooLong = false;
-            count += ReplaceEverywhere(o, with, tooLong);
+            count += ReplaceAll(o, with, tooLong, inside);
             if (tooLong)
                 SayTooLong();
             break;
@@ -176,13 +194,42 @@ void ReplaceAsking(const FindOptions& o, const std::string& with)
         if (a == Answer::Yes && ReplaceHere(m, with)) {
             ++count;
             RecordUndoStep(UndoKind::Other);
+            int grown = int(with.size()) - (m.Range.To - m.Range.From);
             if (m.At == startAt && m.Range.From < startPos)
-                startPos = uint16_t(startPos + with.size() - (m.Range.To - m.Range.From));
+                startPos = uint16_t(startPos + grown);
+            if (inside && m.At == span.Last)
+                span.LastPos = uint16_t(span.LastPos + grown);
         }
     }
     if (!offered) {
-        ErrorBeep();
-        ShowNote({"\"" + o.Text + "\" not found."});
+        SayNotFound(o, within);
+        return;
+    }
+    SayCount(count);
+}
+
+// The replace prompt, then the replacing, in the whole script or in the stretch.
+void ReplaceFromPrompt(const BlockSpan* within)
+{
+    FindOptions o = LastFind;
+    ReplaceAnswers r = LastReplace;
+    if (!AskFindOptions(within ? "Replace in the Block" : "Replace", o, &r))
+        return;
+    LastFind = o;
+    HaveLastFind = true;
+    LastReplace = r;
+    if (within)
+        LeaveBlockForItsStart(*within);
+    if (r.AskEach) {
+        ReplaceAsking(o, r.With, within);
+        return;
+    }
+    bool tooLong = false;
+    unsigned count = ReplaceAll(o, r.With, tooLong, within);
+    if (tooLong)
+        SayTooLong();
+    if (count == 0 && !tooLong) {
+        SayNotFound(o, within);
         return;
     }
     SayCount(count);
@@ -191,29 +238,12 @@ void ReplaceAsking(const FindOptions& o, const std::string& with)
 } // namespace
 
 // Alt-F2: the replace prompt, then the replacing.
-void OnAltF2()
+void OnAltF2() { ReplaceFromPrompt(nullptr); }
+
+void ReplaceInBlock()
 {
-    FindOptions o = LastFind;
-    ReplaceAnswers r = LastReplace;
-    if (!AskFindOptions("Replace", o, &r))
-        return;
-    LastFind = o;
-    HaveLastFind = true;
-    LastReplace = r;
-    if (r.AskEach) {
-        ReplaceAsking(o, r.With);
-        return;
-    }
-    bool tooLong = false;
-    unsigned count = ReplaceEverywhere(o, r.With, tooLong);
-    if (tooLong)
-        SayTooLong();
-    if (count == 0 && !tooLong) {
-        ErrorBeep();
-        ShowNote({"\"" + o.Text + "\" not found."});
-        return;
-    }
-    SayCount(count);
+    BlockSpan span = CurrentBlockSpan();
+    ReplaceFromPrompt(&span);
 }
 
 } // namespace qm

@@ -12,8 +12,6 @@ namespace {
 
 bool IsWordChar(char c) { return UpperChar(c) != LowerChar(c) || (c >= '0' && c <= '9') || c == '\''; }
 
-bool SameChar(char a, char b, bool caseSensitive) { return caseSensitive ? a == b : UpperChar(a) == UpperChar(b); }
-
 // The nearest byte before i (or from i on) that is not a marker, or 0 when there is none.
 char CharBefore(std::string_view text, size_t i)
 {
@@ -60,37 +58,50 @@ const Element* SpeakerOf(const Element* e)
 
 } // namespace
 
-bool FindInText(std::string_view text, size_t from, const FindOptions& o, TextMatch& m)
+FindPattern::FindPattern(const FindOptions& o) : WholeWords(o.WholeWords)
 {
-    std::string pattern;
+    for (int c = 0; c < 256; ++c)
+        Fold[c] = o.CaseSensitive ? char(c) : UpperChar(char(c));
     for (char c : o.Text)
         if (!IsMarkerByte(c))
-            pattern += c;
-    if (pattern.empty())
+            Chars += Fold[static_cast<unsigned char>(c)];
+}
+
+bool FindInText(std::string_view text, size_t from, const FindPattern& p, TextMatch& m)
+{
+    if (p.Chars.empty())
         return false;
+    auto fold = [&p](char c) { return p.Fold[static_cast<unsigned char>(c)]; };
+    // The pattern holds no marker byte, so a marker never matches its first character.
+    const char first = p.Chars[0];
     for (size_t start = from; start < text.size(); ++start) {
-        if (IsMarkerByte(text[start]) || !SameChar(text[start], pattern[0], o.CaseSensitive))
+        if (fold(text[start]) != first)
             continue;
-        size_t j = start, k = 0;
-        while (k < pattern.size() && j < text.size()) {
+        size_t j = start + 1, k = 1;
+        while (k < p.Chars.size() && j < text.size()) {
             if (IsMarkerByte(text[j])) {
                 ++j;
                 continue;
             }
-            if (!SameChar(text[j], pattern[k], o.CaseSensitive))
+            if (fold(text[j]) != p.Chars[k])
                 break;
             ++j;
             ++k;
         }
-        if (k < pattern.size())
+        if (k < p.Chars.size())
             continue;
-        if (o.WholeWords && ((IsWordChar(pattern.front()) && IsWordChar(CharBefore(text, start))) ||
-                             (IsWordChar(pattern.back()) && IsWordChar(CharFrom(text, j)))))
+        if (p.WholeWords && ((IsWordChar(p.Chars.front()) && IsWordChar(CharBefore(text, start))) ||
+                             (IsWordChar(p.Chars.back()) && IsWordChar(CharFrom(text, j)))))
             continue;
         m = {uint16_t(start), uint16_t(j)};
         return true;
     }
     return false;
+}
+
+bool FindInText(std::string_view text, size_t from, const FindOptions& o, TextMatch& m)
+{
+    return FindInText(text, from, FindPattern(o), m);
 }
 
 bool ElementInScope(const Element* e, const FindOptions& o)
@@ -115,21 +126,35 @@ bool ElementInScope(const Element* e, const FindOptions& o)
     return false;
 }
 
-bool FindInScript(Element* start, uint16_t pos, const FindOptions& o, ScriptMatch& m)
+bool MatchWithin(const BlockSpan* within, const Element* e, TextMatch m)
+{
+    if (!within)
+        return true;
+    return (e != within->First || m.From >= within->FirstPos) && (e != within->Last || m.To <= within->LastPos);
+}
+
+bool FindInScript(Element* start, uint16_t pos, const FindOptions& o, ScriptMatch& m, const BlockSpan* within)
 {
     if (!start)
         return false;
+    // The first match in e from `from` on, inside the stretch.
+    const FindPattern pattern(o);
     auto search = [&](Element* e, size_t from) {
-        return ElementInScope(e, o) && FindInText(BlockElementText(e), from, o, m.Range);
+        if (within && e == within->First && from < within->FirstPos)
+            from = within->FirstPos;
+        return ElementInScope(e, o) && FindInText(BlockElementText(e), from, pattern, m.Range) &&
+               MatchWithin(within, e, m.Range);
     };
+    Element* first = within ? within->First : FirstElement;
+    Element* end = within ? within->Last->Next : nullptr;
     m.Wrapped = false;
-    for (Element* e = start; e; e = e->Next)
+    for (Element* e = start; e != end; e = e->Next)
         if (search(e, e == start ? pos : 0)) {
             m.At = e;
             return true;
         }
     m.Wrapped = true;
-    for (Element* e = FirstElement; e; e = e->Next) {
+    for (Element* e = first; e != end; e = e->Next) {
         // Back at the start: only what lies before the search's starting place is left.
         if (search(e, 0) && (e != start || m.Range.From < pos)) {
             m.At = e;

@@ -29,9 +29,10 @@ void OpenMenuBarOn()
 const AltLetterCommand AltLetterCommands[] = {
     {'F', OpenMenuBarOn<MenuPlace::File>},   {'E', OpenMenuBarOn<MenuPlace::Edit>},
     {'G', OpenMenuBarOn<MenuPlace::Goto>},   {'O', OpenMenuBarOn<MenuPlace::Format>},
-    {'P', OpenMenuBarOn<MenuPlace::Print>},  {'S', OpenMenuBarOn<MenuPlace::Spell>},
-    {'H', OpenMenuBarOn<MenuPlace::Help>},   {'D', OnAltD},
-    {'Y', [] { RedoLastStep(); }},           {'Z', [] { UndoLastStep(); }},
+    {'P', OpenMenuBarOn<MenuPlace::Print>},  {'R', OpenMenuBarOn<MenuPlace::Reports>},
+    {'S', OpenMenuBarOn<MenuPlace::Spell>},  {'H', OpenMenuBarOn<MenuPlace::Help>},
+    {'D', OnAltD},                           {'Y', [] { RedoLastStep(); }},
+    {'Z', [] { UndoLastStep(); }},
 };
 
 } // namespace
@@ -46,7 +47,7 @@ void AltLetter(char letter)
     std::string text = "Alt+";
     text += letter;
     text += " has no command. Alt and a menu's letter opens it: F File, E Edit, G Goto, O Format, "
-            "P Print, S Spell, H Help; Alt+Z undoes, Alt+Y redoes and Alt+D pairs two speeches side by side.";
+            "P Print, R Reports, S Spell, H Help; Alt+Z undoes, Alt+Y redoes and Alt+D pairs two speeches side by side.";
     TellWriter(text);
 }
 

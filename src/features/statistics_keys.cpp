@@ -6,7 +6,6 @@
 #include "files/document.h"
 #include "features/feature_calls.h"
 #include "model/script_list.h"
-#include "pagination/page_breaking.h"
 #include "pagination/repagination.h"
 #include "reports/script_statistics.h"
 
@@ -21,7 +20,7 @@ void OnCtrlF8()
 {
     RepaginateNow(false);
     ScriptCounts c = CountScript();
-    uint32_t pages = PageCount;
+    uint32_t pages = c.Pages;
     int line = PutMessageText(1, Counted(pages, "page", "pages") + ", " + Counted(c.Scenes, "scene", "scenes") + ", " +
                                      Counted(c.Speeches, "speech", "speeches") + ", " +
                                      Counted(c.Words, "word", "words") + ".");

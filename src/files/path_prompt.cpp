@@ -5,9 +5,11 @@
 #include "console/screen_services.h"
 #include "dialogs/dialogs.h"
 #include "display/display.h"
+#include "files/document.h"
 #include "input/input_events.h"
 #include "model/script_list.h"
 #include "platform/cp437.h"
+#include "platform/file_store.h"
 
 namespace qm {
 
@@ -68,6 +70,25 @@ bool AskPath(std::string_view prompt, std::string& path)
         else
             ErrorBeep();
     }
+}
+
+std::string BesideTheScript(std::string_view ending)
+{
+    std::string path = ScriptPath[0] ? std::string(ScriptPath) : std::string("Untitled");
+    size_t dot = path.rfind('.'), slash = path.rfind('/');
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
+        path.resize(dot);
+    return path + std::string(ending);
+}
+
+bool MayReplaceFile(const std::string& path)
+{
+    if (!FileExists(path.c_str()))
+        return true;
+    int line = PutMessageText(1, ShownPath(path, 60) + " exists already.");
+    line = PutMessageText(line, "Replace it?");
+    MessageLines[line].Clear();
+    return AskYesNo(MessageKind::Alert);
 }
 
 } // namespace qm

@@ -10,4 +10,11 @@ namespace qm {
 // the text was emptied.
 bool AskPath(std::string_view prompt, std::string& path);
 
+// The open script's path with another ending: NAME.scr gives NAME.pdf (Untitled.pdf for a
+// script without a file yet).
+std::string BesideTheScript(std::string_view ending);
+// When a file is at path already, asks the writer whether to replace it; true when the file may
+// be written.
+bool MayReplaceFile(const std::string& path);
+
 } // namespace qm

@@ -31,14 +31,6 @@ ElementFormat DefaultFormatOf(ElementType t)
     return f;
 }
 
-std::string UpperText(std::string_view text)
-{
-    std::string out(text);
-    for (char& c : out)
-        c = UpperCaseOf(c);
-    return out;
-}
-
 bool HasLowerCase(std::string_view text)
 {
     for (char c : text)

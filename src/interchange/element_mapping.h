@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "model/element.h"
+#include "model/text_format.h"
 
 namespace qm {
 
@@ -41,6 +42,5 @@ int ElementTypeNamed(std::string_view name);
 // Letter case of code page 437 text.
 bool HasLowerCase(std::string_view text);
 bool HasLetter(std::string_view text);
-std::string UpperText(std::string_view text);
 
 } // namespace qm

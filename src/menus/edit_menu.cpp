@@ -1,5 +1,6 @@
 // The Edit menu: with a block marked, what applies to the block (Cut first and Copy second, so
-// that Ctrl-X Enter cuts; the styles and letter case over it); without one, undo and redo, paste, find and replace, cutting the current element, block
+// that Ctrl-X Enter cuts; the styles and letter case over it; find and replace inside it);
+// without one, undo and redo, paste, find and replace, cutting the current element, block
 // marking, Select All and Goto. Each row shows its key.
 #include <string>
 
@@ -62,6 +63,8 @@ const EditCommand BlockCommands[] = {
     {"Ca~pitals", "", [] { ChangeBlockCase(BlockCase::Upper); }},
     {"~Small letters", "", [] { ChangeBlockCase(BlockCase::Lower); }},
     {"~Word capitals", "", [] { ChangeBlockCase(BlockCase::WordCapitals); }},
+    {"~Find...", "", FindInBlock},
+    {"~Replace...", "", ReplaceInBlock},
     {"~End marking", "an arrow key", ToggleBlockMarking},
 };
 

@@ -9,6 +9,7 @@
 #include "features/page_keys.h"
 #include "files/document.h"
 #include "files/path_prompt.h"
+#include "menus/menus.h"
 #include "menus/scene_list.h"
 #include "model/editor_state.h"
 #include "model/format_codes.h"
@@ -29,7 +30,7 @@ enum GotoCommand : uint16_t { TopCommand = 1, EndCommand, PageCommand, SceneComm
 
 static bool OpensGroup(const Element* e) { return e->Group && e->Group->FirstElement == e; }
 
-static void Go(Element* target)
+void GotoElement(Element* target)
 {
     JumpToElement(target, false, Trace::Goto);
 }
@@ -58,7 +59,7 @@ static void GotoPage()
         if (c != ' ')
             wanted += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
     if (Element* start = PageStart(wanted)) {
-        Go(start);
+        GotoElement(start);
         return;
     }
     uint16_t last = static_cast<uint16_t>(PageNumberBase + PageCount - 1);
@@ -77,7 +78,7 @@ static void GotoScene()
     uint16_t result = PickList(&MessageLines[1], 349, 0, SceneListRow, "Goto Scene", SceneListShown,
                                static_cast<uint8_t>(list.Cursor));
     if (result >= 1 && result <= list.Count)
-        Go(list.Scenes[result - 1]);
+        GotoElement(list.Scenes[result - 1]);
 }
 
 static void FillGotoItems()
@@ -91,11 +92,11 @@ void GotoMenu(uint8_t, uint8_t, MenuMode, std::string_view title)
     switch (PickList(&MessageLines[1], 349, 0, 0, title, 0, 0)) {
     case TopCommand:
         if (Element* first = TextElementFrom(FirstElement, true))
-            Go(first);
+            GotoElement(first);
         break;
     case EndCommand:
         if (Element* last = TextElementFrom(LastElement, false)) {
-            Go(last);
+            GotoElement(last);
             CursorToElementEnd();
         }
         break;

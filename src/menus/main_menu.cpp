@@ -25,8 +25,8 @@ struct MenuBarEntry {
 // The bar's places. File lists its commands itself; the others hand over to their menu routine.
 static constexpr MenuBarEntry MenuBar[] = {
     {"File", "File Menu", FileMenu},       {"Edit", "Edit Menu", EditMenu},    {"Goto", "Goto Menu", GotoMenu},
-    {"Format", "Format Menu", FormatMenu}, {"Print", "Print Menu", PrintMenu}, {"Spell", "Spell Menu", SpellMenu},
-    {"Help", "Help Menu", HelpMenu}};
+    {"Format", "Format Menu", FormatMenu}, {"Print", "Print Menu", PrintMenu}, {"Reports", "Reports Menu", ReportsMenu},
+    {"Spell", "Spell Menu", SpellMenu},    {"Help", "Help Menu", HelpMenu}};
 static constexpr int PlaceCount = static_cast<int>(MenuPlace::Count);
 
 // The column of each place's name in the bar (from 1).
@@ -80,6 +80,7 @@ void ResetMenuState()
 {
     CurrentMenuPlace = MenuPlace::File;
     ResetPrintMenu();
+    ResetReportsMenu();
 }
 
 } // namespace qm

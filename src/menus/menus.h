@@ -3,10 +3,14 @@
 #include <cstdint>
 #include <string_view>
 
+#include "features/feature_calls.h"
+
 namespace qm {
 
+struct Element;
+
 // The places of the menu bar, in the order Left and Right move through them.
-enum class MenuPlace : uint8_t { File, Edit, Goto, Format, Print, Spell, Help, Count };
+enum class MenuPlace : uint8_t { File, Edit, Goto, Format, Print, Reports, Spell, Help, Count };
 
 // The place the menu bar opened on last (it opens there again).
 extern MenuPlace CurrentMenuPlace;
@@ -24,7 +28,16 @@ void NewScriptCommand();
 // File, Save: saves the script to its file (a new script asks for a name) and says where.
 void SaveScriptCommand();
 
+// The Reports menu: the scene, character and location reports and the script's statistics,
+// shown as lists, saved as text or CSV, printed.
+void ReportsMenu(uint8_t a, uint8_t b, MenuMode mode, std::string_view title);
+
+// Moves the cursor to the start of target and shows it, as the Goto menu does.
+void GotoElement(Element* target);
+
 void ResetMenuState();
+// The report the Reports menu saves and prints, back to the scene report.
+void ResetReportsMenu();
 // The Print menu's choices of where to print and whether with the title page, back to the settings'.
 void ResetPrintMenu();
 

@@ -15,6 +15,7 @@
 #include "input/input_events.h"
 #include "menus/format_menu.h"
 #include "menus/menus.h"
+#include "menus/print_menu.h"
 #include "menus/scene_list.h"
 #include "model/format_codes.h"
 #include "model/script_list.h"
@@ -22,7 +23,6 @@
 #include "model/title_page.h"
 #include "pagination/numbering.h"
 #include "pick_list/pick_list.h"
-#include "platform/file_store.h"
 #include "printing/page_formatter.h"
 #include "printing/page_list.h"
 #include "printing/print_job.h"
@@ -49,6 +49,8 @@ constexpr std::string_view TargetNames[] = {"PDF file", "text file", "printer", 
 bool WithTitlePage() { return MenuTitlePage < 0 ? gSettings.PrintTitlePage : MenuTitlePage == 1; }
 
 } // namespace
+
+PrintTarget PrintMenuTarget() { return MenuTarget; }
 
 void ResetPrintMenu()
 {
@@ -161,26 +163,6 @@ static bool ChooseWhat(uint16_t command, PrintRequest& r)
 
 // ---- where to print ----
 
-// The script's own name with another ending: NAME.scr becomes NAME.pdf.
-static std::string BesideTheScript(std::string_view ending)
-{
-    std::string path = ScriptPath[0] ? std::string(ScriptPath) : std::string("Untitled");
-    size_t dot = path.rfind('.'), slash = path.rfind('/');
-    if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
-        path.resize(dot);
-    return path + std::string(ending);
-}
-
-static bool AskReplace(const std::string& path)
-{
-    if (!FileExists(path.c_str()))
-        return true;
-    int line = PutMessageText(1, ShownPath(path, 60) + " exists already.");
-    line = PutMessageText(line, "Replace it?");
-    MessageLines[line].Clear();
-    return AskYesNo(MessageKind::Alert);
-}
-
 static bool ChooseWhere(PrintRequest& r)
 {
     r.Target = MenuTarget;
@@ -188,7 +170,7 @@ static bool ChooseWhere(PrintRequest& r)
         return true;
     bool pdf = r.Target == PrintTarget::PdfFile;
     r.Path = BesideTheScript(pdf ? ".pdf" : ".txt");
-    return AskPath(pdf ? "Print to PDF File" : "Print to Text File", r.Path) && AskReplace(r.Path);
+    return AskPath(pdf ? "Print to PDF File" : "Print to Text File", r.Path) && MayReplaceFile(r.Path);
 }
 
 // ---- the job ----

@@ -9,6 +9,14 @@ namespace qm {
 char UpperChar(char c) { return UpperCaseOf(c); }
 char LowerChar(char c) { return LowerCaseOf(c); }
 
+std::string UpperText(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out)
+        c = UpperCaseOf(c);
+    return out;
+}
+
 char FoldAccentedCapital(char ch)
 {
     switch (static_cast<unsigned char>(ch)) {

@@ -2,6 +2,7 @@
 // the ordering of names, decimal numbers and the rounding used for centring.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "model/pstring.h"
@@ -25,6 +26,8 @@ PString<N> LowerString(PString<N> s)
         s[i] = LowerCaseOf(s[i]);
     return s;
 }
+// A code page 437 text in capitals.
+std::string UpperText(std::string_view text);
 // The plain capital an accented capital stands for in the name lists (0x80 'C', 0x8E 'A', ...).
 char FoldAccentedCapital(char c);
 

@@ -108,6 +108,23 @@ static std::string WhereItWent(const PrintRequest& r, const PageOutput& out)
     return "";
 }
 
+// Ends the job: the output writes or sends its pages, and the outcome says what went where.
+static PrintOutcome Finished(PageOutput& out, const PrintRequest& r, PrintOutcome outcome)
+{
+    if (!out.Finish()) {
+        outcome.Message = out.Failure;
+        return outcome;
+    }
+    outcome.Done = true;
+    outcome.MissingGlyphs = out.MissingGlyphs;
+    outcome.Message = PagesWord(outcome.Pages) + " " + WhereItWent(r, out) + ".";
+    if (out.MissingGlyphs > 0)
+        outcome.Message += " " + std::to_string(out.MissingGlyphs) +
+                           (out.MissingGlyphs == 1 ? " character has" : " characters have") +
+                           " no glyph in the font and printed as '?'.";
+    return outcome;
+}
+
 // Why a job that chose its pages printed none of them.
 static std::string NothingChosenMessage(const PrintRequest& r, const std::vector<PageSpan>& spans)
 {
@@ -162,18 +179,22 @@ PrintOutcome PrintScript(const PrintRequest& r)
         outcome.Message = NothingChosenMessage(r, spans);
         return outcome;
     }
-    if (!out->Finish()) {
-        outcome.Message = out->Failure;
-        return outcome;
+    return Finished(*out, r, outcome);
+}
+
+PrintOutcome PrintMadePages(const std::vector<PrintedPage>& pages, const PrintRequest& r)
+{
+    PrintOutcome outcome;
+    std::unique_ptr<PageOutput> out = OutputFor(r);
+    for (const PrintedPage& page : pages) {
+        out->AddPage(page);
+        ++outcome.Pages;
+        if (r.Progress && !r.Progress(outcome.Pages, static_cast<int>(pages.size()))) {
+            outcome.Message = "Printing was cancelled: nothing was written or sent.";
+            return outcome;
+        }
     }
-    outcome.Done = true;
-    outcome.MissingGlyphs = out->MissingGlyphs;
-    outcome.Message = PagesWord(outcome.Pages) + " " + WhereItWent(r, *out) + ".";
-    if (out->MissingGlyphs > 0)
-        outcome.Message += " " + std::to_string(out->MissingGlyphs) +
-                           (out->MissingGlyphs == 1 ? " character has" : " characters have") +
-                           " no glyph in the font and printed as '?'.";
-    return outcome;
+    return Finished(*out, r, outcome);
 }
 
 } // namespace qm

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/element.h"
+#include "printing/printed_page.h"
 
 namespace qm {
 
@@ -39,6 +40,10 @@ struct PrintOutcome {
 
 // Prints the open script. The script itself is never changed.
 PrintOutcome PrintScript(const PrintRequest& request);
+
+// Prints pages made elsewhere (a report's) to the request's target and path; the request's page
+// list, scenes and title page are not used.
+PrintOutcome PrintMadePages(const std::vector<PrintedPage>& pages, const PrintRequest& request);
 
 // The target a file name asks for: a name ending in .pdf (any case) is a PDF, any other a text.
 PrintTarget TargetOfPath(const std::string& path);

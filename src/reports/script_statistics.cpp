@@ -2,12 +2,9 @@
 #include "reports/script_statistics.h"
 
 #include "model/format_codes.h"
-#include "model/script_list.h"
-#include "pagination/break_undoing.h"
+#include "reports/script_walk.h"
 
 namespace qm {
-
-static const char* TextOf(const Element& e) { return &e == CurrentElement ? EditLine : e.Text; }
 
 static bool IsWordCharacter(unsigned char c)
 {
@@ -31,24 +28,25 @@ uint32_t CountWords(const char* text)
     return words;
 }
 
+bool IsSceneHeadingType(ElementType t)
+{
+    return t == Type::SceneHeading || t == Type::LockedScene || t == Type::LockedScene2;
+}
+
 ScriptCounts CountScript()
 {
     ScriptCounts counts;
-    const Element* repeatedName = nullptr;
-    for (const Element* e = FirstElement; e; e = e->Next) {
-        ElementType t = e->Format.Type;
-        if (t == Type::PageBreak) {
-            repeatedName = e->Prev && e->Next && UndoAtBreak(*e, TextOf).DropName ? e->Next : nullptr;
-            continue;
-        }
-        if (e == repeatedName || IsPageBreak(t))
-            continue;
-        if (t == Type::SceneHeading || t == Type::LockedScene || t == Type::LockedScene2)
+    WalkPlacedElements([&](const PlacedElement& p) {
+        counts.Pages = static_cast<uint32_t>(p.PageIndex + 1);
+        if (p.Repeated)
+            return;
+        ElementType t = p.Item->Format.Type;
+        if (IsSceneHeadingType(t))
             ++counts.Scenes;
         if (t == Type::CharacterName)
             ++counts.Speeches;
-        counts.Words += CountWords(TextOf(*e));
-    }
+        counts.Words += CountWords(p.Text);
+    });
     return counts;
 }
 

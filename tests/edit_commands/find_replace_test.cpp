@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "edit_commands/text_search.h"
 #include "editing/editing_fixture.h"
@@ -30,6 +31,8 @@ TEST(FindText, MatchesInAText)
         {"a style switch inside the match", "Jo\xF3hn\xF2 waits", "john", false, false, 0, 5},
         {"an underline run round the match", "Say \xF4John\xF5!", "john", false, true, 5, 9},
         {"nothing to find", "Then John leaves.", "Mary", false, false, -1, -1},
+        {"accented letters in either case", "Le caf\x82 ferme.", "CAF\x90", false, false, 3, 7},
+        {"a marker byte typed in the text to find", "Jo*hn waits", "J*ohn", false, false, 0, 5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -152,6 +155,67 @@ TEST(ReplaceText, OneAtATimeEachReplacementIsAStep)
     EXPECT_NE(r.Undone.Listing.find("Bill waits."), std::string::npos) << "the first replacement stays";
     EXPECT_NE(r.Undone.Listing.find("JOHN\n"), std::string::npos) << "the second is undone";
     EXPECT_EQ(r.Redone.File, r.Edited.File);
+}
+
+// The note at the end of a replace counts what was replaced: all at once, one at a time, and
+// inside a marked block (F7 opens the block's Edit menu; R is its Replace...). A block holds
+// from where Shift first moved the cursor to where it stands; elsewhere nothing changes.
+TEST(ReplaceText, TheNoteCountsTheReplacementsInTheScriptOrTheBlock)
+{
+    const std::string all = "<Tab>Bill<Tab><Tab>y<Tab><Tab>n<Enter>", asking = "<Tab>Bill<Tab><Tab>y<Enter>";
+    const struct {
+        const char* name;
+        std::string keys;
+        const char* note;
+        std::vector<std::string> texts;  // elements 1 to 6 afterwards
+    } cases[] = {
+        {"all in the script", "<A-F2>john" + all, "5 replaced",
+         {"Bill waits.", "MARY", "Bill came back.", "BILL", "Bill is here.", "Then Bill leaves."}},
+        {"one at a time", "<A-F2>john" + asking + "ynys", "2 replaced",
+         {"Bill waits.", "MARY", "John came back.", "BILL", "John is here.", "Then John leaves."}},
+        {"all in a block of three elements", "<Down><S-Down><S-Down><S-Down><S-Home><F7>rjohn" + all, "2 replaced",
+         {"Bill waits.", "MARY", "Bill came back.", "JOHN", "John is here.", "Then John leaves."}},
+        {"one at a time in a block, never past its end",
+         "<Down><S-Down><S-Down><S-Down><S-Down><S-End><F7>rjohn" + asking + "ynyy", "3 replaced",
+         {"Bill waits.", "MARY", "John came back.", "BILL", "Bill is here.", "Then John leaves."}},
+        {"a block inside an element", "<Down><Down><Down><Right><Right><Right><Right><Right><S-End><F7>rjohn" + all, "\"john\" not found in the block.",
+         {"John waits.", "MARY", "John came back.", "JOHN", "John is here.", "Then John leaves."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scenario world;
+        StartWith(Screenplay);
+        world.IdleMs = 1000;
+        world.Play(c.keys);
+        EXPECT_NE(world.Screen().find(c.note), std::string::npos) << world.Screen();
+        std::vector<std::string> elements = world.Elements(), texts;
+        for (size_t i = 1; i < elements.size(); ++i)
+            texts.push_back(elements[i].substr(elements[i].rfind('\t') + 1));
+        EXPECT_EQ(texts, c.texts);
+    }
+}
+
+// Find in a block shows the block's first match, not one before it, and the block is no longer
+// marked; a block without a match says so.
+TEST(FindText, InABlockFindsOnlyInsideIt)
+{
+    const struct {
+        const char* keys;
+        int current;
+        int beeps;
+    } cases[] = {
+        {"<Down><Down><Down><Right><Right><Right><Right><Right><S-Down><S-Down><S-End><F7>fjohn<Enter>", 4, 0},
+        {"<Down><Down><Down><Right><Right><Right><Right><Right><S-End><F7>fjohn<Enter>", 3, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        Scenario world;
+        StartWith(Screenplay);
+        world.Play(c.keys);
+        EXPECT_EQ(world.CurrentIndex(), c.current);
+        EXPECT_EQ(world.ErrorBeeps(), c.beeps);
+        EXPECT_EQ(world.Screen().find("Block On"), std::string::npos) << world.Screen();
+    }
 }
 
 } // namespace

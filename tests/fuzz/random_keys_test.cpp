@@ -12,6 +12,7 @@
 // A failure names the seed, the options and the key string, which replays as `quillmark --play`.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -251,12 +252,37 @@ TEST(RandomKeys, AScriptOpenedAgainHasThePagesItHadWhenItWasSaved)
     }
 }
 
-// The keys of a run, then as many undos as it takes: the script before the run comes back. (The
-// redos follow; what the cycle works out again where they leave the cursor, such as CONT'D marks,
-// may differ from the run, so only the model is checked after them.) The runs leave out the keys that open menus and lists (which would take
-// the undos as their own keys), names are typed without the list, and pauses bring up no offers.
-// Runs that opened or started another script are not counted either.
-TEST(RandomKeys, UndoingEveryStepGivesBackTheScriptBeforeTheKeys)
+// A script file with the continuation mark (CONT'D, MORE) of every character cue taken out of
+// its name-suffix code: the cycle works the mark out again for the cue the cursor stands on, so
+// it depends on where the cursor has been.
+std::string WithoutCueMarks(const std::string& file)
+{
+    std::string out;
+    for (size_t from = 0; from < file.size();) {
+        size_t end = file.find('\n', from);
+        end = end == std::string::npos ? file.size() : end + 1;
+        std::string line = file.substr(from, end - from);
+        from = end;
+        unsigned left, right, spacing, style, suffix;
+        int text = 0;
+        if (line.rfind("character ", 0) == 0 &&
+            std::sscanf(line.c_str(), "character %u %u %u %u %u |%n", &left, &right, &spacing, &style, &suffix, &text) == 5 &&
+            text > 0)
+            line = "character " + std::to_string(left) + " " + std::to_string(right) + " " + std::to_string(spacing) + " " +
+                   std::to_string(style) + " " + std::to_string(suffix - SuffixMark(uint8_t(suffix))) + " |" +
+                   line.substr(size_t(text));
+        out += line;
+    }
+    return out;
+}
+
+// The keys of a run, then as many undos as it takes: the script before the run comes back; then
+// as many redos: the script as the run left it comes back, but for the cues' continuation marks,
+// which the cycle works out again only where the redos leave the cursor. The runs leave out the
+// keys that open menus and lists (which would take the undos as their own keys), names are typed
+// without the list, and pauses bring up no offers. Runs that opened or started another script
+// are not counted either.
+TEST(RandomKeys, UndoingEveryStepGivesBackTheScriptBeforeTheKeysAndRedoingGivesBackTheRun)
 {
     const unsigned long runs = EnvNumber("QM_FUZZ_RUNS", 40);
     const unsigned long seed = EnvNumber("QM_FUZZ_SEED", 20261222);
@@ -286,6 +312,7 @@ TEST(RandomKeys, UndoingEveryStepGivesBackTheScriptBeforeTheKeys)
         std::string where = "seed " + std::to_string(seed + run) + (fromEmpty ? ", empty script, " : ", screenplay, ") +
                             Describe(options) + "\nkeys " + keys;
         ASSERT_EQ(r.Undone.File, r.Original.File) << where;
+        ASSERT_EQ(WithoutCueMarks(r.Redone.File), WithoutCueMarks(r.Edited.File)) << where;
         ASSERT_EQ(test::ModelCheck(), "") << where;
     }
     EXPECT_GE(checked, runs * 3 / 4);
