@@ -6,20 +6,20 @@
 # Every .cpp file in a folder joins its folder's library by itself (a glob per folder). A folder
 # named here that does not exist yet is simply left out until its first file arrives.
 
-# The console services (screen, keyboard, sound, timing) and the message box sit just above the
-# model: pagination, the name lists and the display all report and draw through them. The pick
-# list reads input events, so it stands over input.
+# The console services (screen, keyboard, sound, timing), the input events and the message box,
+# which waits for them, sit just above the model: pagination, the name lists and the display all
+# report and draw through them. The pick list repaginates and redraws, so it stands over the display.
 #
 # folder            the folders below it that it uses directly
 set(QM_LAYER_platform)
 set(QM_LAYER_model          platform)
 set(QM_LAYER_console        model)
-set(QM_LAYER_dialogs        console)
+set(QM_LAYER_input          console)
+set(QM_LAYER_dialogs        input)
 set(QM_LAYER_pagination     dialogs)
 set(QM_LAYER_names          pagination)
 set(QM_LAYER_display        names)
-set(QM_LAYER_input          display)
-set(QM_LAYER_pick_list      input)
+set(QM_LAYER_pick_list      display)
 set(QM_LAYER_editing        pick_list)
 # The commands above the editor, by capability: the files first, then the capabilities that may read and
 # write them. Siblings on one level do not include each other.
@@ -36,7 +36,7 @@ set(QM_LAYER_features       menus)
 set(QM_LAYER_shell          features)
 
 # Bottom to top; the order the libraries are made in.
-set(QM_LAYERS platform model console dialogs pagination names display input pick_list editing
+set(QM_LAYERS platform model console input dialogs pagination names display pick_list editing
               files printing edit_commands spelling interchange reports menus features shell)
 
 # Headers that any layer may include although their folder is higher: the declarations of the

@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/heap.h"
 #include "platform/host.h"
+#include "platform/mouse_driver.h"
 #include "platform/speaker.h"
 #include "platform/text_console.h"
 #include "platform/video.h"
@@ -12,6 +13,9 @@
 namespace qm {
 
 // ---- state ----
+bool MousePresent = false;
+bool MouseShown = false;
+uint32_t DelayCalibration = 0;
 static VideoCell* savedArea = nullptr;  // the one saved screen area, from the heap
 static uint16_t savedAreaSize = 0;      // its size in bytes
 static uint16_t rememberedShape = 0;    // the cursor shape the BIOS had before the first change
@@ -49,6 +53,17 @@ void ShowTextCursor(bool on)
         shapeRemembered = true;
     }
     WriteCursorShape(on ? rememberedShape : HiddenCursorShape);
+}
+
+// ---- the mouse pointer ----
+
+void ShowMouse(bool show)
+{
+    if (!MousePresent || show == MouseShown)
+        return;
+    MouseRegisters r{static_cast<uint16_t>(show ? 1 : 2), 0, 0, 0};
+    MouseInterrupt(r);
+    MouseShown = show;
 }
 
 // ---- direct cell writes ----
@@ -243,17 +258,15 @@ bool PauseWithCursor(uint16_t units)
     return !key;
 }
 
-// ---- events ----
-
-bool EventIs(InputEvent code) { return CurrentEvent == code; }
-void SetCurrentEvent(InputEvent code) { CurrentEvent = code; }
-
 void ResetScreenServices()
 {
     savedArea = nullptr;  // the heap is made new with the rest of the world
     savedAreaSize = 0;
     rememberedShape = 0;
     shapeRemembered = false;
+    MousePresent = false;
+    MouseShown = false;
+    DelayCalibration = 0;
 }
 
 } // namespace qm

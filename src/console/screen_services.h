@@ -1,18 +1,24 @@
 // Screen, keyboard, sound and timing services: attributes with the monochrome fallback, the
-// text cursor, direct cell writes, saving a screen area under a popup, beeps and pauses.
+// text cursor and the mouse pointer, direct cell writes, saving a screen area under a popup,
+// beeps and pauses.
 #pragma once
 #include <cstdint>
 #include <string_view>
 
-#include "input/input_events.h"
 #include "platform/keyboard.h"
 
 namespace qm {
+
+extern bool MousePresent;          // a mouse driver answered the reset
+extern bool MouseShown;            // the last show/hide state sent to the driver
+extern uint32_t DelayCalibration;  // loop count of the pause calibration
 
 void SetNormal(uint8_t fg, uint8_t bg);
 void SetHighlight(uint8_t fg, uint8_t bg);
 void SetReverse(uint8_t fg, uint8_t bg);
 void ShowTextCursor(bool on);
+// Shows or hides the mouse pointer, when a driver is there and the pointer is not so already.
+void ShowMouse(bool show);
 void PutCell(uint8_t col, uint8_t row, char ch, uint8_t fg, uint8_t bg);
 void PutText(uint8_t col, uint8_t row, std::string_view s, uint8_t fg, uint8_t bg);
 void FillAttributes(uint16_t count, uint8_t attr);
@@ -26,8 +32,6 @@ bool LongPause(uint16_t units);
 bool PauseWithCursor(uint16_t units);
 // Waits up to ms milliseconds for a key and leaves it to be read; true when one came.
 bool KeyWithin(uint32_t ms);
-bool EventIs(InputEvent code);
-void SetCurrentEvent(InputEvent code);
 // Sets DelayCalibration, which the pause units are derived from (the first pause does it).
 void CalibrateDelay();
 // Milliseconds of one Pause unit and of one LongPause unit, derived from DelayCalibration.

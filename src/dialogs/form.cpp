@@ -3,6 +3,7 @@
 
 #include "console/screen_services.h"
 #include "dialogs/dialogs.h"
+#include "input/input_events.h"
 #include "model/colour_scheme.h"
 #include "model/script_list.h"
 #include "platform/text_console.h"

@@ -6,6 +6,7 @@
 
 #include "console/screen_services.h"
 #include "dialogs/dialogs.h"
+#include "input/input_events.h"
 #include "model/colour_scheme.h"
 #include "platform/host.h"
 #include "platform/text_console.h"

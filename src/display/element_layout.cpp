@@ -9,7 +9,6 @@
 #include "display/element_rendering.h"
 #include "display/word_marks.h"
 #include "features/feature_calls.h"
-#include "input/input_events.h"
 #include "model/dual_dialogue.h"
 #include "model/format_codes.h"
 #include "model/program_state.h"

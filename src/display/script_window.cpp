@@ -3,7 +3,6 @@
 #include "console/screen_services.h"
 #include "display/display.h"
 #include "display/element_rendering.h"
-#include "input/input_events.h"
 #include "model/editor_state.h"
 #include "model/format_codes.h"
 #include "model/program_state.h"

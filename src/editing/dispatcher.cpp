@@ -12,6 +12,7 @@
 #include "editing/deleting_keys.h"
 #include "editing/enter_keys.h"
 #include "editing/page_break_insert.h"
+#include "editing/place_cursor.h"
 #include "editing/recognition.h"
 #include "editing/typing.h"
 #include "features/feature_calls.h"

@@ -1,5 +1,6 @@
 // The features' part of the program frame: the one-time preparation at start-up, the start of
 // each editing cycle, what a request from the dispatcher means, and the idle routine.
+#include "console/screen_services.h"
 #include "display/display.h"
 #include "features/feature_calls.h"
 #include "features/second_document.h"

@@ -15,6 +15,9 @@
 
 namespace qm {
 
+bool EventIs(InputEvent code) { return CurrentEvent == code; }
+void SetCurrentEvent(InputEvent code) { CurrentEvent = code; }
+
 bool IsCursorEvent()
 {
     switch (CurrentEvent) {

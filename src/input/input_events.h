@@ -62,8 +62,6 @@ extern InputEvent CurrentEvent;       // the last event read
 extern InputEvent EventQueue[25];     // events to replay, ended by 0 (entry 24 is always 0)
 extern bool QueueActive;              // take events from EventQueue first
 extern uint8_t ReplayDelay;           // pause units after each replayed event
-extern bool MousePresent;             // a mouse driver answered the reset
-extern bool MouseShown;               // the last show/hide state sent to the driver
 extern uint8_t MouseCol, MouseRow;    // pointer cell, 0-based
 extern uint8_t LastMouseCol, LastMouseRow;
 extern bool ButtonDown;               // a button was down at the end of the last poll
@@ -73,10 +71,11 @@ extern uint8_t MouseButtonState;      // 0 none, 1 left click, 2 right or both
 extern bool ShiftHeld;                // Shift was held with the last key
 extern bool PointerOnTopRow;          // the pointer rests on the top row with no button down
 extern bool BlockToggledByClick;      // a click ended block marking in this poll
-extern uint32_t DelayCalibration;     // loop count of the pause calibration
 extern PString<12> BlockFileName;     // file the block is written to
 extern uint8_t MouseButtonStatus;     // the buttons the last PollMouse read from the driver
 
+bool EventIs(InputEvent code);
+void SetCurrentEvent(InputEvent code);
 // Puts e before the events still to be read, so that the next read returns it.
 void ReadAgain(InputEvent e);
 bool IsCursorEvent();
@@ -85,18 +84,12 @@ bool ReadInputEvent(bool editing, bool allowHold);
 bool WaitInputEvent(bool editing, bool allowHold);
 uint8_t PollMouse(bool allowHold);
 bool ResetMouse();
-void ShowMouse(bool show);
 void SetMousePosition(uint8_t col, uint8_t row);
 void CenterMouse(uint8_t left, uint8_t row, uint8_t width);
 void SetMouseRange();
 bool AnyInput(bool countMoves);
 void WaitAnyInput(bool countMoves);
 bool EscapePressed();
-void PlaceCursorAtMouse();
-// The part of PlaceCursorAtMouse after the walk: with the current element laid out, puts the
-// cursor on the text line under the pointer's row, at its column or the line's last position.
-void PlaceCursorOnPointerRow();
-void FixBlockDirection();
 
 void ResetInputState();
 

@@ -7,8 +7,6 @@ InputEvent CurrentEvent = 0;
 InputEvent EventQueue[25] = {};
 bool QueueActive = false;
 uint8_t ReplayDelay = 0;
-bool MousePresent = false;
-bool MouseShown = false;
 uint8_t MouseCol = 0, MouseRow = 0;
 uint8_t LastMouseCol = 0, LastMouseRow = 0;
 bool ButtonDown = false;
@@ -18,7 +16,6 @@ uint8_t MouseButtonState = 0;
 bool ShiftHeld = false;
 bool PointerOnTopRow = false;
 bool BlockToggledByClick = false;
-uint32_t DelayCalibration = 0;
 PString<12> BlockFileName;
 uint8_t MouseButtonStatus = 0;
 
@@ -29,8 +26,6 @@ void ResetInputState()
         e = 0;
     QueueActive = false;
     ReplayDelay = 0;
-    MousePresent = false;
-    MouseShown = false;
     MouseCol = MouseRow = 0;
     LastMouseCol = LastMouseRow = 0;
     ButtonDown = PrevButtonDown = MouseMoved = false;
@@ -38,7 +33,6 @@ void ResetInputState()
     ShiftHeld = false;
     PointerOnTopRow = false;
     BlockToggledByClick = false;
-    DelayCalibration = 0;
     BlockFileName.Clear();
     MouseButtonStatus = 0;
 }

@@ -83,14 +83,6 @@ uint8_t PollMouse(bool allowHold)
 
 bool ResetMouse() { return CallDriver(0).AX != 0; }
 
-void ShowMouse(bool show)
-{
-    if (!MousePresent || show == MouseShown)
-        return;
-    CallDriver(show ? 1 : 2);
-    MouseShown = show;
-}
-
 void SetMousePosition(uint8_t col, uint8_t row)
 {
     CallDriver(4, 0, static_cast<uint16_t>((col - 1) * 8), static_cast<uint16_t>((row - 1) * 8));

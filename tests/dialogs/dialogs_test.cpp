@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "console/screen_services.h"
 #include "dialogs/dialogs.h"
 #include "display/display.h"
 #include "input/input_events.h"

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "console/screen_services.h"
 #include "editing/dispatcher.h"
 #include "editing/editing_fixture.h"
 #include "input/input_events.h"

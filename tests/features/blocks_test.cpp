@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dialogs/dialogs.h"
+#include "editing/place_cursor.h"
 #include "features/feature_calls.h"
 #include "input/input_events.h"
 #include "model/editor_state.h"

@@ -1,6 +1,7 @@
 // Reading input events: the keyboard rules, the replay queue, block marking from keys, the mouse.
 #include <gtest/gtest.h>
 
+#include "console/screen_services.h"
 #include "features/feature_calls.h"
 #include "input/input_events.h"
 #include "input/input_test_host.h"

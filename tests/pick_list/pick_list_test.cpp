@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "console/screen_services.h"
 #include "dialogs/dialogs.h"
 #include "display/display.h"
 #include "input/input_events.h"

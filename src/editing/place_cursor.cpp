@@ -1,4 +1,6 @@
 // Placing the editing cursor at the mouse pointer, and settling which way a block runs.
+#include "editing/place_cursor.h"
+
 #include "display/display.h"
 #include "editing/cursor_movement.h"
 #include "features/feature_calls.h"

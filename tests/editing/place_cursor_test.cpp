@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "display/display.h"
+#include "editing/place_cursor.h"
 #include "features/feature_calls.h"
 #include "input/input_events.h"
 #include "model/editor_state.h"
