@@ -8,6 +8,7 @@
 #include "dialogs/dialogs.h"
 #include "features/feature_calls.h"
 #include "files/script_file.h"
+#include "files/script_settings.h"
 #include "files/settings_file.h"
 #include "menus/menus.h"
 #include "model/editor_state.h"

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "editing/memory_guard.h"
+#include "files/script_settings.h"
+#include "files/settings_file.h"
 #include "model/editor_state.h"
 #include "model/format_codes.h"
 #include "model/ignored_words.h"
@@ -41,87 +43,17 @@ static constexpr std::string_view TypeKeywords[Type::Last + 1] = {
 
 // ---- the script's own settings ----
 
-// The settings that belong to the script rather than to the writer, as one record so that a
-// file's values can be read completely before any of them takes effect.
-struct ScriptSettings {
-    TitlePage Page;
-    bool RevisionMarking;
-    bool ScenesLocked;
-    bool ScenesLockedTwice;
-    bool PagesLocked;
-    bool PagesLockedTwice;
-    uint8_t ActNumberBase;
-    uint8_t SceneNumberBase;
-    uint8_t PageNumberBase;
-    std::bitset<256> ExcludedLetters;
-    std::vector<std::string> Ignored;  // the words the spelling check ignores, sorted
-    // The script's page length and the formats its new elements take, written only where they
-    // differ from the writer's.
-    uint8_t LinesPerPage;
-    ElementFormat ActionFormat, SceneHeadingFormat, ShotFormat, CharacterNameFormat, DialogueFormat,
-        DialogueFollowFormat, ParentheticalFormat, TransitionFormat;
-};
+// The line before the script's options, which are written as the settings file writes them.
+static constexpr std::string_view OptionsLine = "options";
 
-static ScriptSettings CurrentScriptSettings()
-{
-    const Settings& g = gSettings;
-    return {gTitlePage,           g.RevisionMarking,    g.ScenesLocked,       g.ScenesLockedTwice,
-            g.PagesLocked,        g.PagesLockedTwice,   ActNumberBase,        SceneNumberBase,
-            PageNumberBase,       ExcludedLetters,      IgnoredWords(),       g.LinesPerPage,
-            g.ActionFormat,       g.SceneHeadingFormat, g.ShotFormat,         g.CharacterNameFormat,
-            g.DialogueFormat,     g.DialogueFollowFormat, g.ParentheticalFormat, g.TransitionFormat};
-}
-
-static void ApplyScriptSettings(const ScriptSettings& s)
-{
-    gTitlePage = s.Page;
-    gSettings.RevisionMarking = s.RevisionMarking;
-    gSettings.ScenesLocked = s.ScenesLocked;
-    gSettings.ScenesLockedTwice = s.ScenesLockedTwice;
-    gSettings.PagesLocked = s.PagesLocked;
-    gSettings.PagesLockedTwice = s.PagesLockedTwice;
-    ActNumberBase = s.ActNumberBase;
-    SceneNumberBase = s.SceneNumberBase;
-    PageNumberBase = s.PageNumberBase;
-    ExcludedLetters = s.ExcludedLetters;
-    SetIgnoredWords(s.Ignored);
-    gSettings.LinesPerPage = s.LinesPerPage;
-    gSettings.ActionFormat = s.ActionFormat;
-    gSettings.SceneHeadingFormat = s.SceneHeadingFormat;
-    gSettings.ShotFormat = s.ShotFormat;
-    gSettings.CharacterNameFormat = s.CharacterNameFormat;
-    gSettings.DialogueFormat = s.DialogueFormat;
-    gSettings.DialogueFollowFormat = s.DialogueFollowFormat;
-    gSettings.ParentheticalFormat = s.ParentheticalFormat;
-    gSettings.TransitionFormat = s.TransitionFormat;
-}
-
-// What a new script starts with: the defaults, or what the settings file made of them.
-static ScriptSettings NewScriptSettings{};
-
-// A new script never takes another script's title page or ignored words.
-void KeepScriptSettingsAsDefaults()
-{
-    NewScriptSettings = CurrentScriptSettings();
-    NewScriptSettings.Page = TitlePage();
-    NewScriptSettings.Ignored.clear();
-}
-void UseDefaultScriptSettings() { ApplyScriptSettings(NewScriptSettings); }
-
-enum class ValueKind { Flag, Number, Letters, Format };
+enum class ValueKind { Flag, Number, Letters };
 
 struct SettingKey {
     std::string_view Key;
     ValueKind Kind;
     bool ScriptSettings::*Flag;
     uint8_t ScriptSettings::*Number;
-    ElementFormat ScriptSettings::*Format = nullptr;
-    bool OnlyWhereChanged = false;  // written only when it differs from the writer's setting
-    unsigned Least = 0;             // numbers: the smallest value
 };
-
-// The shortest page that holds a heading, a few lines of a speech and the page number.
-static constexpr unsigned FewestLinesPerPage = 12;
 
 static constexpr SettingKey SettingKeys[] = {
     {"revision-marking", ValueKind::Flag, &ScriptSettings::RevisionMarking, nullptr},
@@ -133,27 +65,25 @@ static constexpr SettingKey SettingKeys[] = {
     {"scene-number-base", ValueKind::Number, nullptr, &ScriptSettings::SceneNumberBase},
     {"page-number-base", ValueKind::Number, nullptr, &ScriptSettings::PageNumberBase},
     {"excluded-letters", ValueKind::Letters, nullptr, nullptr},
-    {"lines-per-page", ValueKind::Number, nullptr, &ScriptSettings::LinesPerPage, nullptr, true, FewestLinesPerPage},
-    {"format-action", ValueKind::Format, nullptr, nullptr, &ScriptSettings::ActionFormat, true},
-    {"format-scene-heading", ValueKind::Format, nullptr, nullptr, &ScriptSettings::SceneHeadingFormat, true},
-    {"format-shot", ValueKind::Format, nullptr, nullptr, &ScriptSettings::ShotFormat, true},
-    {"format-character", ValueKind::Format, nullptr, nullptr, &ScriptSettings::CharacterNameFormat, true},
-    {"format-dialogue", ValueKind::Format, nullptr, nullptr, &ScriptSettings::DialogueFormat, true},
-    {"format-dialogue-follow", ValueKind::Format, nullptr, nullptr, &ScriptSettings::DialogueFollowFormat, true},
-    {"format-parenthetical", ValueKind::Format, nullptr, nullptr, &ScriptSettings::ParentheticalFormat, true},
-    {"format-transition", ValueKind::Format, nullptr, nullptr, &ScriptSettings::TransitionFormat, true},
 };
 
-// Whether the script's value of key is the writer's, so that the file need not hold it.
-static bool SameAsWriters(const SettingKey& key, const ScriptSettings& s, const ScriptSettings& writers)
-{
-    if (key.Format) {
-        const ElementFormat &a = s.*key.Format, &b = writers.*key.Format;
-        return a.LeftMargin == b.LeftMargin && a.RightMargin == b.RightMargin && a.Spacing == b.Spacing &&
-               a.StyleCode == b.StyleCode;
-    }
-    return key.Number && s.*key.Number == writers.*key.Number;
-}
+// Files written before the options had their own lines kept the page length and the formats
+// among the settings, the formats as four numbers; they are read as the options they are now.
+struct EarlierKey {
+    std::string_view Key;
+    std::string_view Option;
+};
+static constexpr EarlierKey EarlierKeys[] = {
+    {"lines-per-page", "pagination.lines_per_page"},
+    {"format-action", "formats.action"},
+    {"format-scene-heading", "formats.scene_heading"},
+    {"format-shot", "formats.shot"},
+    {"format-character", "formats.character_name"},
+    {"format-dialogue", "formats.dialogue"},
+    {"format-dialogue-follow", "formats.dialogue_follow"},
+    {"format-parenthetical", "formats.parenthetical"},
+    {"format-transition", "formats.transition"},
+};
 
 // ---- texts ----
 
@@ -428,12 +358,6 @@ static void AppendSetting(std::string& out, const SettingKey& key, const ScriptS
         AppendEncodedText(out, letters);
         break;
     }
-    case ValueKind::Format: {
-        const ElementFormat& f = s.*key.Format;
-        out += std::to_string(f.LeftMargin) + " " + std::to_string(f.RightMargin) + " " + std::to_string(f.Spacing) +
-               " " + std::to_string(f.StyleCode);
-        break;
-    }
     }
     if (out.size() == valueStart)
         out.pop_back();  // an empty value leaves no blank at the end of the line
@@ -472,6 +396,23 @@ static void AppendTitlePage(std::string& out, const TitlePage& page)
         AppendTitlePageLines(out, KeyWord(entry.Key), entry.Lines.empty() ? TitleLines{""} : entry.Lines);
 }
 
+// The script's options that differ from the writer's, in the settings file's own syntax, and the
+// lines of options this program does not know.
+static void AppendOptions(std::string& out, ScriptSettings& s)
+{
+    Settings writers = NewScriptSettings().Options;
+    std::string lines;
+    for (std::string_view name : ScriptOptionNames()) {
+        std::string value = SettingValueText(name, s.Options);
+        if (value != SettingValueText(name, writers))
+            lines.append(name).append(" = ").append(value).append("\n");
+    }
+    for (const std::string& line : s.UnknownOptions)
+        lines.append(line).append("\n");
+    if (!lines.empty())
+        out.append(OptionsLine).append("\n").append(lines);
+}
+
 std::string WriteScriptText()
 {
     std::string out;
@@ -480,13 +421,15 @@ std::string WriteScriptText()
     out += '\n';
     ScriptSettings settings = CurrentScriptSettings();
     for (const SettingKey& key : SettingKeys)
-        if (!key.OnlyWhereChanged || !SameAsWriters(key, settings, NewScriptSettings))
-            AppendSetting(out, key, settings);
+        AppendSetting(out, key, settings);
     for (const std::string& word : settings.Ignored) {
         out.append(IgnoredWordKey).append(" = ");
         AppendEncodedText(out, word);
         out += '\n';
     }
+    for (const std::string& line : settings.UnknownSettings)
+        out.append(line).append("\n");
+    AppendOptions(out, settings);
     AppendTitlePage(out, settings.Page);
     out.append(ElementsLine).append("\n");
     for (const ScriptRecord& r : WritersScript()) {
@@ -747,91 +690,131 @@ static bool ParseTitlePageEntry(std::string_view line, TitlePage& page, std::str
     return true;
 }
 
-// Which of the script settings the file has given so far: each may be given once.
-using SettingsGiven = std::bitset<std::size(SettingKeys)>;
+// What the settings and options of a file have given so far: each may be given once.
+struct SettingsGiven {
+    std::bitset<std::size(SettingKeys)> Keys;
+    std::vector<std::string_view> Options;
+};
 
-static bool ParseSetting(std::string_view line, ScriptSettings& s, SettingsGiven& given, std::string& what)
+// An option given as the settings file writes it, into the script's options; "" when it was
+// used, else why not (the value the script would otherwise have stands).
+static std::string StoreOption(std::string_view name, std::string_view value, ScriptSettings& s, SettingsGiven& given)
+{
+    const auto& names = ScriptOptionNames();
+    auto known = std::find(names.begin(), names.end(), name);
+    if (known == names.end())
+        return "unknown script option '" + std::string(name) + "'";
+    if (std::find(given.Options.begin(), given.Options.end(), name) != given.Options.end())
+        return "the option '" + std::string(name) + "' is given twice; the first stands";
+    std::string must = StoreSettingText(name, value, s.Options);
+    if (!must.empty())
+        return "'" + std::string(name) + "' must be " + must + "; the writer's setting stands";
+    given.Options.push_back(*known);
+    return "";
+}
+
+// An earlier file's page length (one number) or format (four numbers with blanks between them),
+// as the option it is now.
+static std::string StoreEarlierKey(const EarlierKey& key, std::string_view value, ScriptSettings& s, SettingsGiven& given)
+{
+    const bool format = key.Option.substr(0, 8) == "formats.";
+    std::string written = format ? "[" : "";
+    bool sound = true;
+    for (int i = 0; i < (format ? 4 : 1) && sound; ++i) {
+        unsigned n = 0;
+        if (i > 0) {
+            sound = !value.empty() && value[0] == ' ';
+            value.remove_prefix(sound ? 1 : 0);
+        }
+        sound = sound && TakeNumber(value, 255, n);
+        written += (i ? ", " : "") + std::to_string(n);
+    }
+    written += format ? "]" : "";
+    if (sound && value.empty() && StoreOption(key.Option, written, s, given).empty())
+        return "";
+    return "'" + std::string(key.Key) + "' must be " +
+           (format ? "four numbers: the left and right margins (1 <= left <= right <= 80), the spacing 0 to 99 and "
+                     "the style code 0 to 15"
+                   : "a number from 12 to 255") +
+           "; the writer's setting stands";
+}
+
+// A line of the script's settings; "" when it was used, else why not. A line this program does
+// not know is kept, to be written back.
+static std::string ReadSettingLine(std::string_view line, ScriptSettings& s, SettingsGiven& given)
 {
     size_t eq = line.find(" =");
     std::string_view key = line.substr(0, eq);
+    std::string_view value = eq == std::string_view::npos ? std::string_view() : line.substr(eq + 2);
+    if (!value.empty() && value[0] == ' ')
+        value.remove_prefix(1);
+    std::string what;
     // Files written before the title page had its own section kept the title here, and wrote
     // "title =" for a script without one.
     if (key == "title" && eq != std::string_view::npos)
-        return line == "title =" || ParseTitlePageEntry(line, s.Page, what);
+        return line == "title =" || ParseTitlePageEntry(line, s.Page, what) ? "" : what;
     if (key == IgnoredWordKey && eq != std::string_view::npos)
-        return ParseIgnoredWord(line.substr(line.size() > eq + 3 ? eq + 3 : line.size()), s.Ignored, what);
+        return ParseIgnoredWord(value, s.Ignored, what) ? "" : what;
+    for (const EarlierKey& k : EarlierKeys)
+        if (k.Key == key && eq != std::string_view::npos)
+            return StoreEarlierKey(k, value, s, given);
     const SettingKey* found = nullptr;
     for (const SettingKey& k : SettingKeys)
         if (k.Key == key)
             found = &k;
     if (!found || eq == std::string_view::npos) {
-        what = eq == std::string_view::npos ? "expected 'setting = value' or the line 'elements'"
-                                            : "unknown script setting '" + std::string(key) + "'";
-        return false;
+        s.UnknownSettings.emplace_back(line);
+        return (eq == std::string_view::npos ? "'" + std::string(line) + "' is no 'setting = value'"
+                                             : "unknown script setting '" + std::string(key) + "'") +
+               "; the line is kept as it is";
     }
     size_t index = static_cast<size_t>(found - SettingKeys);
-    if (given[index]) {
-        what = "the setting '" + std::string(key) + "' is given twice";
-        return false;
-    }
-    given[index] = true;
-    std::string_view value = line.substr(eq + 2);
-    if (!value.empty() && value[0] == ' ')
-        value.remove_prefix(1);
+    if (given.Keys[index])
+        return "the setting '" + std::string(key) + "' is given twice; the first stands";
     switch (found->Kind) {
     case ValueKind::Flag:
-        if (value != "on" && value != "off") {
-            what = "'" + std::string(key) + "' must be on or off";
-            return false;
-        }
+        if (value != "on" && value != "off")
+            return "'" + std::string(key) + "' must be on or off; it is " + (s.*found->Flag ? "on" : "off") +
+                   ", as for a new script";
         s.*found->Flag = value == "on";
-        return true;
+        break;
     case ValueKind::Number: {
         unsigned n = 0;
-        if (!TakeNumber(value, 255, n) || !value.empty() || n < found->Least) {
-            what = "'" + std::string(key) + "' must be a number from " + std::to_string(found->Least) + " to 255";
-            return false;
-        }
+        if (!TakeNumber(value, 255, n) || !value.empty())
+            return "'" + std::string(key) + "' must be a number from 0 to 255; it is " +
+                   std::to_string(s.*found->Number) + ", as for a new script";
         s.*found->Number = static_cast<uint8_t>(n);
-        return true;
+        break;
     }
     case ValueKind::Letters: {
         std::string text;
         if (!DecodeText(value, text, what))
-            return false;
+            return "'" + std::string(key) + "': " + what + "; no letters are excluded";
         s.ExcludedLetters.reset();
         for (char c : text)
             s.ExcludedLetters.set(static_cast<unsigned char>(c));
-        return true;
-    }
-    case ValueKind::Format: {
-        const std::string must = "'" + std::string(key) +
-                                 "' must be four numbers: the left and right margins (1 <= left <= right <= 80), "
-                                 "the spacing 0 to 99 and the style code 0 to 15";
-        static constexpr unsigned Max[4] = {80, 80, 99, 15};
-        unsigned v[4];
-        for (int i = 0; i < 4; ++i) {
-            bool separated = i == 0 || (!value.empty() && value[0] == ' ');
-            if (i > 0 && separated)
-                value.remove_prefix(1);
-            if (!separated || !TakeNumber(value, Max[i], v[i])) {
-                what = must;
-                return false;
-            }
-        }
-        if (!value.empty() || v[0] < 1 || v[0] > v[1]) {
-            what = must;
-            return false;
-        }
-        ElementFormat& f = s.*found->Format;
-        f.LeftMargin = uint8_t(v[0]);
-        f.RightMargin = uint8_t(v[1]);
-        f.Spacing = uint8_t(v[2]);
-        f.StyleCode = uint8_t(v[3]);
-        return true;
+        break;
     }
     }
-    return false;
+    given.Keys[index] = true;
+    return "";
+}
+
+// A line of the options: "section.key = value", as the settings file writes the setting.
+static std::string ReadOptionLine(std::string_view line, ScriptSettings& s, SettingsGiven& given)
+{
+    size_t eq = line.find(" = ");
+    std::string_view name = line.substr(0, eq);
+    const auto& names = ScriptOptionNames();
+    if (eq == std::string_view::npos || std::find(names.begin(), names.end(), name) == names.end()) {
+        s.UnknownOptions.emplace_back(line);
+        std::string why = eq == std::string_view::npos ? "'" + std::string(line) + "' is no 'option = value'"
+                          : SettingExists(name)
+                              ? "'" + std::string(name) + "' is the writer's setting, not one a script keeps"
+                              : "unknown script option '" + std::string(name) + "'";
+        return why + "; the line is kept as it is";
+    }
+    return StoreOption(name, line.substr(eq + 3), s, given);
 }
 
 static bool ParseHeader(std::string_view line, std::string& what)
@@ -895,7 +878,7 @@ static void InstallScript(StagedScript& staged)
     RebuildNameList();
 }
 
-bool ReadScriptText(std::string_view text, ScriptFault& fault)
+bool ReadScriptText(std::string_view text, ScriptFault& fault, std::vector<ScriptFault>* unused)
 {
     LineReader lines(text);
     std::string_view line;
@@ -915,22 +898,34 @@ bool ReadScriptText(std::string_view text, ScriptFault& fault)
     if (!ParseHeader(line, fault.What))
         return refuse(fault.What);
 
-    // A setting the file leaves out takes the value a new script starts with.
-    ScriptSettings settings = NewScriptSettings;
-    bool onTitlePage = false;
+    // A setting the file leaves out, or gives in a form this program cannot use, takes the value
+    // a new script starts with; what could not be used is told, and the rest of the file is read.
+    ScriptSettings settings = NewScriptSettings();
+    std::vector<ScriptFault> problems;
+    enum { InSettings, InOptions, OnTitlePage } part = InSettings;
     SettingsGiven given;
     for (;;) {
         if (!lines.Next(line))
             return refuseAtEnd("the file ends before its elements (it is truncated)");
         if (line == ElementsLine)
             break;
-        if (line == TitlePageLine && !onTitlePage) {
-            onTitlePage = true;
+        if (line == OptionsLine && part == InSettings) {
+            part = InOptions;
             continue;
         }
-        if (!(onTitlePage ? ParseTitlePageEntry(line, settings.Page, fault.What)
-                          : ParseSetting(line, settings, given, fault.What)))
-            return refuse(fault.What);
+        if (line == TitlePageLine && part != OnTitlePage) {
+            part = OnTitlePage;
+            continue;
+        }
+        if (part == OnTitlePage) {
+            if (!ParseTitlePageEntry(line, settings.Page, fault.What))
+                return refuse(fault.What);
+            continue;
+        }
+        std::string problem = part == InOptions ? ReadOptionLine(line, settings, given)
+                                                : ReadSettingLine(line, settings, given);
+        if (!problem.empty())
+            problems.push_back({lines.Number(), std::move(problem)});
     }
 
     StagedScript staged;
@@ -962,6 +957,8 @@ bool ReadScriptText(std::string_view text, ScriptFault& fault)
     }
     InstallScript(staged);
     ApplyScriptSettings(settings);
+    if (unused)
+        *unused = std::move(problems);
     return true;
 }
 
@@ -986,9 +983,6 @@ bool InstallScriptRecords(const std::vector<ScriptRecord>& records, std::string&
     return true;
 }
 
-void ResetScriptFileState()
-{
-    KeepScriptSettingsAsDefaults();
-}
+void ResetScriptFileState() { ResetScriptSettingsState(); }
 
 } // namespace qm

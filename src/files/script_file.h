@@ -60,13 +60,10 @@ std::string WriteScriptText();
 // the edit buffer as its commit would leave it.
 std::string SavedText(const Element& e);
 // Reads a script from text. On success the open script and its settings are replaced and true
-// is returned; on a fault nothing changes and fault says where and why.
-bool ReadScriptText(std::string_view text, ScriptFault& fault);
-
-// The script settings in force become the ones every new script starts with (after the
-// writer's settings file is read), and a new script takes them.
-void KeepScriptSettingsAsDefaults();
-void UseDefaultScriptSettings();
+// is returned; on a fault nothing changes and fault says where and why. A setting or option the
+// file gives in a form this program cannot use does not keep the script from opening: it takes
+// the value a new script starts with, and unused (when given) says where and why.
+bool ReadScriptText(std::string_view text, ScriptFault& fault, std::vector<ScriptFault>* unused = nullptr);
 
 // Forgets every global reference into the script, before the script is released.
 void ForgetElementReferences();

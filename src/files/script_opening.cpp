@@ -3,6 +3,7 @@
 // fault, and the script open before stays as it was.
 #include <cerrno>
 #include <string>
+#include <vector>
 
 #include "dialogs/dialogs.h"
 #include "display/display.h"
@@ -34,6 +35,21 @@ void RefuseUnreadableFile(const char* path, int error)
     ShowFileFailure(std::string("Unable to open ") + path + "!", error, outcome);
 }
 
+// The script opened, but some of its settings could not be used: the writer hears which.
+static void TellUnusedSettings(const char* path, const std::vector<ScriptFault>& unused)
+{
+    if (unused.empty())
+        return;
+    int line = PutMessageText(1, std::string("Some settings of ") + path + " were not used:");
+    for (size_t i = 0; i < unused.size() && line < 9; ++i)
+        line = PutMessageText(line, "Line " + std::to_string(unused[i].Line) + ": " + unused[i].What + ".");
+    if (line >= 9 && unused.size() > 1)
+        MessageLines[line++] = "...";
+    line = PutMessageText(line, "The rest of the script opened; saving it writes the settings in force.");
+    MessageLines[line].Clear();
+    ShowMessage(MessageKind::Alert, "");
+}
+
 bool OpenScriptFile(const char* path)
 {
     std::string text;
@@ -49,7 +65,8 @@ bool OpenScriptFile(const char* path)
         return false;
     }
     ScriptFault fault;
-    if (!ReadScriptText(text, fault)) {
+    std::vector<ScriptFault> unused;
+    if (!ReadScriptText(text, fault, &unused)) {
         RefuseScriptFile(path, fault.Line, fault.What);
         return false;
     }
@@ -58,6 +75,7 @@ bool OpenScriptFile(const char* path)
     FileStamp(path, ScriptFileStamp);
     MarkScriptSaved();
     RestartTimers();
+    TellUnusedSettings(path, unused);
     return true;
 }
 

@@ -511,7 +511,39 @@ void ReadTable(const char* path, const toml::table& root, Settings& loaded, std:
     }
 }
 
+// The entry of a full name "section.key", null when none has it.
+const SettingEntry* FindNamedEntry(std::string_view name)
+{
+    size_t dot = name.find('.');
+    return dot == std::string_view::npos ? nullptr : FindEntry(name.substr(0, dot), name.substr(dot + 1));
+}
+
 } // namespace
+
+bool SettingExists(std::string_view name) { return FindNamedEntry(name) != nullptr; }
+
+std::string SettingValueText(std::string_view name, Settings& s)
+{
+    std::string value;
+    if (const SettingEntry* e = FindNamedEntry(name))
+        AppendValue(value, e->Ref(s));
+    return value;
+}
+
+std::string StoreSettingText(std::string_view name, std::string_view value, Settings& s)
+{
+    const SettingEntry* e = FindNamedEntry(name);
+    if (!e)
+        return "a setting of that name";
+    SettingRef r = e->Ref(s);
+    try {
+        toml::table line = toml::parse("v = " + std::string(value));
+        const toml::node* node = line.get("v");
+        return line.size() == 1 && node ? StoreValue(*node, r) : AllowedText(r);
+    } catch (const toml::parse_error&) {
+        return AllowedText(r);
+    }
+}
 
 // Far more than every setting with a long comment takes.
 static constexpr uint64_t MaxSettingsFileBytes = 1024 * 1024;
@@ -613,6 +645,38 @@ static std::string Trimmed(std::string_view text)
     return from == std::string_view::npos ? std::string() : std::string(text.substr(from, to - from + 1));
 }
 
+// The comment that ends a line of one setting, with the blanks before it ("  # the studio's"), so
+// that a value written anew keeps the writer's note; empty when there is none.
+static std::string TrailingComment(std::string_view line)
+{
+    char quote = 0;  // the quote of the text the scan is in: '"' or '\''
+    for (size_t i = 0; i < line.size(); ++i) {
+        char c = line[i];
+        if (quote == '"' && c == '\\') {
+            ++i;
+        } else if (quote) {
+            quote = c == quote ? 0 : quote;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '#') {
+            size_t from = i;
+            while (from > 0 && (line[from - 1] == ' ' || line[from - 1] == '\t'))
+                --from;
+            return std::string(line.substr(from));
+        }
+    }
+    return "";
+}
+
+// The setting a line of section names: its key as the writer wrote it, which may be dotted
+// ("editing.smart_flow" outside a section, or "smart_flow" under [editing]).
+static const SettingEntry* EntryOfLine(const std::string& section, const std::string& key)
+{
+    if (const SettingEntry* e = FindEntry(section, key))
+        return e;
+    return key.find('.') == std::string::npos ? nullptr : FindNamedEntry(section.empty() ? key : section + "." + key);
+}
+
 // The writer's file with every setting the program manages set to its value in s: a setting the
 // file holds keeps its place, one that differs from the default and is missing joins its section
 // (a missing section is added at the end); comments, blank lines and keys the program does not
@@ -637,28 +701,31 @@ std::string UpdatedSettingsText(std::string_view file, Settings& s)
         const std::string& line = lines[i];
         std::string bare = Trimmed(line);
         if (!bare.empty() && bare[0] == '[' && bare.find(']') != std::string::npos) {
-            section = bare.substr(1, bare.find(']') - 1);
+            section = Trimmed(bare.substr(1, bare.find(']') - 1));
             sectionEnds.emplace_back(section, out.size() + 1);
             out.push_back(line);
             continue;
         }
         size_t eq = bare.find('=');
-        const SettingEntry* entry = bare.empty() || bare[0] == '#' || eq == std::string::npos
-                                        ? nullptr
-                                        : FindEntry(section, Trimmed(bare.substr(0, eq)));
+        std::string key = eq == std::string::npos ? std::string() : Trimmed(bare.substr(0, eq));
+        const SettingEntry* entry =
+            bare.empty() || bare[0] == '#' || eq == std::string::npos ? nullptr : EntryOfLine(section, key);
         if (!entry) {
             out.push_back(line);
             if (!bare.empty() && !sectionEnds.empty() && bare[0] != '#')
                 sectionEnds.back().second = out.size();
             continue;
         }
-        // A list or table written over several lines is replaced whole.
+        // A list or table written over several lines is replaced whole; a value on one line keeps
+        // the comment after it.
         int open = OpenBrackets(bare.substr(eq + 1), 0);
+        std::string comment = open > 0 ? "" : TrailingComment(line);
         while (open > 0 && i + 1 < lines.size())
             open = OpenBrackets(lines[++i], open);
-        out.push_back(std::string(entry->Key) + " = " + ValueText(*entry, s));
+        out.push_back(key + " = " + ValueText(*entry, s) + comment);
         written[size_t(entry - SettingEntries)] = true;
-        sectionEnds.back().second = out.size();
+        if (!sectionEnds.empty())
+            sectionEnds.back().second = out.size();
     }
     if (!out.empty() && out.back().empty())
         out.pop_back();  // the file's last line end
@@ -686,7 +753,7 @@ std::string UpdatedSettingsText(std::string_view file, Settings& s)
     return text;
 }
 
-bool SaveWriterSettings(std::string& where, std::string& failure)
+bool SaveWriterSettings(Settings& s, std::string& where, std::string& failure)
 {
     bool named = false;
     where = SettingsFilePath(named);
@@ -696,9 +763,9 @@ bool SaveWriterSettings(std::string& where, std::string& failure)
             failure = ErrorText(error);
             return false;
         }
-        text = UpdatedSettingsText(text, gSettings);
+        text = UpdatedSettingsText(text, s);
     } else {
-        text = SettingsText(gSettings);
+        text = SettingsText(s);
         size_t slash = where.rfind('/');
         if (slash != std::string::npos && slash > 0)
             MakeDirectories(where.substr(0, slash).c_str());

@@ -18,10 +18,17 @@ std::string DefaultSettingsText();
 // The writer's settings file text with every setting the program manages set to its value in s;
 // what the program does not manage (comments, unknown keys, their order) stays as it was.
 std::string UpdatedSettingsText(std::string_view file, Settings& s);
-// Writes the settings in force as the writer's defaults into the settings file in force,
-// atomically: the file is updated as UpdatedSettingsText says, or written whole, commented, when
-// there is none. where is the file; failure says why it could not be written.
-bool SaveWriterSettings(std::string& where, std::string& failure);
+// Writes s as the writer's defaults into the settings file in force, atomically: the file is
+// updated as UpdatedSettingsText says, or written whole, commented, when there is none. where is
+// the file; failure says why it could not be written.
+bool SaveWriterSettings(Settings& s, std::string& where, std::string& failure);
+// One setting by its full name, "section.key" (as "display.centred_names"), with its value as the
+// file writes it: whether there is such a setting; its value in s (empty for none); and storing a
+// value written that way into s, which gives "" or, when the value does not fit, what it must be
+// (s unchanged then).
+bool SettingExists(std::string_view name);
+std::string SettingValueText(std::string_view name, Settings& s);
+std::string StoreSettingText(std::string_view name, std::string_view value, Settings& s);
 // The manual's list of every setting: a Markdown table for each section with each setting's
 // key, default, the values it takes and what it does.
 std::string SettingsReferenceText();

@@ -2,6 +2,7 @@
 // account of what did not come over.
 #include "interchange/imported_script.h"
 
+#include "files/script_settings.h"
 #include "model/format_codes.h"
 #include "model/settings.h"
 #include "interchange/element_mapping.h"

@@ -100,10 +100,13 @@ bool LoadScriptInAnyFormat(const std::string& path, std::string& fault, std::vec
     ExchangeFormat format = FormatForReading(path);
     if (format == ExchangeFormat::Native) {
         ScriptFault refused;
-        if (!ReadScriptText(bytes, refused)) {
+        std::vector<ScriptFault> unused;
+        if (!ReadScriptText(bytes, refused, &unused)) {
             fault = where(refused.Line) + ": " + refused.What;
             return false;
         }
+        for (const ScriptFault& u : unused)
+            notices.push_back("line " + std::to_string(u.Line) + ": " + u.What);
         return true;
     }
     ImportedScript script;

@@ -26,8 +26,8 @@ bool ImportScriptText(ExchangeFormat format, std::string_view bytes, ImportedScr
 std::string ExportScriptText(ExchangeFormat format);
 
 // Reads a file of any script format into the open script, without the editor: false with the
-// reason (the file, the line and the fault) in `fault`; what an import left out or changed goes
-// into `notices`, one sentence each.
+// reason (the file, the line and the fault) in `fault`; what an import left out or changed, and
+// a script setting that could not be used, goes into `notices`, one sentence each.
 bool LoadScriptInAnyFormat(const std::string& path, std::string& fault, std::vector<std::string>& notices);
 
 // Opens a file of any script format: a missing file starts a new script to be saved there in

@@ -7,7 +7,7 @@
 #include "display/display.h"
 #include "features/feature_calls.h"
 #include "files/document.h"
-#include "files/script_file.h"
+#include "files/script_settings.h"
 #include "files/settings_file.h"
 #include "menus/format_menu.h"
 #include "menus/menus.h"
@@ -32,9 +32,10 @@ void FillFormatItems()
 void SaveAsMyDefaults()
 {
     std::string where, failure;
-    if (SaveWriterSettings(where, failure)) {
+    Settings mine = WritersSettingsInForce();
+    if (SaveWriterSettings(mine, where, failure)) {
         // New scripts start from them, and a script's file holds only what differs from them.
-        KeepScriptSettingsAsDefaults();
+        KeepScriptOptionsAsDefaults();
         TellWriter("Saved as your defaults in " + where + ". New scripts and the next start use them.");
     } else {
         TellWriter("Your defaults could not be saved in " + where + ": " + failure + ". Nothing was changed there.");

@@ -21,8 +21,9 @@ struct OptionRow {
     uint8_t ModeCount = 0;
 };
 
-const char* const SplitModes[] = {"never", "at a sentence end", "at a sentence end near the bottom, else a line end",
+const char* const SplitModes[] = {"never", "at a sentence end", "at a sentence end near the bottom, else line end",
                                   "at a line end"};
+const char* const NumberStyles[] = {"in words (ONE)", "in digits (1)", "in letters (A)"};
 
 const OptionRow OptionRows[] = {
     {&Settings::SmartFlow, nullptr, "Enter chooses the element that naturally follows"},
@@ -41,7 +42,14 @@ const OptionRow OptionRows[] = {
     {&Settings::TransitionsFlushRight, nullptr, "Transitions end at their right margin"},
     {&Settings::CentredNames, nullptr, "Character names centred over the speech"},
     {&Settings::MoreInCapitals, nullptr, "The page-end mark is (MORE), not (more)"},
+    {&Settings::ParenthesizedAction, nullptr, "Action is shown in parentheses"},
     {&Settings::HangingParenAction, nullptr, "An Action's ( stands left of the margin"},
+    {&Settings::HangingParenParenthetical, nullptr, "A Parenthetical's ( stands left of the margin"},
+    {&Settings::ParenthesizedSceneInfo, nullptr, "Scene information is shown in parentheses"},
+    {&Settings::ParenthesizedActInfo, nullptr, "Act information is shown in parentheses"},
+    {&Settings::EmptySceneInfoSpaced, nullptr, "Empty scene information keeps a blank before its number"},
+    {nullptr, &Settings::ActNumberStyle, "Act numbers", NumberStyles, 3},
+    {nullptr, &Settings::SceneInfoNumberStyle, "Scene information numbers", NumberStyles, 3},
     {&Settings::ClockShown, nullptr, "The clock on the top row"},
     {&Settings::CentreOnJump, nullptr, "A jump shows the element mid-window"},
     {&Settings::ShortenPages, nullptr, "Every page two lines shorter"},

@@ -50,8 +50,25 @@ static void SyncDirectory(const std::string& dir)
     }
 }
 
-int WriteFileAtomically(const char* path, std::string_view data, bool flush)
+// The file a path names: a symbolic link (a settings file kept in a dotfiles folder) is followed,
+// so that the new version replaces the file it points to and the link stays a link.
+static std::string FileBehind(const char* path)
 {
+    struct stat st;
+    if (::lstat(path, &st) != 0 || !S_ISLNK(st.st_mode))
+        return path;
+    char* target = ::realpath(path, nullptr);
+    if (!target)
+        return path;
+    std::string resolved = target;
+    std::free(target);
+    return resolved;
+}
+
+int WriteFileAtomically(const char* named, std::string_view data, bool flush)
+{
+    const std::string file = FileBehind(named);
+    const char* path = file.c_str();
     std::string dir = DirectoryOf(path);
     const char* base = std::strrchr(path, '/');
     std::string temp = dir + "/." + (base ? base + 1 : path) + ".XXXXXX";

@@ -11,7 +11,8 @@ namespace qm {
 
 // Writes data to path atomically. On failure the file at path is as it was and no temporary
 // file is left behind. flush waits until the disk holds the file (a script); output that can be
-// made again (printed pages) need not wait.
+// made again (printed pages) need not wait. A path that is a symbolic link writes the file it
+// points to, and the link stays.
 int WriteFileAtomically(const char* path, std::string_view data, bool flush = true);
 // Reads the whole file at path into data: only a regular file, opened without waiting (a pipe
 // or a device is refused with NotRegularFile before anything is read, so that an endless or

@@ -6,6 +6,7 @@
 #include "model/page_rules.h"
 #include "files/document.h"
 #include "files/script_file.h"
+#include "files/script_settings.h"
 #include "support/script_builder.h"
 #include "platform/heap.h"
 #include "model/format_codes.h"
@@ -242,14 +243,6 @@ TEST_F(ScriptFile, MalformedFilesAreRefusedWithLineAndFaultAndChangeNothing)
         {"bad version", "Quillmark script one\n", 1, "not a number"},
         {"truncated in settings", "Quillmark script 1\ntitle = T\n", 3, "truncated"},
         {"truncated in elements", "Quillmark script 1\nelements\n" + good, 4, "truncated"},
-        {"unknown setting", "Quillmark script 1\ncolour = red\nelements\nend\n", 2, "unknown script setting 'colour'"},
-        {"bad flag", "Quillmark script 1\nscenes-locked = yes\nelements\nend\n", 2, "on or off"},
-        {"bad number setting", "Quillmark script 1\nscene-number-base = 300\nelements\nend\n", 2, "0 to 255"},
-        {"page too short", "Quillmark script 1\nlines-per-page = 5\nelements\nend\n", 2, "from 12 to 255"},
-        {"default format crossed", "Quillmark script 1\nformat-action = 70 10 11 0\nelements\nend\n", 2,
-         "'format-action' must be four numbers"},
-        {"default format short", "Quillmark script 1\nformat-dialogue = 20 55 1\nelements\nend\n", 2,
-         "'format-dialogue' must be four numbers"},
         {"no elements", Script(""), 4, "no elements"},
         {"unknown type", Script(good + "monologue 10 70 11 0 18 | x\n"), 5, "unknown element type 'monologue'"},
         {"automatic break", Script("page-break 1 76 1 0 18 | \\s\n"), 4, "unknown element type"},
@@ -270,16 +263,11 @@ TEST_F(ScriptFile, MalformedFilesAreRefusedWithLineAndFaultAndChangeNothing)
         {"overlong utf-8 of three bytes", Script("action 10 70 11 0 18 | a\xE0\x80\xAF\n"), 4, "not valid UTF-8"},
         {"utf-8 surrogate", Script("action 10 70 11 0 18 | a\xED\xA0\x80\n"), 4, "not valid UTF-8"},
         {"page break with a text", Script("forced-page-break 1 76 1 0 18 | whatever\n"), 4, "a page break's text is '\\s'"},
-        {"a setting given twice", "Quillmark script 1\nscenes-locked = on\nscenes-locked = off\nelements\n" + good + "end\n",
-         3, "'scenes-locked' is given twice"},
         {"a margin in hexadecimal", Script("action 0x0a 70 11 0 18 | x\n"), 4, "left margin must be a number"},
         {"a number glued to a letter", Script("action 10 70 11 0 18x | x\n"), 4, "name suffix must be a number"},
         {"not in the character set", Script("action 10 70 11 0 18 | \xE4\xB8\xAD\n"), 4, "U+4E2D"},
         {"too long", Script("action 10 70 11 0 18 | " + std::string(2501, 'x') + "\n"), 4, "longer than 2500"},
         {"text after the end", Script(good) + "action 10 70 11 0 18 | x\n", 6, "after the line 'end'"},
-        {"ignored phrase", "Quillmark script 1\nignored-word = two words\nelements\n" + good + "end\n", 2, "one word"},
-        {"empty ignored word", "Quillmark script 1\nignored-word =\nelements\n" + good + "end\n", 2, "one word"},
-        {"ignored style switch", "Quillmark script 1\nignored-word = a{b}b\nelements\n" + good + "end\n", 2, "one word"},
         {"dual dialogue on an action", Script("action 10 70 11 0 18 dual | x\n"), 4, "only a character name"},
         {"an unknown mark", Script("character 30 67 11 1 18 duel | X\n"), 4, "' | '"},
         {"title page line without a key", "Quillmark script 1\ntitle-page\nWritten by\nelements\n" + good + "end\n", 3,
@@ -290,6 +278,8 @@ TEST_F(ScriptFile, MalformedFilesAreRefusedWithLineAndFaultAndChangeNothing)
          "unknown escape"},
         {"setting after the title page", "Quillmark script 1\ntitle-page\nscenes-locked = on\ntitle-page\nelements\n" + good +
          "end\n", 4, "expected 'key = text'"},
+        {"options after the title page", "Quillmark script 1\ntitle-page\ntitle = T\noptions\nelements\n" + good + "end\n",
+         4, "expected 'key = text'"},
     };
     BuildEverythingScript();
     const std::string open = WriteScriptText();
@@ -382,12 +372,14 @@ TEST_F(ScriptFile, TheScriptsOwnDefaultFormatsAreKeptWhereTheyDifferFromTheWrite
     UsePageRules(gSettings, PageRules::Classic);
     KeepScriptSettingsAsDefaults();
     test::BuildScript({{Type::Action, "Rain."}});
-    EXPECT_EQ(WriteScriptText().find("format-"), std::string::npos) << "the writer's formats are not written";
+    EXPECT_EQ(WriteScriptText().find("\noptions\n"), std::string::npos) << "the writer's formats are not written";
     gSettings.DialogueFormat.LeftMargin = 22;
     gSettings.LinesPerPage = 50;
     const std::string text = WriteScriptText();
-    EXPECT_NE(text.find("lines-per-page = 50\nformat-dialogue = 22 55 1 0\n"), std::string::npos) << text;
-    EXPECT_EQ(text.find("format-action"), std::string::npos) << text;
+    EXPECT_NE(text.find("\noptions\nformats.dialogue = [22, 55, 1, 0]\npagination.lines_per_page = 50\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("formats.action"), std::string::npos) << text;
 
     StartNewScript();
     EXPECT_EQ(gSettings.DialogueFormat.LeftMargin, 20);

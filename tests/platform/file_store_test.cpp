@@ -43,5 +43,26 @@ TEST(FileStore, OnlyARegularFileOfAllowedSizeIsRead)
     }
 }
 
+// A file kept elsewhere and linked into place (a settings file in a dotfiles folder) is
+// replaced where it lies; the link stays a link, with the permissions of the file it points to.
+TEST(FileStore, AnAtomicWriteThroughALinkReplacesTheFileItPointsTo)
+{
+    test::PrivateDir dir("qm-link");
+    ASSERT_EQ(::mkdir((dir / "dotfiles").c_str(), 0700), 0);
+    std::string target = dir / "dotfiles/settings.toml", link = dir / "settings.toml";
+    std::ofstream(target) << "old";
+    ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
+    ASSERT_EQ(::symlink("dotfiles/settings.toml", link.c_str()), 0);
+    ASSERT_EQ(WriteFileAtomically(link.c_str(), "new"), 0);
+    struct stat st;
+    ASSERT_EQ(::lstat(link.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    std::string data;
+    EXPECT_EQ(ReadWholeFile(target.c_str(), data, 100), 0);
+    EXPECT_EQ(data, "new");
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
 } // namespace
 } // namespace qm

@@ -8,6 +8,7 @@
 #include "features/feature_calls.h"
 #include "files/script_file.h"
 #include "model/script_list.h"
+#include "model/settings.h"
 #include "model/text_strings.h"
 #include "platform/file_store.h"
 #include "support/private_dir.h"
@@ -140,6 +141,25 @@ TEST_F(FileMenuScenario, AFileThatIsNotAScriptIsRefusedAndTheScriptStays)
         TearDown();
     }
     SetUp();
+}
+
+// A setting the program cannot use does not keep a script from opening: the writer reads which
+// line and why, and the script is there.
+TEST_F(FileMenuScenario, AScriptWithASettingThatCannotBeUsedOpensAndSaysWhich)
+{
+    fs::path other = dir / "other.scr";
+    WriteFileAtomically(other.c_str(), "Quillmark script 1\noptions\ndisplay.act_number_style = 7\n"
+                                       "display.centred_names = true\nelements\naction 10 70 11 0 18 | Another story.\n"
+                                       "end\n");
+    world.Play("<Esc>ony" + other.string() + "<Enter>");
+    const std::string screen = world.Screen();
+    for (const char* says : {"Some settings of", "other.scr were not used:", "Line 3: 'display.act_number_style'",
+                             "must be a whole number from 0", "the writer's setting stands", "The rest of the script opened"})
+        EXPECT_NE(screen.find(says), std::string::npos) << says << " in:\n" << screen;
+    ASSERT_FALSE(world.Elements().empty());
+    EXPECT_NE(world.Elements()[0].find("Another story."), std::string::npos) << world.Elements()[0];
+    EXPECT_TRUE(gSettings.CentredNames);
+    EXPECT_EQ(gSettings.ActNumberStyle, 0);
 }
 
 TEST_F(FileMenuScenario, ExitAsksAboutUnsavedChanges)

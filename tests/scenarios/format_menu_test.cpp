@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "display/display.h"
+#include "model/editor_state.h"
 #include "features/feature_calls.h"
+#include "files/document.h"
 #include "files/script_file.h"
+#include "files/script_settings.h"
 #include "files/settings_file.h"
 #include "model/format_codes.h"
 #include "model/script_list.h"
@@ -101,7 +104,7 @@ TEST_F(FormatMenuScenario, AnElementFormatGoesToOneElementAllOfItsKindOrTheDefau
     }
     const std::string text = FileContents(file);
     EXPECT_NE(text.find("action 15 70 11 0 18 | Wind."), std::string::npos) << text;
-    EXPECT_NE(text.find("format-action = 15 70 11 0\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\noptions\nformats.action = [15, 70, 11, 0]\n"), std::string::npos) << text;
     Scenario reopened;
     ASSERT_TRUE(reopened.LoadScript(file.c_str()));
     EXPECT_EQ(gSettings.ActionFormat.LeftMargin, 15);
@@ -199,6 +202,65 @@ TEST_F(FormatMenuScenario, OptionsAreSwitchedFromTheirList)
     EXPECT_TRUE(ShowCodes);
 }
 
+// The options of how acts, scene information, actions and parentheticals are shown: each row
+// turned (Enter on it, found by typing its beginning) changes the window at once.
+TEST_F(FormatMenuScenario, AnOptionTurnedChangesWhatIsShown)
+{
+    struct Case {
+        const char* row;  // the beginning of the option's row (of each, with Enter between)
+        int screenRow;
+        std::string before, after;
+    } cases[] = {
+        {"[ ] action is", 10, "         John waits.", "        (John waits.)"},
+        {"[ ] action is<Enter>[x] an action's", 10, "         John waits.", "         (John waits.)"},
+        {"[ ] a parenthetical's", 13, "                        (softly)", "                       (softly)"},
+        {"[ ] scene information is", 5, "         SCENE 1", "        (SCENE 1)"},
+        {"[ ] act information", 2, "                                  ACT ONE", "                                 (ACT ONE)"},
+        {"[ ] empty scene", 8, "         2", "           2"},
+        {"act numbers", 2, "                                  ACT ONE", "                                   ACT 1"},
+        {"scene information numbers", 5, "         SCENE 1", "         SCENE A"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        Scenario s;
+        BuildScript({{Type::NewAct, "ACT"}, {Type::SceneInfo, "SCENE"}, {Type::SceneInfo, " "},
+                     {Type::Action, "John waits."}, {Type::CharacterName, "ANN"}, {Type::Parenthetical, "softly"},
+                     {Type::Dialogue, "Hello."}});
+        s.Play("<C-r>");
+        EXPECT_EQ(s.Row(c.screenRow), c.before) << s.Screen();
+        s.Play(std::string("<C-m>o") + c.row + "<Enter><Esc>");
+        EXPECT_EQ(s.Row(c.screenRow), c.after) << s.Screen();
+    }
+}
+
+// The options are the script's: with two documents open, each has its own, and going between them
+// brings each one's back.
+TEST_F(FormatMenuScenario, TheOptionsFollowTheDocumentThatIsCurrent)
+{
+    // Names centred in the first script, then into a new second one that numbers acts in digits.
+    const std::string second = "<C-m>o[ ] character names<Enter><Esc><C-w>Thunder.<C-m>oact numbers<Enter><Esc>";
+    struct Case {
+        std::string keys;
+        int document;
+        bool centred;
+        uint8_t actNumbers;
+    } cases[] = {
+        {"<C-m>o[ ] character names<Enter><Esc><C-w>", 1, false, 0},  // a new script starts from the writer's
+        {second, 1, false, 1},
+        {second + "<C-w>", 0, true, 0},
+        {second + "<C-w><C-w>", 1, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        Scenario s;
+        BuildTwoActions();
+        s.Play(c.keys);
+        EXPECT_EQ(DocumentNumber, c.document);
+        EXPECT_EQ(gSettings.CentredNames, c.centred);
+        EXPECT_EQ(gSettings.ActNumberStyle, c.actNumbers);
+    }
+}
+
 // Each change of a colour is on the screen at once; Escape leaves with the colours as they are.
 TEST_F(FormatMenuScenario, ColoursChangeOnTheScreenAsTheyAreChosen)
 {
@@ -255,6 +317,25 @@ TEST_F(FormatMenuScenario, SavedAsMyDefaultsTheNextStartUsesThem)
     EXPECT_EQ(FirstElement->Format.LeftMargin, 15);
 }
 
+// Locked scene numbers are the script's state, not a way of working: saved as my defaults, the
+// formats go into the settings file but the lock does not, and a new script starts unlocked.
+TEST_F(FormatMenuScenario, SavedAsMyDefaultsTheScriptsLockStaysWithTheScript)
+{
+    std::string settings = dir / "settings.toml";
+    std::ofstream(settings) << "[display]\ncentred_names = false\n";
+    ProgramArgs = {"--settings", settings};
+    Scenario s;
+    BuildTwoActions();
+    s.Play("<C-m>rs<C-m>o[ ] character names<Enter><Esc><C-m>d");
+    EXPECT_TRUE(gSettings.ScenesLocked);
+    const std::string text = FileContents(settings);
+    EXPECT_NE(text.find("centred_names = true\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("scenes_locked"), std::string::npos) << text;
+    StartNewScript();
+    EXPECT_FALSE(gSettings.ScenesLocked);
+    EXPECT_TRUE(gSettings.CentredNames) << "new scripts take the defaults just saved";
+}
+
 TEST_F(FormatMenuScenario, WithoutASettingsFileTheWholeCommentedFileIsWritten)
 {
     std::string settings = dir / "new/settings.toml";
@@ -288,8 +369,33 @@ TEST_F(FormatMenuScenario, TheWritersFileKeepsWhatTheProgramDoesNotManage)
               "[recognition]\n# the times I use\ntimes_of_day = [\"NOON\", \"NIGHT\", \"MORNING\", \"EVENING\", "
               "\"CONTINUOUS\", \"LATER\", \"MOMENTS LATER\", \"DUSK\"]\n");
     EXPECT_NE(updated.find("mood = \"grim\"\n"), std::string::npos) << updated;
-    EXPECT_NE(updated.find("[pagination]\nlines_per_page = 50\n"), std::string::npos) << updated;
+    EXPECT_NE(updated.find("[pagination]\nlines_per_page = 50 # the studio's\n"), std::string::npos) << updated;
     EXPECT_NE(updated.find("\n[editing]\nsmart_flow = false\n"), std::string::npos) << updated;
+}
+
+// The writer's own ways of writing a setting: a dotted key outside a section, a section name with
+// blanks inside its brackets, a comment after a value (with a '#' inside a text before it). Each
+// is updated where it stands, and the file reads back without a fault and with the new values.
+TEST_F(FormatMenuScenario, TheWritersOwnWaysOfWritingASettingAreUpdatedInPlace)
+{
+    Settings s;
+    s.SmartFlow = false;
+    s.LinesPerPage = 50;
+    s.MoreText = "#1";
+    const std::string file = "editing.smart_flow = true\ntexts.more_text = 'A#B' # mine\n[ pagination ]  # the studio's\n"
+                             "lines_per_page = 56\n";
+    const std::string updated = UpdatedSettingsText(file, s);
+    EXPECT_EQ(updated, "editing.smart_flow = false\ntexts.more_text = \"#1\" # mine\n[ pagination ]  # the studio's\n"
+                       "lines_per_page = 50\n");
+    std::string path = dir / "settings.toml";
+    std::ofstream(path) << updated;
+    std::vector<std::string> problems;
+    ResetAllState();
+    EXPECT_TRUE(LoadSettingsFile(path.c_str(), problems));
+    EXPECT_TRUE(problems.empty()) << problems.front();
+    EXPECT_FALSE(gSettings.SmartFlow);
+    EXPECT_EQ(gSettings.LinesPerPage, 50);
+    EXPECT_EQ(gSettings.MoreText, "#1");
 }
 
 TEST_F(FormatMenuScenario, TheTitlePageIsKeptWithTheScript)
