@@ -29,8 +29,6 @@ extern bool RevisionOnLine;  // the line being drawn holds a revision mark
 
 // ---- status line results ----
 extern uint16_t CurrentPageNumber;   // page of the cursor, computed by the status line
-extern NameNode* SuggestedName;      // known name suggested for the Character Name being typed
-extern PString<55> SuggestedPrefix;  // the typed text it was found for
 
 // ---- clock ----
 extern uint16_t ClockHour, ClockMinute, ClockSecond, ClockHundredths;

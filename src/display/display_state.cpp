@@ -15,8 +15,6 @@ bool CapsOn = false, StyleBOn = false, StyleUOn = false, StyleYOn = false;
 bool ParenCaps = false;
 bool RevisionOnLine = false;
 uint16_t CurrentPageNumber = 1;
-NameNode* SuggestedName = nullptr;
-PString<55> SuggestedPrefix;
 uint16_t ClockHour = 0, ClockMinute = 0, ClockSecond = 0, ClockHundredths = 0;
 bool ClockRedraw = true;
 int32_t SaveDue = 0;
@@ -39,8 +37,6 @@ void ResetDisplayState()
     WordMarkCount = 0;
     FoundMatch = {};
     CurrentPageNumber = 1;
-    SuggestedName = nullptr;
-    SuggestedPrefix.Clear();
     ClockHour = ClockMinute = ClockSecond = ClockHundredths = 0;
     ClockRedraw = true;
     SaveDue = IdleDue = 0;

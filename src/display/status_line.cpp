@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "console/screen_services.h"
+#include "dialogs/memory_guard.h"
 #include "display/display.h"
 #include "display/element_rendering.h"
-#include "editing/memory_guard.h"
 #include "model/dual_dialogue.h"
 #include "model/editor_state.h"
 #include "model/format_codes.h"

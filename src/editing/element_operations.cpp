@@ -5,9 +5,9 @@
 
 #include <cstring>
 
+#include "dialogs/memory_guard.h"
 #include "display/display.h"
 #include "editing/cursor_movement.h"
-#include "editing/memory_guard.h"
 #include "editing/recognition.h"
 #include "features/feature_calls.h"
 #include "model/editor_state.h"

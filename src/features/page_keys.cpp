@@ -3,10 +3,9 @@
 // page before when the cursor already stands at that start. A script without page breaks is one
 // page; there the two keys move by a window's height of lines. The cursor never rests on a
 // page-break element.
-#include "features/page_keys.h"
-
 #include "console/screen_services.h"
 #include "display/display.h"
+#include "editing/element_jumps.h"
 #include "features/feature_calls.h"
 #include "model/editor_state.h"
 #include "model/format_codes.h"
@@ -16,36 +15,7 @@
 
 namespace qm {
 
-namespace {
-}
-
 static bool BreakAt(const Element* e) { return e && IsPageBreak(e->Format.Type); }
-
-Element* TextElementFrom(Element* e, bool forward)
-{
-    while (BreakAt(e))
-        e = forward ? e->Next : e->Prev;
-    return e;
-}
-
-void JumpToElement(Element* target, bool atTop, uint8_t traceCode)
-{
-    PreviousElement = CurrentElement;
-    TraceCode = traceCode;
-    CommitEditLine();
-    ShowElement(target, atTop);
-}
-
-void CursorToElementEnd()
-{
-    CursorPos = LengthOfText(EditLine);
-    int lastRow = ElementTopRow + CurrentElement->LineCount - 1;
-    if (lastRow < WindowBottomRow)
-        return;
-    ElementTopRow = static_cast<int16_t>(ElementTopRow - (lastRow - (WindowBottomRow - 1)));
-    RedrawWindow();
-    DrawElement(true);
-}
 
 static bool ScriptHasPageBreaks()
 {

@@ -1,8 +1,8 @@
 // Moving by scenes: Ctrl-N goes to the next scene heading, Ctrl-Alt-H back to the heading of the
 // scene the cursor is in (or, at a heading, to the one before).
-#include "files/document.h"
+#include "editing/element_jumps.h"
 #include "features/feature_calls.h"
-#include "features/page_keys.h"
+#include "files/document.h"
 #include "model/script_list.h"
 #include "model/trace_codes.h"
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "editing/memory_guard.h"
+#include "dialogs/memory_guard.h"
 #include "files/script_settings.h"
 #include "files/settings_file.h"
 #include "model/editor_state.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "dialogs/dialogs.h"
+#include "editing/element_jumps.h"
 #include "features/feature_calls.h"
-#include "features/page_keys.h"
 #include "files/document.h"
 #include "files/path_prompt.h"
 #include "menus/menus.h"

@@ -108,10 +108,13 @@ const HelpEntry HelpEntries[] = {
      "Opens the menu bar; in a menu or a list, Escape leaves it."},
     {"Alt+letter", "Open that menu",
      "Alt and a menu's letter opens the menu bar on that menu: F File, E Edit, G Goto, O Format, "
-     "P Print, S Spell, H Help."},
+     "P Print, R Reports, S Spell, H Help."},
     {"Ctrl+P, Shift+F7", "Print menu",
      "Prints the script, some pages, the current page or scene to a PDF file, a text file, the "
      "printer or the printer port."},
+    {"Alt+R", "Reports menu",
+     "The scene, character and location reports and the script's statistics, in a list whose "
+     "rows go to their place; saved as text or CSV, or printed."},
     {"Ctrl+L, Ctrl+F2", "Spell menu",
      "Checks the spelling of the whole script (Ctrl+L Enter), from the cursor, the scene, the "
      "element or the word at the cursor."},

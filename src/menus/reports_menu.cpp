@@ -3,6 +3,7 @@
 // the report last shown saved as text or as CSV, or printed where the Print menu prints.
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "dialogs/dialogs.h"
@@ -31,7 +32,7 @@ enum ReportsCommand : uint16_t {
 ReportKind Chosen = ReportKind::Scenes;
 
 // The widest list row (the column names' row takes one more, its '@').
-constexpr size_t ListWidth = 62;
+constexpr size_t ListWidth = 64;
 
 // By ReportKind: how the menu's rows name the report, and the ending of its files' names.
 constexpr const char* ReportWords[] = {"scene report", "character report", "location report", "script statistics"};
@@ -66,11 +67,13 @@ std::string WhyEmpty(ReportKind kind)
 // The row of the place the cursor is in: the last row whose place comes before the cursor.
 size_t RowAtCursor(const Report& r)
 {
+    std::unordered_map<const Element*, size_t> rowOf;
+    for (size_t k = 0; k < r.Rows.size(); ++k)
+        rowOf.emplace(r.Rows[k].Place, k);
     size_t row = 0;
     for (const Element* e = FirstElement; e; e = e->Next) {
-        for (size_t k = 0; k < r.Rows.size(); ++k)
-            if (r.Rows[k].Place == e)
-                row = k;
+        if (auto it = rowOf.find(e); it != rowOf.end())
+            row = it->second;
         if (e == CurrentElement)
             break;
     }

@@ -3,9 +3,9 @@
 
 #include <cstring>
 
+#include "dialogs/memory_guard.h"
 #include "display/display.h"
 #include "editing/cursor_movement.h"
-#include "editing/memory_guard.h"
 #include "editing/recognition.h"
 #include "model/editor_state.h"
 #include "model/format_codes.h"

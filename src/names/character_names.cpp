@@ -6,7 +6,6 @@
 
 #include "console/screen_services.h"
 #include "dialogs/dialogs.h"
-#include "display/display.h"
 #include "model/format_codes.h"
 #include "model/script_list.h"
 #include "model/settings.h"
@@ -19,6 +18,8 @@
 namespace qm {
 
 NameNode* NameHeads[26] = {};
+NameNode* SuggestedName = nullptr;
+PString<55> SuggestedPrefix;
 
 // The message lines end with an empty line, so they hold one name fewer than their count.
 static constexpr int MaxListedNames = MessageLineCount - 1;
@@ -105,7 +106,7 @@ void AddCharacterName(char letter, const PString<80>& key)
 // Empties every list down to its first node, which loses its text.
 static void EmptyNameLists()
 {
-    // The display's suggestion may point at a node about to be freed.
+    // The suggested name may point at a node about to be freed.
     SuggestedName = nullptr;
     for (NameNode* head : NameHeads) {
         TraceCode = Trace::EmptyNameListHead;
@@ -215,6 +216,8 @@ void ResetCharacterNames()
     for (auto& head : NameHeads)
         head = nullptr;
     EnsureNameHeads();
+    SuggestedName = nullptr;
+    SuggestedPrefix.Clear();
 }
 
 } // namespace qm

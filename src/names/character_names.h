@@ -14,6 +14,9 @@ struct NameNode {
 // The first node of each letter 'A'..'Z'; it always exists while the program runs.
 extern NameNode* NameHeads[26];
 
+extern NameNode* SuggestedName;      // known name suggested for the Character Name being typed
+extern PString<55> SuggestedPrefix;  // the typed text it was found for
+
 void AddCharacterName(char letter, const PString<80>& key);
 void RebuildNameList();
 void SortNames();

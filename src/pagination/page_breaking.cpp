@@ -5,9 +5,9 @@
 
 #include <cstring>
 
-#include "dialogs/dialogs.h"
 #include "console/screen_services.h"
-#include "editing/memory_guard.h"
+#include "dialogs/dialogs.h"
+#include "dialogs/memory_guard.h"
 #include "model/dual_dialogue.h"
 #include "model/format_codes.h"
 #include "model/page_rules.h"

@@ -3,7 +3,7 @@
 // the speaker's name repeated with the MORE mark.
 #include "pagination/speeches_across_breaks.h"
 
-#include "editing/memory_guard.h"
+#include "dialogs/memory_guard.h"
 #include "model/format_codes.h"
 #include "model/page_rules.h"
 #include "model/script_list.h"

@@ -9,46 +9,100 @@ namespace qm {
 
 namespace {
 
-constexpr int LeftColumn = 10;  // an inch in from the paper's left edge
+constexpr int LeftColumn = 10;       // an inch in from the paper's left edge
+constexpr size_t LeastRoom = 20;     // the narrowest a last column runs on in beside the others
 
 // The lines of a page: from half an inch down to half an inch above the bottom edge.
 int LinesPerReportPage() { return static_cast<int>((PaperHeightPoints() / 72.0 - 1.0) * 6.0); }
 // The columns of a line: from an inch in to three quarters of an inch from the right edge.
 size_t ReportWidth() { return static_cast<size_t>(PaperWidthPoints() / 72.0 * 10.0) - LeftColumn - 7; }
 
-// A row broken at blanks into lines of at most width characters; each line after the first
-// begins at indent.
-std::vector<std::string> Wrapped(const std::string& row, size_t width, size_t indent)
+std::string TrimmedRight(std::string s)
+{
+    while (!s.empty() && s.back() == ' ')
+        s.pop_back();
+    return s;
+}
+
+// Text broken at blanks into lines that begin at indent and end by width.
+std::vector<std::string> Wrapped(std::string text, size_t width, size_t indent, bool indentFirst)
 {
     std::vector<std::string> lines;
-    std::string rest = row;
-    while (rest.size() > width) {
-        size_t cut = rest.rfind(' ', width);
-        if (cut == std::string::npos || cut <= indent)
-            cut = width;
-        lines.push_back(rest.substr(0, cut));
-        size_t next = rest.find_first_not_of(' ', cut);
-        rest = std::string(indent, ' ') + (next == std::string::npos ? "" : rest.substr(next));
+    std::string line = indentFirst ? std::string(indent, ' ') : std::string();
+    for (;;) {
+        size_t room = width > line.size() ? width - line.size() : 1;
+        if (text.size() <= room) {
+            lines.push_back(line + text);
+            return lines;
+        }
+        size_t cut = text.rfind(' ', room);
+        if (cut == std::string::npos || cut == 0)
+            cut = room;
+        lines.push_back(TrimmedRight(line + text.substr(0, cut)));
+        size_t next = text.find_first_not_of(' ', cut);
+        text = next == std::string::npos ? "" : text.substr(next);
+        line = std::string(indent, ' ');
     }
-    lines.push_back(rest);
-    return lines;
 }
+
+// How a table wider than the paper is laid out: its last column runs on in its own place, or,
+// where the others leave it too little room, it goes under them, from the column before it.
+class RowLayout {
+public:
+    RowLayout(const ReportLines& table, size_t width) : table(table), width(width)
+    {
+        wide = table.Header.size() > width;
+        for (const std::string& row : table.Rows)
+            wide = wide || row.size() > width;
+    }
+
+    std::vector<std::string> Lines(const std::string& row) const
+    {
+        if (!wide || (Beside() && row.size() <= width))
+            return {row};
+        if (Beside())
+            return Wrapped(row, width, table.LastColumn, false);
+        // Every row alike, so that the last column is always found in the same place.
+        std::vector<std::string> lines = {TrimmedRight(row.substr(0, table.LastColumn))};
+        if (row.size() <= table.LastColumn)
+            return lines;  // nothing in the last column
+        for (std::string& line : Wrapped(row.substr(table.LastColumn), width, table.ColumnBefore, true))
+            lines.push_back(std::move(line));
+        return lines;
+    }
+    std::string Rule() const
+    {
+        return !wide || Beside() ? table.Rule.substr(0, width) : TrimmedRight(table.Rule.substr(0, table.LastColumn));
+    }
+
+private:
+    const ReportLines& table;
+    size_t width;
+    bool wide;  // some line is wider than the paper
+    bool Beside() const { return table.LastColumn + LeastRoom <= width || table.ColumnBefore >= table.LastColumn; }
+};
 
 class PageFiller {
 public:
-    PageFiller(const Report& r, const ReportLines& lines) : report(r), table(lines) {}
-
-    void Add(const std::string& line, bool underTable)
+    PageFiller(const Report& r, const RowLayout& layout, const ReportLines& table)
+        : report(r), layout(layout), header(layout.Lines(table.Header))
     {
-        if (pages.empty() || row > LinesPerReportPage())
+    }
+
+    // A row's lines stay together on one page.
+    void Add(const std::vector<std::string>& lines, bool underTable)
+    {
+        if (pages.empty() || row + int(lines.size()) - 1 > LinesPerReportPage())
             NewPage(underTable);
-        pages.back().Line(row++).Put(LeftColumn, line);
+        for (const std::string& line : lines)
+            pages.back().Line(row++).Put(LeftColumn, line);
     }
     std::vector<PrintedPage> Pages() { return std::move(pages); }
 
 private:
     const Report& report;
-    const ReportLines& table;
+    const RowLayout& layout;
+    std::vector<std::string> header;
     std::vector<PrintedPage> pages;
     int row = 1;
 
@@ -62,8 +116,9 @@ private:
         page.Line(1).Put(LeftColumn + static_cast<int>(ReportWidth() - number.size()), number);
         row = 3;
         if (withTable) {
-            page.Line(row++).Put(LeftColumn, table.Header.substr(0, ReportWidth()));
-            page.Line(row++).Put(LeftColumn, table.Rule.substr(0, ReportWidth()));
+            for (const std::string& line : header)
+                page.Line(row++).Put(LeftColumn, line);
+            page.Line(row++).Put(LeftColumn, layout.Rule());
         }
     }
 };
@@ -73,19 +128,16 @@ private:
 std::vector<PrintedPage> ReportPages(const Report& r)
 {
     ReportLines table = ReportTextLines(r);
-    size_t width = ReportWidth();
-    size_t indent = table.LastColumn <= width / 2 ? table.LastColumn : 4;
-    PageFiller filler(r, table);
+    RowLayout layout(table, ReportWidth());
+    PageFiller filler(r, layout, table);
     for (const std::string& row : table.Rows)
-        for (const std::string& line : Wrapped(row, width, indent))
-            filler.Add(line, true);
+        filler.Add(layout.Lines(row), true);
     if (table.Rows.empty())
-        filler.Add("", true);
+        filler.Add({""}, true);
     if (!r.Closing.empty())
-        filler.Add("", false);
+        filler.Add({""}, false);
     for (const std::string& closing : r.Closing)
-        for (const std::string& line : Wrapped(closing, width, 0))
-            filler.Add(line, false);
+        filler.Add(Wrapped(closing, ReportWidth(), 0, false), false);
     return filler.Pages();
 }
 

@@ -97,6 +97,8 @@ ReportLines ReportTextLines(const Report& r)
     ReportLines lines;
     lines.Header = Line(r, shown, widths, [&](size_t c) { return r.Columns[c].Name; });
     for (size_t k = 0; k < shown.size(); ++k) {
+        if (k + 2 == shown.size())
+            lines.ColumnBefore = lines.Rule.size() + (k > 0 ? 2 : 0);
         if (k + 1 == shown.size())
             lines.LastColumn = lines.Rule.size() + (k > 0 ? 2 : 0);
         lines.Rule += (k > 0 ? Gap : "") + std::string(widths[k], '-');

@@ -29,11 +29,12 @@ struct Report {
 };
 
 // The table's lines as text: the column names, a rule under them and one line per row, in
-// aligned columns; LastColumn is where the last column begins.
+// aligned columns; LastColumn is where the last column begins, and ColumnBefore where the one
+// before it does.
 struct ReportLines {
     std::string Header, Rule;
     std::vector<std::string> Rows;
-    size_t LastColumn = 0;
+    size_t LastColumn = 0, ColumnBefore = 0;
 };
 ReportLines ReportTextLines(const Report& r);
 // The report as a text: its title, the column names, the rows in aligned columns, then the

@@ -36,7 +36,7 @@ int TotalEighths(const ScriptSurvey& s)
 void SceneReport(const ScriptSurvey& s, Report& r)
 {
     r.Columns = {{"Scene", false, 5}, {"Page", true, 4},    {"Length", true, 6},
-                 {"Eighths", true, 0, true}, {"Heading", false, 30}, {"Characters"}};
+                 {"Eighths", true, 0, true}, {"Heading", false, 28}, {"Characters"}};
     for (const SceneFacts& scene : s.Scenes) {
         int eighths = EighthsOf(scene.Lines);
         r.Rows.push_back({{scene.Number, scene.Page, EighthsText(eighths), std::to_string(eighths), scene.Text,

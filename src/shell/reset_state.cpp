@@ -3,11 +3,11 @@
 
 #include "console/console_state.h"
 #include "dialogs/dialogs.h"
+#include "dialogs/memory_guard.h"
 #include "display/display.h"
 #include "edit_commands/edit_commands.h"
 #include "editing/cursor_movement.h"
 #include "editing/dispatcher.h"
-#include "editing/memory_guard.h"
 #include "features/feature_calls.h"
 #include "files/document.h"
 #include "files/settings_file.h"

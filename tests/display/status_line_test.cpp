@@ -2,7 +2,7 @@
 // document, page, line and position on the bottom row.
 #include "display_fixture.h"
 
-#include "editing/memory_guard.h"
+#include "dialogs/memory_guard.h"
 #include "names/character_names.h"
 #include "pagination/pagination.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "display/display.h"
-#include "features/page_keys.h"
+#include "editing/element_jumps.h"
 #include "files/script_file.h"
 #include "model/program_state.h"
 #include "model/script_list.h"

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "features/page_keys.h"
+#include "e2e/tmux_pane.h"
+#include "editing/element_jumps.h"
 #include "model/script_list.h"
 #include "platform/text_console.h"
 #include "platform/video.h"
-#include "e2e/tmux_pane.h"
-#include "printing/printing_script.h"
 #include "printing/print_job.h"
+#include "printing/printing_script.h"
 #include "shell/reset_state.h"
 #include "support/private_dir.h"
 #include "support/scenario.h"

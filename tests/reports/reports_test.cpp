@@ -385,6 +385,27 @@ TEST_F(Reports, PrintedPagesRepeatTheColumnNamesAndRunLongRowsOn)
     for (int k = 0; k < 30; ++k)
         EXPECT_NE(all.find("CHARACTER" + std::to_string(k) + (k < 29 ? "," : "")), std::string::npos) << k;
     EXPECT_NE(all.find("3 scenes."), std::string::npos);
+
+    // A last column the others leave too little room goes under them, on every row alike.
+    Report late = Table();
+    late.Columns = {{"Scene"}, {"Heading"}, {"Eighths", true, 0, true}, {"Characters"}};
+    late.Rows = {{{"1", std::string(60, 'H'), "1", "ANNA, BEN"}, nullptr}, {{"2", "INT. HALL", "1", "MARTA"}, nullptr},
+                 {{"3", "EXT. YARD", "1", ""}, nullptr}};
+    std::vector<PrintedPage> under = ReportPages(late);
+    ASSERT_EQ(under.size(), 1u);
+    std::vector<std::string> lines;
+    for (const PrintedLine& line : under[0].Lines)
+        lines.push_back(line.Text.size() > 10 ? line.Text.substr(10) : "");
+    ASSERT_EQ(lines.size(), 12u);
+    EXPECT_EQ(lines[2], "Scene  Heading");
+    EXPECT_EQ(lines[3], "       Characters");
+    EXPECT_EQ(lines[5], "1      " + std::string(60, 'H'));
+    EXPECT_EQ(lines[6], "       ANNA, BEN");
+    EXPECT_EQ(lines[7], "2      INT. HALL");
+    EXPECT_EQ(lines[8], "       MARTA");
+    EXPECT_EQ(lines[9], "3      EXT. YARD");  // no one speaks: no line under it
+    EXPECT_EQ(lines[10], "");
+    EXPECT_EQ(lines[11], "3 scenes.");
 }
 
 } // namespace

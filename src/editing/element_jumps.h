@@ -1,5 +1,4 @@
-// Jumps through the script by pages: the page keys and the Goto menu share the way an element
-// is brought up and the way the start of a page is found.
+// Bringing another element up, as the page keys, the scene keys and the Goto menu do.
 #pragma once
 #include <cstdint>
 

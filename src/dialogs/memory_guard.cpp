@@ -1,6 +1,6 @@
 // The memory check run after every change to the element list, which warns the writer once per
 // level as the largest free heap block shrinks, and the row of progress dots of long operations.
-#include "editing/memory_guard.h"
+#include "dialogs/memory_guard.h"
 
 #include "console/screen_services.h"
 #include "dialogs/dialogs.h"

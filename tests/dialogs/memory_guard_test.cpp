@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "dialogs/dialogs.h"
-#include "editing/memory_guard.h"
+#include "dialogs/memory_guard.h"
 #include "platform/heap.h"
 #include "shell/reset_state.h"
 #include "support/scenario.h"
