@@ -10,7 +10,6 @@
 #include "files/script_file.h"
 #include "files/script_settings.h"
 #include "files/settings_file.h"
-#include "menus/menus.h"
 #include "model/editor_state.h"
 #include "model/program_state.h"
 #include "model/script_list.h"

@@ -222,13 +222,19 @@ void RebuildGroups()
     GroupCursor = FirstGroup;
     GroupCursor->Prev = nullptr;
     GroupCursor->ElementCount = 1;
+    // Each group is numbered as soon as it is made, in the same order a numbering pass over the
+    // finished list would take, so the list is walked once.
+    SceneCounters counters;
     for (;;) {
         GroupCursor->FirstElement = ElementCursor;
         ElementCursor->Group = GroupCursor;
         GroupCursor->LineTotal = ElementCursor->LineCount;
-        if (ElementCursor == FirstElement && !ElementCursor->Next)
+        if (ElementCursor == FirstElement && !ElementCursor->Next) {
+            NumberGroup(*GroupCursor, counters);
             break;
+        }
         ExtendGroup();
+        NumberGroup(*GroupCursor, counters);
         if (!ElementCursor->Next)
             break;
         ElementCursor = ElementCursor->Next;
@@ -236,7 +242,7 @@ void RebuildGroups()
         MoveToNextGroupRecord();
     }
     FreeSurplusGroups();
-    NumberScenesAndActs();
+    StructureChanged = 0;
 }
 
 void SplitGroupAt()

@@ -29,19 +29,7 @@ static uint8_t NextCount(uint8_t count, bool letterStyle)
     return count;
 }
 
-namespace {
-// The counters of one numbering pass.
-struct Counters {
-    uint8_t act = 0;
-    uint8_t sceneInfo = 0;
-    uint16_t scene = 0;
-    char lockLetter = 'A';
-    char infoLetter = 'A';
-    ElementType lastHeading = Type::SceneHeading;
-};
-} // namespace
-
-static void NumberLockedScene(LayoutGroup& g, ElementType t, Counters& c)
+static void NumberLockedScene(LayoutGroup& g, ElementType t, SceneCounters& c)
 {
     SetGroupNumber(g, c.scene);
     if (c.lastHeading == Type::SceneHeading) {
@@ -65,7 +53,7 @@ static void SetPlainNumber(LayoutGroup& g, uint16_t n)
     SetGroupLetter(g, ' ');
 }
 
-static void NumberGroup(LayoutGroup& g, Counters& c)
+void NumberGroup(LayoutGroup& g, SceneCounters& c)
 {
     ElementType t = g.FirstElement->Format.Type;
     switch (t) {
@@ -107,7 +95,7 @@ static void NumberGroup(LayoutGroup& g, Counters& c)
 
 void NumberScenesAndActs()
 {
-    Counters counters;
+    SceneCounters counters;
     for (LayoutGroup* g = FirstGroup; g && g->FirstElement; g = g->Next)
         NumberGroup(*g, counters);
     StructureChanged = 0;

@@ -35,8 +35,15 @@ extern Host* CurrentHost;
 // so the program would wait for ever. Ends the process with a message instead.
 [[noreturn]] void NoHostToWaitOn();
 
+// What the writer's settings ask of the real terminal, given to its host when it opens.
+struct TerminalOptions {
+    uint16_t AltPrefixMs;   // an Escape followed by a key within this time is Alt+key
+    bool Mouse;             // report the terminal's mouse to the program as a mouse driver
+    bool KeyboardProtocol;  // ask the terminal for keys with their modifiers
+};
+
 // The host of the real terminal on standard input and output, made the host in charge; null
 // (with the reason on standard error) when there is no terminal to take.
-Host* OpenTerminalHost();
+Host* OpenTerminalHost(const TerminalOptions& options);
 
 } // namespace qm

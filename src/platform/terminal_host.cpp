@@ -10,7 +10,6 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include "model/settings.h"
 #include "platform/end_signals.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
@@ -86,10 +85,11 @@ void TerminalHost::Write(const std::string& bytes)
     }
 }
 
-bool TerminalHost::Open(int inFd, int outFd, std::string& reason)
+bool TerminalHost::Open(int inFd, int outFd, const TerminalOptions& given, std::string& reason)
 {
     in = inFd;
     out = outFd;
+    options = given;
     if (!::isatty(in) || !::isatty(out)) {
         reason = "standard input and output must be a terminal (use --play for a scripted run)";
         return false;
@@ -99,10 +99,10 @@ bool TerminalHost::Open(int inFd, int outFd, std::string& reason)
         return false;
     }
     decoder = new KeyDecoder(std::getenv("TERM"));
-    decoder->SetWaitTime(gSettings.AltPrefixMs);
+    decoder->SetWaitTime(options.AltPrefixMs);
     CatchSignals();
     TakeTerminal();
-    MouseDriverInstalled = gSettings.TerminalMouse;
+    MouseDriverInstalled = options.Mouse;
     return true;
 }
 
@@ -118,7 +118,7 @@ void TerminalHost::TakeTerminal()
     raw.c_cc[VMIN] = 0;
     raw.c_cc[VTIME] = 0;
     ::tcsetattr(in, TCSAFLUSH, &raw);
-    Write(std::string(EnterModes) + (gSettings.KeyboardProtocol ? KeyModes : ""));
+    Write(std::string(EnterModes) + (options.KeyboardProtocol ? KeyModes : ""));
     taken = true;
     screen.Invalidate();
     CheckSize();
@@ -333,7 +333,7 @@ void TerminalHost::Poll(uint32_t waitMs)
     DeliverEvents(false);
     // An Escape with nothing after it within a short time is the Escape key, not Alt.
     if (decoder->MoreMayFollow()) {
-        ReadInput(gSettings.AltPrefixMs);
+        ReadInput(options.AltPrefixMs);
         DeliverEvents(false);
         if (decoder->MoreMayFollow())
             DeliverEvents(true);
@@ -371,11 +371,11 @@ void TerminalHost::SoundOn(uint16_t)
 
 void TerminalHost::SoundOff() {}
 
-Host* OpenTerminalHost()
+Host* OpenTerminalHost(const TerminalOptions& options)
 {
     static TerminalHost host;
     std::string reason;
-    if (!host.Open(STDIN_FILENO, STDOUT_FILENO, reason)) {
+    if (!host.Open(STDIN_FILENO, STDOUT_FILENO, options, reason)) {
         std::fprintf(stderr, "quillmark: %s\n", reason.c_str());
         return nullptr;
     }

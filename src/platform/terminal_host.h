@@ -16,7 +16,7 @@ namespace qm {
 class TerminalHost : public Host {
 public:
     // Takes the terminal on the given descriptors; false, with the reason, when it cannot.
-    bool Open(int inFd, int outFd, std::string& reason);
+    bool Open(int inFd, int outFd, const TerminalOptions& options, std::string& reason);
     void Poll(uint32_t waitMs) override;
     uint32_t MillisecondsOfDay() override;
     void Delay(uint32_t ms) override;
@@ -27,6 +27,7 @@ public:
 
 private:
     int in = -1, out = -1;
+    TerminalOptions options{};
     termios original{};
     bool taken = false;
     bool tooSmall = false;

@@ -127,7 +127,7 @@ int Edit(int argc, char** argv)
     qm::ResetWithWriterSettings();
     static qm::FilePrinter printer(std::string(qm::gSettings.PrinterOutputPath.View()));
     qm::AttachPrinter(0, &printer);
-    if (!qm::OpenTerminalHost())
+    if (!qm::OpenTerminalHost({qm::gSettings.AltPrefixMs, qm::gSettings.TerminalMouse, qm::gSettings.KeyboardProtocol}))
         return 1;
     qm::CatchInterruptSignal();
     qm::CatchFatalSignals();

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "display/display.h"
-#include "model/invariants.h"
 #include "model/script_list.h"
+#include "pagination/invariants.h"
 #include "pagination/layout_groups.h"
 #include "support/scenario.h"
 #include "support/script_builder.h"

@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "editing/editing_fixture.h"
 #include "model/format_codes.h"
-#include "model/invariants.h"
 #include "model/script_list.h"
 #include "model/settings.h"
-#include "editing/editing_fixture.h"
+#include "pagination/invariants.h"
 
 namespace qm {
 namespace {

@@ -8,8 +8,8 @@
 #include "editing/editing_fixture.h"
 #include "editing/element_operations.h"
 #include "model/format_codes.h"
-#include "model/invariants.h"
 #include "model/settings.h"
+#include "pagination/invariants.h"
 #include "pagination/layout_groups.h"
 #include "support/script_builder.h"
 

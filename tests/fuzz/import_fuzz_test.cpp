@@ -12,7 +12,7 @@
 #include "interchange/exchange_fixture.h"
 #include "interchange/fdx.h"
 #include "interchange/fountain.h"
-#include "model/invariants.h"
+#include "pagination/invariants.h"
 #include "shell/reset_state.h"
 
 namespace qm {

@@ -4,11 +4,11 @@
 
 #include "model/editor_state.h"
 #include "model/format_codes.h"
-#include "model/invariants.h"
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/text_strings.h"
 #include "names/character_names.h"
+#include "pagination/invariants.h"
 #include "pagination/layout_groups.h"
 #include "shell/reset_state.h"
 #include "support/script_builder.h"

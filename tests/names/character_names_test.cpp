@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "dialogs/dialogs.h"
-#include "model/invariants.h"
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "names/character_names.h"
+#include "pagination/invariants.h"
 #include "pagination/layout_groups.h"
 #include "platform/heap.h"
 #include "shell/reset_state.h"

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "model/format_codes.h"
-#include "model/invariants.h"
 #include "model/script_list.h"
 #include "model/text_format.h"
+#include "pagination/invariants.h"
 #include "pagination/layout_groups.h"
 #include "script_generator.h"
 #include "shell/reset_state.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "model/format_codes.h"
-#include "model/invariants.h"
 #include "model/script_list.h"
+#include "pagination/invariants.h"
 #include "pagination/layout_groups.h"
 #include "platform/heap.h"
 #include "shell/reset_state.h"

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "model/format_codes.h"
-#include "model/invariants.h"
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/text_format.h"
+#include "pagination/invariants.h"
 #include "pagination/layout_groups.h"
 #include "pagination/numbering.h"
 #include "shell/reset_state.h"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "model/format_codes.h"
-#include "model/invariants.h"
 #include "model/script_list.h"
 #include "model/settings.h"
+#include "pagination/invariants.h"
 #include "pagination/layout_groups.h"
 #include "pagination/pagination.h"
 #include "pagination/pagination_wrap.h"

@@ -2,7 +2,7 @@
 // blank goes; committing it must still keep its text.
 #include <gtest/gtest.h>
 
-#include "model/invariants.h"
+#include "pagination/invariants.h"
 #include "support/scenario.h"
 
 namespace qm::test {

@@ -1,16 +1,21 @@
 // The Reports menu driven by keys: Alt+R opens it on the menu bar, a report shows in a list
 // whose rows jump to their scene, the report last shown is saved as text or CSV beside the
 // script (a file there already only when the writer says so, a failed write told with its
-// reason) and printed where the Print menu prints.
+// reason) and printed where the Print menu prints; on locked pages they give the lettered
+// numbers as printed.
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "features/feature_calls.h"
 #include "model/script_list.h"
 #include "platform/file_store.h"
+#include "printing/page_formatter.h"
+#include "reports/reports.h"
+#include "shell/shell.h"
 #include "support/private_dir.h"
 #include "support/scenario.h"
 #include "support/script_builder.h"
@@ -110,6 +115,47 @@ TEST_F(ReportsMenuScenario, AReportPrintsWhereThePrintMenuPrints)
     EXPECT_NE(printed.find("Page 1"), std::string::npos) << printed;
     EXPECT_NE(printed.find("ANNA"), std::string::npos) << printed;
     EXPECT_NE(world.Screen().find("1 page written to"), std::string::npos) << world.Screen();
+}
+
+// Locked pages and scenes: text added on the first page pushes a lettered page in; the reports
+// give every scene the page it is printed on, and count the pages as printed.
+TEST(LockedReports, TheReportsGiveThePagesAndScenesAsPrinted)
+{
+    test::Scenario s;
+    std::vector<std::string> texts;
+    for (int k = 1; k <= 60; ++k)
+        texts.push_back(k % 8 == 1 ? "INT. ROOM " + std::to_string(k) + " - DAY" : "Line " + std::to_string(k) + ".");
+    std::vector<test::ElementSpec> specs;
+    for (const std::string& text : texts) {
+        ElementFormat f = test::FormatOf(text.rfind("INT.", 0) == 0 ? Type::SceneHeading : Type::Action);
+        specs.push_back({f.Type, f.LeftMargin, f.RightMargin, f.Spacing, f.StyleCode, PlainNameSuffix, text});
+    }
+    test::BuildScript(specs);
+    std::string keys = "<C-m>rs<C-m>rp<Down><Down><End>";
+    for (int k = 1; k <= 20; ++k)
+        keys += "<Enter>Added " + std::to_string(k) + ".";
+    keys += "<Enter>ext. road - night<Enter>Wind.";
+    s.Run(keys, [] {
+        StartUp();
+        MainLoop();
+    });
+    std::map<std::string, std::string> pageOfScene;
+    std::vector<std::string> pages;
+    FormatScriptPages([&](PrintedPage& page) {
+        pages.push_back(page.Number);
+        for (const PageScene& scene : page.Scenes)
+            pageOfScene[scene.Number] = page.Number;
+        return true;
+    });
+    ASSERT_GE(pages.size(), 3u);
+    ASSERT_EQ(pages[1], "1A");
+    ASSERT_TRUE(pageOfScene.count("1A")) << "the added scene is lettered";
+    Report scenes = MakeReport(ReportKind::Scenes);
+    ASSERT_EQ(scenes.Rows.size(), pageOfScene.size());
+    for (const ReportRow& row : scenes.Rows)
+        EXPECT_EQ(row.Cells[1], pageOfScene[row.Cells[0]]) << "scene " << row.Cells[0];
+    Report stats = MakeReport(ReportKind::Statistics);
+    EXPECT_EQ(stats.Rows[0].Cells, (std::vector<std::string>{"Pages", std::to_string(pages.size())}));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // The consistency check of the script list, its texts and its layout groups.
-#include "model/invariants.h"
+#include "pagination/invariants.h"
 
 #include <unordered_set>
 
