@@ -47,7 +47,8 @@ void AltLetter(char letter)
     std::string text = "Alt+";
     text += letter;
     text += " has no command. Alt and a menu's letter opens it: F File, E Edit, G Goto, O Format, "
-            "P Print, R Reports, S Spell, H Help; Alt+Z undoes, Alt+Y redoes and Alt+D pairs two speeches side by side.";
+            "P Print, R Reports, S Spell, H Help; Alt+Z undoes, Alt+Y redoes and Alt+D pairs two "
+            "speeches side by side.";
     TellWriter(text);
 }
 

@@ -20,7 +20,8 @@ const ElementKind ElementKinds[ElementKindCount] = {
      "A camera direction within a scene, such as ANGLE ON or CLOSE ON. Ctrl+O offers the shot openers."},
     {"Character Name", "~Character Name", Type::CharacterName, &Settings::CharacterNameFormat, true,
      "The name of the character who speaks, in capitals. Enter starts the speech; ( offers the "
-     "extensions such as V.O.; Ctrl+C lists the names already used."},
+     "extensions such as V.O.; Ctrl+C lists the names already used; Alt+D sets the speech beside "
+     "the one before it."},
     {"Parenthetical", "~Parenthetical", Type::Parenthetical, &Settings::ParentheticalFormat, true,
      "A short direction inside a speech, shown in parentheses. Alt+9 or ( in a speech starts one; "
      "Enter goes back to the Dialogue."},

@@ -131,6 +131,9 @@ const HelpEntry HelpEntries[] = {
     {"Alt+9", "Start a Parenthetical",
      "In a Character Name, starts a Parenthetical under the name; in a Dialogue, splits the speech "
      "at the cursor with a Parenthetical between."},
+    {"Alt+D", "Dual dialogue",
+     "In a speech that follows another speech directly, sets the two side by side, as spoken at "
+     "once; in either speech of such a pair, sets them one after the other again."},
     {"Alt+minus, Alt+=", "Blank lines before",
      "Takes away or adds a blank line before the current element (0 to 9), then breaks the pages "
      "again."},
