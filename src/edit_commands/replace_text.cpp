@@ -45,7 +45,7 @@ bool PutText(Element* e, const std::string& text)
         TextCopy(EditLine, text.c_str());
         return true;
     }
-    char* copy = AllocStr(text.empty() ? " " : text.c_str());
+    char* copy = AllocStr(CommittedText(text, e->Format.Type).c_str());
     if (!copy)
         return false;
     TraceCode = Trace::Replace;

@@ -25,13 +25,16 @@ static Element* ElementAt(uint32_t index)
     return e;
 }
 
-// A new element holding record r, not yet linked; null when memory runs out.
-static Element* ElementOf(const ScriptRecord& r)
+// A new element holding record r, not yet linked; null when memory runs out. The element the
+// cursor goes to keeps its text as it is, blanks and all, for the edit buffer; every other one
+// holds it as committed.
+static Element* ElementOf(const ScriptRecord& r, bool forCursor)
 {
     Element* e = AllocElement();
     if (!e)
         return nullptr;
-    e->Text = AllocStr(r.Text.empty() ? " " : r.Text.c_str());
+    std::string text = forCursor ? r.Text : CommittedText(r.Text, r.Format.Type);
+    e->Text = AllocStr(text.empty() ? " " : text.c_str());
     if (!e->Text) {
         FreeElement(e);
         return nullptr;
@@ -105,7 +108,7 @@ bool ReplaceScriptRun(uint32_t index, uint32_t count, const std::vector<ScriptRe
 {
     std::vector<Element*> fresh;
     for (const ScriptRecord& r : records) {
-        Element* e = ElementOf(r);
+        Element* e = ElementOf(r, index + fresh.size() == cursor.Record);
         if (!e) {
             for (Element* f : fresh) {
                 TraceCode = Trace::ScriptSplice;

@@ -3,7 +3,10 @@
 // first that matches decides.
 #include "editing/dispatcher.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <iterator>
+#include <string>
 
 #include "console/screen_services.h"
 #include "display/display.h"
@@ -16,10 +19,12 @@
 #include "editing/recognition.h"
 #include "editing/typing.h"
 #include "features/feature_calls.h"
+#include "input/event_names.h"
 #include "input/input_events.h"
 #include "model/dual_dialogue.h"
 #include "model/editor_state.h"
 #include "model/format_codes.h"
+#include "model/invariants.h"
 #include "model/program_state.h"
 #include "model/script_list.h"
 #include "model/settings.h"
@@ -400,6 +405,19 @@ After Dispatch(InputEvent e)
 
 } // namespace
 
+// In debug and sanitizer builds every command must leave the script model whole: the first that
+// does not stops the program, naming the command and the rule it broke.
+static void CheckAfterCommand(InputEvent event, bool click)
+{
+    PString<255> broken = CheckInvariantsBetweenCommands();
+    if (broken.Empty())
+        return;
+    std::string command = click ? "a mouse click" : EventName(event);
+    std::fprintf(stderr, "The command of %s broke the script model: %s\n", command.c_str(),
+                 std::string(broken.View()).c_str());
+    std::abort();
+}
+
 void (*AfterEachCommand)() = nullptr;
 
 void ResetDispatcher() { AfterEachCommand = nullptr; }
@@ -414,7 +432,11 @@ void RunDispatcher()
         ShortCycle();
         AfterCommand();
         WaitForEvent();
-        after = Dispatch(CurrentEvent);
+        InputEvent event = CurrentEvent;
+        bool click = MouseButtonState == 1 || MouseButtonState == 2;
+        after = Dispatch(event);
+        if (InvariantsCheckedAfterCommands)
+            CheckAfterCommand(event, click);
         if (AfterEachCommand)
             AfterEachCommand();
         if (after == After::Leave)

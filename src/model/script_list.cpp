@@ -195,6 +195,19 @@ void CommitEditLine()
         RefreshContinuation(false);
 }
 
+std::string CommittedText(std::string_view text, ElementType t)
+{
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    if (text.empty() || IsPageBreak(t))
+        return " ";
+    std::string committed(text);
+    if (t == Type::CharacterName)
+        for (char& c : committed)
+            c = UpperCaseOf(c);
+    return committed;
+}
+
 void InsertElementAfter()
 {
     CommitEditLine();

@@ -3,6 +3,8 @@
 // and commit text and link and unlink elements.
 #pragma once
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "model/element.h"
 #include "model/pstring.h"
@@ -42,6 +44,9 @@ void RuleLineOf(ElementType type, char* dest);
 void ClearEditLine();
 void LoadEditLine();
 void CommitEditLine();
+// A text as an element of type t holds it once committed: without trailing blanks (one blank
+// when nothing is left, and always for a page break), a Character Name in capitals.
+std::string CommittedText(std::string_view text, ElementType t);
 void InsertElementAfter();
 void UnlinkCurrentElement();
 void RedirectElementReferences(const Element* removed);

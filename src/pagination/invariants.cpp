@@ -147,4 +147,12 @@ PString<255> CheckScriptInvariants(bool exactTotals)
     return r.text;
 }
 
+PString<255> CheckInvariantsBetweenCommands()
+{
+    Report r;
+    if (CheckElements(r) && !GroupsStale)
+        CheckGroups(false, r);
+    return r.text;
+}
+
 } // namespace qm

@@ -14,4 +14,15 @@ namespace qm {
 // right after the groups are built or fitted, but not once an element's line count has changed.
 PString<255> CheckScriptInvariants(bool exactTotals = false);
 
+// What holds between two commands: all of the above, the layout groups left out while they wait
+// to be rebuilt (GroupsStale).
+PString<255> CheckInvariantsBetweenCommands();
+
+// Debug and sanitizer builds check the invariants after every command; release builds do not.
+#ifdef NDEBUG
+constexpr bool InvariantsCheckedAfterCommands = false;
+#else
+constexpr bool InvariantsCheckedAfterCommands = true;
+#endif
+
 } // namespace qm

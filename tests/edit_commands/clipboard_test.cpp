@@ -88,6 +88,18 @@ TEST(Clipboard, CutAndPasteMoveTheBlockAndSplitTheElementWhereItLands)
     }
 }
 
+// End leaves a blank after the text in the edit buffer; the part a paste splits off takes the
+// text as committed, without it.
+TEST(Clipboard, ThePartAPasteSplitsOffHoldsItsTextWithoutTrailingBlanks)
+{
+    Scenario world;
+    gSettings.NameCompletion = false;
+    StartWith(Screenplay);
+    world.Play("<Down><C-Right><C-Right><S-Down><S-Down><S-Down><S-Home><C-x><Enter><C-PgDn><End><Left><Left><Left><C-v>");
+    ASSERT_FALSE(world.Elements().empty());
+    EXPECT_EQ(world.Elements().back(), "Action\t18\tss.");
+}
+
 TEST(Clipboard, CopyOffersThePlainTextToTheTerminalsClipboard)
 {
     Scenario world;

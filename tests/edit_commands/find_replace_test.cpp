@@ -142,6 +142,18 @@ TEST(ReplaceText, ReplaceAllCountsAndUndoesAsOneStep)
     EXPECT_NE(r.Edited.Listing.find("INT. JOHN'S KITCHEN"), std::string::npos) << "JOHN'S is not the whole word";
 }
 
+// A Character Name takes the replacement in capitals, as it takes what is typed into it.
+TEST(ReplaceText, ANameTakesTheReplacementInCapitals)
+{
+    Scenario world;
+    StartWith(Screenplay);
+    world.Play("<A-F2>john<Tab>Bill<Tab><Tab>y<Tab><Tab>n<Enter>");
+    std::vector<std::string> elements = world.Elements();
+    ASSERT_GT(elements.size(), 4u);
+    EXPECT_EQ(elements[4], "Character Name\t18\tBILL");
+    EXPECT_EQ(elements[1], "Action\t18\tBill waits.");
+}
+
 // Yes, No, Yes, Stop: two replaced, each its own undo step.
 TEST(ReplaceText, OneAtATimeEachReplacementIsAStep)
 {
