@@ -21,6 +21,7 @@
 #include "model/trace_codes.h"
 #include "platform/file_store.h"
 #include "platform/runtime.h"
+#include "platform/text_console.h"
 
 namespace qm {
 
@@ -151,7 +152,15 @@ bool ConfirmLeavingDocuments()
         return false;
     if (!OtherDocumentChanged())
         return true;
-    return SwitchDocument() && ConfirmLeavingScript();
+    if (!SwitchDocument())
+        return false;  // the writer has been told why; staying loses nothing
+    // The writer sees the script the question is about (the menu bar gone).
+    SelectFullLayout();
+    ClearScreen();
+    SelectScriptWindow();
+    RedrawWindow();
+    DrawStatusLines();
+    return ConfirmLeavingScript();
 }
 
 void ResetSecondDocument() { Aside = AsideDocument(); }

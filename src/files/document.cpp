@@ -101,21 +101,37 @@ static std::string MoveAside(const std::string& from)
 
 std::vector<std::string> RescueWorkFiles()
 {
+    struct Left {
+        std::string From;
+        const char* Was;  // what it was to the writer
+    } left[] = {{ExitSavePath(), "The script you were in:"},
+                {WorkFilePath(0), "Document 1, which you had put aside:"},
+                {WorkFilePath(1), "Document 2, which you had put aside:"}};
     std::vector<std::string> rescued;
-    for (const std::string& from : {ExitSavePath(), WorkFilePath(0), WorkFilePath(1)}) {
-        if (!FileExists(from.c_str()))
+    std::vector<const char*> was;
+    for (const Left& l : left) {
+        if (!FileExists(l.From.c_str()))
             continue;
-        std::string to = MoveAside(from);
-        if (!to.empty())
-            rescued.push_back(to);
+        std::string to = MoveAside(l.From);
+        if (to.empty())
+            continue;
+        rescued.push_back(to);
+        was.push_back(l.Was);
     }
     if (rescued.empty())
         return rescued;
     bool one = rescued.size() == 1;
-    int line = PutMessageText(1, one ? "Quillmark did not end normally last time. The script open then was saved as:"
-                                     : "Quillmark did not end normally last time. The scripts open then were saved as:");
-    for (const std::string& path : rescued)
-        line = PutMessageText(line, path);
+    int line;
+    if (one && was[0] == left[0].Was) {
+        line = PutMessageText(1, "Quillmark did not end normally last time. The script open then was saved as:");
+        line = PutMessageText(line, rescued[0]);
+    } else {
+        line = PutMessageText(1, "Quillmark did not end normally last time. Its scripts were kept:");
+        for (size_t i = 0; i < rescued.size(); ++i) {
+            line = PutMessageText(line, was[i]);
+            line = PutMessageText(line, rescued[i]);
+        }
+    }
     line = PutMessageText(line, one ? "Open it with File, Open to go on with it."
                                     : "Open them with File, Open (Ctrl-W gives you a second document) to go on with them.");
     MessageLines[line].Clear();

@@ -66,6 +66,43 @@ TEST_F(ExitSave, TheTypedSceneSurvivesTheEndOfTheProgramUntilTheNextNormalEnd)
     }
 }
 
+// With a second document open, a fatal error or a request to end keeps both: the open one in
+// EXITSAVE.SCR, the other in its work file; the next start rescues both and names them.
+TEST_F(ExitSave, BothDocumentsSurviveTheEndOfTheProgram)
+{
+    for (int signal : {SIGSEGV, SIGTERM}) {
+        pane.StartEditor();
+        ASSERT_TRUE(pane.PaneShows("Pg:1 of 1")) << signal << ":\n" << pane.Pane();
+        pane.Type("The first script.");
+        pane.Bytes("\x17");  // Ctrl-W
+        ASSERT_TRUE(pane.PaneShows("Doc:2")) << signal << ":\n" << pane.Pane();
+        pane.Type("The second script.");
+        ASSERT_TRUE(pane.PaneShows("The second script.")) << signal << ":\n" << pane.Pane();
+        ::kill(pane.Pid(), signal);
+        ASSERT_TRUE(Eventually([&] { return ReadFile(ExitSaveFile()).find("end\n") != std::string::npos; }))
+            << signal << ": no EXITSAVE.SCR";
+        EXPECT_NE(ReadFile(ExitSaveFile()).find("The second script."), std::string::npos) << signal;
+        EXPECT_NE(ReadFile(pane.StateDir() / "DOC1").find("The first script."), std::string::npos) << signal;
+
+        pane.StartAgain(std::string(QM_BINARY) + "; echo ENDED; sleep 30");
+        ASSERT_TRUE(pane.PaneShows("Its scripts were kept:")) << signal << ":\n" << pane.Pane();
+        pane.Bytes("\r");
+        pane.Bytes("\x1b");
+        ASSERT_TRUE(pane.PaneShows("Exit")) << signal << ":\n" << pane.Pane();
+        pane.Type("x");
+        ASSERT_TRUE(pane.PaneShows("ENDED")) << signal << ":\n" << pane.Pane();
+        std::string rescued;
+        for (const auto& f : fs::directory_iterator(pane.StateDir()))
+            if (f.path().filename().string().rfind("rescued-", 0) == 0) {
+                rescued += ReadFile(f.path());
+                fs::remove(f.path());
+            }
+        EXPECT_NE(rescued.find("The first script."), std::string::npos) << signal;
+        EXPECT_NE(rescued.find("The second script."), std::string::npos) << signal;
+        EXPECT_FALSE(fs::exists(pane.StateDir() / "DOC1")) << signal;
+    }
+}
+
 // After a fatal error the terminal is given back, and the crash report, which tells the writer
 // where the script went, stays readable above the run time's own line.
 TEST_F(ExitSave, TheCrashReportStaysReadableAboveTheRunTimesLine)

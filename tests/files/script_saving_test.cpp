@@ -259,21 +259,34 @@ TEST_F(ScriptSaving, ACrashSaveFoundAtStartIsMovedAsideAndNamed)
     EXPECT_EQ(ReadFile(second[0]), "another");
 }
 
-// A document put aside in its work file when the program ended is rescued beside the crash save,
-// and the writer hears of both.
+// A document put aside in its work file when the program ended is rescued beside the crash save
+// (or alone, when the end left no crash save), and the writer hears which is which.
 TEST_F(ScriptSaving, AWorkFileFoundAtStartIsRescuedWithTheCrashSave)
 {
-    for (const char* workFile : {"DOC1", "DOC2"}) {
-        WriteFile(dir / "work" / "EXITSAVE.SCR", "the open script");
-        WriteFile(dir / "work" / workFile, "the script put aside");
+    struct Case {
+        bool exitSave;
+        const char* workFile;
+        const char* told;
+    } cases[] = {{true, "DOC1", "Document 1, which you had put aside:"},
+                 {true, "DOC2", "Document 2, which you had put aside:"},
+                 {false, "DOC2", "Document 2, which you had put aside:"}};
+    for (const Case& c : cases) {
+        if (c.exitSave) {
+            WriteFile(dir / "work" / "EXITSAVE.SCR", "the open script");
+        }
+        WriteFile(dir / "work" / c.workFile, "the script put aside");
         std::vector<std::string> rescued = RescueWorkFiles();
-        ASSERT_EQ(rescued.size(), 2u) << workFile;
-        EXPECT_EQ(ReadFile(rescued[0]), "the open script");
-        EXPECT_EQ(ReadFile(rescued[1]), "the script put aside");
-        EXPECT_FALSE(fs::exists(dir / "work" / workFile));
+        ASSERT_EQ(rescued.size(), c.exitSave ? 2u : 1u) << c.workFile;
+        if (c.exitSave) {
+            EXPECT_EQ(ReadFile(rescued[0]), "the open script");
+        }
+        EXPECT_EQ(ReadFile(rescued.back()), "the script put aside");
+        EXPECT_FALSE(fs::exists(dir / "work" / c.workFile));
         for (const std::string& path : rescued)
             EXPECT_NE(Told().find(fs::path(path).filename().string()), std::string::npos) << Told();
-        EXPECT_NE(Told().find("The scripts open then were saved as"), std::string::npos) << Told();
+        EXPECT_NE(Told().find("Its scripts were kept:"), std::string::npos) << Told();
+        EXPECT_EQ(Told().find("The script you were in:") != std::string::npos, c.exitSave) << Told();
+        EXPECT_NE(Told().find(c.told), std::string::npos) << Told();
     }
 }
 

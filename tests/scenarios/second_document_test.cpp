@@ -12,6 +12,7 @@
 #include "files/document.h"
 #include "files/script_file.h"
 #include "model/program_state.h"
+#include "model/settings.h"
 #include "platform/end_signals.h"
 #include "platform/file_store.h"
 #include "shell/shell.h"
@@ -90,6 +91,32 @@ TEST_F(SecondDocument, EachDocumentKeepsItsScriptCursorAndNumber)
     }
 }
 
+// The window comes back as it was left, not with the cursor's element moved to the top.
+TEST_F(SecondDocument, TheWindowComesBackAsItWasLeft)
+{
+    std::vector<test::ElementSpec> longScript;
+    for (int scene = 1; scene <= 30; ++scene) {
+        for (ElementType type : {Type::SceneHeading, Type::Action}) {
+            ElementFormat f = test::FormatOf(type);
+            std::string text = type == Type::Action ? "Scene " + std::to_string(scene) + " happens."
+                                                    : "INT. ROOM " + std::to_string(scene) + " - DAY";
+            longScript.push_back({type, f.LeftMargin, f.RightMargin, f.Spacing, f.StyleCode, PlainNameSuffix, text});
+        }
+    }
+    test::BuildScript(longScript);
+    ASSERT_TRUE(SaveScriptAs(one.c_str()));
+    for (const char* moves : {"<C-PgDn><Up><Up><Up>", "<C-PgDn><PgUp><Up>", "<Down><Down><Down>"}) {
+        test::Scenario left, back;
+        ASSERT_TRUE(left.LoadScript(one.c_str()));
+        left.Play(std::string(moves));
+        ASSERT_TRUE(back.LoadScript(one.c_str()));
+        back.Play(std::string(moves) + "<C-w>Other.<C-w>");
+        for (int row = 2; row <= 23; ++row)
+            EXPECT_EQ(back.Row(row), left.Row(row)) << moves << ", row " << row << ":\n" << back.Screen();
+        ClearWorkDirectory();
+    }
+}
+
 TEST_F(SecondDocument, FilesBelongToTheirDocuments)
 {
     ASSERT_TRUE(world.LoadScript(one.c_str()));
@@ -100,6 +127,33 @@ TEST_F(SecondDocument, FilesBelongToTheirDocuments)
     EXPECT_EQ(test::FileContents(one).find("YEXT"), std::string::npos);
     EXPECT_NE(Bottom().find("two.scr"), std::string::npos) << Bottom();
     EXPECT_NE(Bottom().find("Doc:2"), std::string::npos) << Bottom();
+}
+
+// Locked pages and scenes and revision marking are the script's own: they go aside with it.
+TEST_F(SecondDocument, TheScriptsOwnSettingsGoWithIt)
+{
+    test::BuildScript({{Type::SceneHeading, "INT. HOUSE - DAY"}, {Type::Action, "Rain."}});
+    gSettings.PagesLocked = gSettings.ScenesLocked = gSettings.RevisionMarking = true;
+    ASSERT_TRUE(SaveScriptAs(one.c_str()));
+    gSettings.PagesLocked = gSettings.ScenesLocked = gSettings.RevisionMarking = false;  // a new script's
+    struct Case {
+        const char* keys;
+        bool locked;  // what is in force at the end
+    } cases[] = {{"", true}, {"<C-w>", false}, {"<C-w>X<C-w>", true}, {"<C-w>X<C-w><C-w>", false}};
+    for (const Case& c : cases) {
+        test::Scenario run;
+        // Opened after the start, as the command line's FILE is: a new script takes the writer's
+        // settings, not this one's.
+        run.Run(c.keys, [this] {
+            StartUp();
+            ASSERT_TRUE(OpenScriptFile(one.c_str()));
+            MainLoop();
+        });
+        EXPECT_EQ(gSettings.PagesLocked, c.locked) << c.keys;
+        EXPECT_EQ(gSettings.ScenesLocked, c.locked) << c.keys;
+        EXPECT_EQ(gSettings.RevisionMarking, c.locked) << c.keys;
+        ClearWorkDirectory();
+    }
 }
 
 TEST_F(SecondDocument, TheClipboardIsSharedAndTheUndoStepsAreNot)
@@ -189,6 +243,15 @@ TEST_F(SecondDocument, ExitAsksAboutTheChangesOfBoth)
         ClearWorkDirectory();
         SetUp();
     }
+    // While the second is asked about, it is the one on the screen.
+    test::Scenario run;
+    ASSERT_TRUE(run.LoadScript(one.c_str()));
+    run.Play(keys + "y");
+    std::string screen = run.Screen();
+    EXPECT_NE(screen.find("Save the changes to two.scr?"), std::string::npos) << screen;
+    EXPECT_NE(run.Row(2).find("YEXT. YARD - NIGHT"), std::string::npos) << screen;
+    EXPECT_NE(run.Row(24).find("Doc:2"), std::string::npos) << screen;
+    EXPECT_EQ(run.Row(1).find("Help"), std::string::npos) << "the menu bar is gone:\n" << screen;
 }
 
 // A request to end (SIGTERM, SIGHUP) while both documents hold unsaved changes: the open one is
@@ -216,7 +279,7 @@ TEST_F(SecondDocument, BothChangedDocumentsSurviveASignalAndComeBack)
             test::Scenario next;
             next.Play("");
             std::string shown = next.Screen();
-            EXPECT_NE(shown.find("were saved as:"), std::string::npos) << shown;
+            EXPECT_NE(shown.find("Its scripts were kept:"), std::string::npos) << shown;
             std::vector<std::string> rescued;
             for (const auto& f : fs::directory_iterator(fs::path(WorkFilePath(0)).parent_path()))
                 if (f.path().filename().string().rfind("rescued-", 0) == 0)
