@@ -16,14 +16,6 @@
 namespace qm::test {
 namespace {
 
-std::vector<std::string> Trimmed(std::vector<std::string> lines)
-{
-    for (auto& line : lines)
-        while (!line.empty() && line.back() == ' ')
-            line.pop_back();
-    return lines;
-}
-
 struct AidCase {
     const char* name;
     const char* keys;

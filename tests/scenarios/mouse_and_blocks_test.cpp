@@ -12,14 +12,6 @@
 namespace qm::test {
 namespace {
 
-std::vector<std::string> Trimmed(std::vector<std::string> elements)
-{
-    for (std::string& e : elements)
-        while (!e.empty() && e.back() == ' ')
-            e.pop_back();
-    return elements;
-}
-
 TEST(MouseAndBlocks, ClicksAndBlockKeysEditTheScript)
 {
     struct Case {

@@ -26,16 +26,6 @@ const std::string Header =
 
 std::string ScriptFile(const std::string& records) { return Header + records + "end\n"; }
 
-// The elements without the blank that Right and End leave after the text being edited, which the
-// file does not keep.
-std::vector<std::string> Trimmed(std::vector<std::string> lines)
-{
-    for (auto& line : lines)
-        while (!line.empty() && line.back() == ' ')
-            line.pop_back();
-    return lines;
-}
-
 // Texts that recognition would re-type if they were typed, stored under types the writer chose.
 const std::string Unrecognised = ScriptFile(
     "action 10 70 11 0 18 | int. house\n"

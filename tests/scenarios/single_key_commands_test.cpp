@@ -19,16 +19,6 @@
 namespace qm::test {
 namespace {
 
-// The elements with the edit buffer's trailing blank taken off, as the file stores them.
-std::vector<std::string> Stored(const Scenario& s)
-{
-    std::vector<std::string> elements = s.Elements();
-    for (std::string& e : elements)
-        while (!e.empty() && e.back() == ' ')
-            e.pop_back();
-    return elements;
-}
-
 // Two scenes: the cursor starts on the first heading.
 void BuildTwoScenes()
 {
@@ -239,7 +229,7 @@ TEST(SingleKeyCommands, CtrlF4ClosesTheScriptAskingAboutChanges)
         BuildTwoScenes();
         ASSERT_TRUE(SaveScriptAs(file.c_str()));
         s.Play("<C-F4>");
-        EXPECT_EQ(Stored(s), std::vector<std::string>{"Action\t18\t"});
+        EXPECT_EQ(Trimmed(s.Elements()), std::vector<std::string>{"Action\t18\t"});
         EXPECT_NE(s.Screen().find(" Untitled "), std::string::npos) << s.Screen();
     }
     {
@@ -248,7 +238,7 @@ TEST(SingleKeyCommands, CtrlF4ClosesTheScriptAskingAboutChanges)
         BuildTwoScenes();
         ASSERT_TRUE(SaveScriptAs(file.c_str()));
         s.Play("Z<C-F4>y");
-        EXPECT_EQ(Stored(s), std::vector<std::string>{"Action\t18\t"});
+        EXPECT_EQ(Trimmed(s.Elements()), std::vector<std::string>{"Action\t18\t"});
         EXPECT_NE(FileContents(file).find("ZINT. HOUSE"), std::string::npos) << FileContents(file);
     }
     {
@@ -277,7 +267,7 @@ TEST(SingleKeyCommands, Alt9StartsAParentheticalInASpeech)
         Scenario s;
         BuildTwoScenes();
         s.Play(c.keys);
-        std::vector<std::string> elements = Stored(s);
+        std::vector<std::string> elements = Trimmed(s.Elements());
         ASSERT_GE(elements.size(), 2 + c.speech.size()) << c.keys;
         EXPECT_EQ(std::vector<std::string>(elements.begin() + 2, elements.begin() + 2 + long(c.speech.size())), c.speech)
             << c.keys;
@@ -295,7 +285,7 @@ TEST(SingleKeyCommands, ShiftInsertPastesAsCtrlV)
     Scenario s;
     BuildScript({{Type::Action, "abc"}});
     s.Play("<S-Ins>X");
-    EXPECT_EQ(Stored(s), std::vector<std::string>{"Action\t18\tXabc"});
+    EXPECT_EQ(Trimmed(s.Elements()), std::vector<std::string>{"Action\t18\tXabc"});
     EXPECT_EQ(s.Row(1).find("TypeOver"), std::string::npos) << s.Row(1);
     ResetAllState();
     ShiftInsertPressed();

@@ -62,15 +62,6 @@ std::vector<std::string> ExpectedScene(const Options& o)
     return e;
 }
 
-// The current element is listed from the edit buffer, which may still hold a trailing blank.
-std::vector<std::string> Trimmed(std::vector<std::string> lines)
-{
-    for (auto& line : lines)
-        while (!line.empty() && line.back() == ' ')
-            line.pop_back();
-    return lines;
-}
-
 class TypingAScene : public ::testing::TestWithParam<Options> {};
 
 TEST_P(TypingAScene, GivesTheElementsAScreenplayNeeds)

@@ -19,14 +19,6 @@
 namespace qm::test {
 namespace {
 
-std::vector<std::string> Trimmed(std::vector<std::string> lines)
-{
-    for (auto& line : lines)
-        while (!line.empty() && line.back() == ' ')
-            line.pop_back();
-    return lines;
-}
-
 bool ScreenShows(const Scenario& s, const std::string& text)
 {
     for (int row = 1; row <= 25; ++row)

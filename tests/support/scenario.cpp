@@ -142,6 +142,14 @@ std::vector<std::string> Scenario::Elements() const
 std::string Scenario::EditBuffer() const { return taken ? editBuffer : Cp437TextToUtf8(EditLine); }
 int Scenario::CurrentIndex() const { return taken ? currentIndex : IndexOfCurrentElement(); }
 
+std::vector<std::string> Trimmed(std::vector<std::string> lines)
+{
+    for (std::string& line : lines)
+        while (!line.empty() && line.back() == ' ')
+            line.pop_back();
+    return lines;
+}
+
 std::string FileContents(const std::string& path)
 {
     std::string text;

@@ -84,6 +84,10 @@ private:
     void TakeEnd();
 };
 
+// The lines without their trailing blanks: an element listing as the file stores it (the edit
+// buffer may hold blanks after the text).
+std::vector<std::string> Trimmed(std::vector<std::string> lines);
+
 // The whole file at path, empty when it cannot be read.
 std::string FileContents(const std::string& path);
 
