@@ -6,6 +6,7 @@
 
 #include "model/editor_state.h"
 #include "platform/host.h"
+#include "support/private_dir.h"
 
 namespace qm::test {
 namespace {
@@ -31,15 +32,14 @@ protected:
         CurrentHost = &host;
         DocumentState = 0;
         // A timed save of an unnamed script lands in the work directory: keep it out of the way.
-        char pattern[] = "/tmp/qm-clock-XXXXXX";
-        workDirectory = mkdtemp(pattern);
+        workDirectory = scratch.Path();
         WorkDirectory = std::string_view(workDirectory.native());
     }
     void TearDown() override
     {
         CurrentHost = nullptr;
-        std::filesystem::remove_all(workDirectory);
     }
+    test::PrivateDir scratch{"qm-clock"};
     std::filesystem::path workDirectory;
     static std::string Cells(int column, int row, int count)
     {

@@ -10,6 +10,7 @@
 #include "platform/file_store.h"
 #include "platform/scripted_host.h"
 #include "shell/reset_state.h"
+#include "support/private_dir.h"
 #include "support/scenario.h"
 #include "support/script_builder.h"
 
@@ -42,8 +43,8 @@ TEST(Leaving, UnsavedChangesAreSettledBeforeTheProgramEnds)
     };
     for (const Case& c : cases) {
         ResetAllState();
-        char pattern[] = "/tmp/qm-leaving-XXXXXX";
-        fs::path dir = mkdtemp(pattern);
+        test::PrivateDir scratch{"qm-leaving"};
+        const fs::path& dir = scratch.Path();
         fs::path file = dir / "night.scr";
         BuildScript({{Type::Action, 10, 70, 11, 0, 18, "Saved text."}});
         ASSERT_TRUE(SaveScriptAs(file.c_str()));
@@ -57,7 +58,6 @@ TEST(Leaving, UnsavedChangesAreSettledBeforeTheProgramEnds)
         ReadWholeFile(file.c_str(), onDisk);
         EXPECT_EQ(onDisk.find("Changed text.") != std::string::npos, c.saved) << c.name;
         EXPECT_EQ(ScriptChanged(), c.changed && !c.saved) << c.name;
-        fs::remove_all(dir);
     }
 }
 

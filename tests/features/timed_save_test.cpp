@@ -15,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/file_store.h"
 #include "shell/shell.h"
+#include "support/private_dir.h"
 #include "support/scenario.h"
 #include "support/script_builder.h"
 
@@ -37,8 +38,8 @@ TEST(TimedSave, AChangedScriptIsSavedWhileTheWriterPauses)
     };
     for (const Case& c : cases) {
         test::Scenario world;
-        char pattern[] = "/tmp/qm-timed-XXXXXX";
-        fs::path dir = mkdtemp(pattern);
+        test::PrivateDir scratch{"qm-timed"};
+        const fs::path& dir = scratch.Path();
         fs::path file = dir / "night.scr";
         test::BuildScript({{Type::SceneHeading, "INT. HOUSE - DAY"}, {Type::Action, "Rain."}});
         ASSERT_TRUE(SaveScriptAs(file.c_str()));
@@ -68,7 +69,6 @@ TEST(TimedSave, AChangedScriptIsSavedWhileTheWriterPauses)
         EXPECT_EQ(test::FileContents(file), c.savedToFile ? changed : before) << c.name;
         EXPECT_TRUE(returned) << c.name;
         EXPECT_EQ(exitSave, c.changedByOthers ? changed : "") << c.name;
-        fs::remove_all(dir);
     }
 }
 

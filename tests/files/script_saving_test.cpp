@@ -16,6 +16,7 @@
 #include "model/program_state.h"
 #include "platform/file_store.h"
 #include "shell/reset_state.h"
+#include "support/private_dir.h"
 #include "support/script_builder.h"
 
 namespace qm {
@@ -53,8 +54,7 @@ protected:
     {
         ResetAllState();
         host = AnsweringNo();
-        char pattern[] = "/tmp/qm-saving-XXXXXX";
-        dir = mkdtemp(pattern);
+        dir = scratch.Path();
         WorkDirectory = std::string_view((dir / "work").string());
         fs::create_directory(dir / "work");
         BuildScript({{Type::SceneHeading, 10, 70, 21, 1, 18, "INT. HOUSE - DAY"},
@@ -64,7 +64,6 @@ protected:
     {
         WriteFault = nullptr;
         host.reset();
-        fs::remove_all(dir);
     }
     // Changes the open script so that a save has something new to write.
     static void Edit(const char* text)
@@ -72,6 +71,7 @@ protected:
         ClearEditLine();
         TextCopy(EditLine, text);
     }
+    test::PrivateDir scratch{"qm-saving"};
     fs::path dir;
     std::unique_ptr<ScriptedHost> host;
 };

@@ -16,6 +16,7 @@
 #include "shell/crash_save.h"
 #include "shell/reset_state.h"
 #include "shell/shell.h"
+#include "support/private_dir.h"
 #include "support/scenario.h"
 #include "support/script_builder.h"
 
@@ -47,8 +48,7 @@ protected:
     void SetUp() override
     {
         ResetAllState();
-        char pattern[] = "/tmp/qm-crash-XXXXXX";
-        work = mkdtemp(pattern);
+        work = scratch.Path();
         WorkDirectory = std::string_view(work.string());
         BuildScript({{Type::SceneHeading, 10, 70, 21, 1, 18, "INT. LAB - NIGHT"},
                      {Type::Action, 10, 70, 11, 0, 18, "Sparks fly."}});
@@ -60,7 +60,6 @@ protected:
     void TearDown() override
     {
         OnProgramEnd = nullptr;
-        fs::remove_all(work);
     }
     // Runs `end` and returns the exit code the program ended with.
     template <typename F>
@@ -75,6 +74,7 @@ protected:
         return -1;
     }
     bool WorkFile(const char* name) const { return fs::exists(work / name); }
+    test::PrivateDir scratch{"qm-crash"};
     fs::path work;
 };
 
