@@ -72,7 +72,12 @@ void WriteBack(BlockPart& part, const std::string& text, const std::vector<uint1
         ClearEditLine();
         TextCopy(EditLine, text.c_str());
     } else {
-        char* copy = AllocStr(text.empty() ? " " : text.c_str());
+        // Another element's text is stored as a commit would store it: a blank left at its end
+        // once a switch after it is gone is not kept.
+        std::string committed = CommittedText(text, part.E->Format.Type);
+        if (BlockAnchor == part.E && BlockAnchorPos > committed.size())
+            BlockAnchorPos = uint16_t(committed.size());
+        char* copy = AllocStr(committed.c_str());
         if (!copy)
             return;  // out of memory: the element keeps its text
         TraceCode = Trace::BlockStyles;

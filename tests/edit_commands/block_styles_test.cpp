@@ -61,6 +61,8 @@ TEST(BlockStyles, AStyleKeySwitchesTheStyleOnOverExactlyTheBlockOrOffWhereItIsAl
          "<S-C-Right><S-C-Right><S-C-Right><C-u>", {"{u}The quick brown fox{/u}."}},
         {"a block across two elements", {"Rain hits the window.", "Cars pass."},
          "<C-Right><S-Down><S-Home><S-C-Right><F9>", {"Rain {y}hits the window.{/y}", "{y}Cars {/y}pass."}},
+        {"a blank bared at an element's end by a switch taken out is not kept", {"Rain falls. {b}", "Cars pass."},
+         "<End><S-Down><F6>", {"Rain falls.", "{b}Cars pass.{/b}"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
