@@ -11,7 +11,7 @@
 namespace qm {
 
 // What the Format menu sets for the script: its element formats, the options that shape how it
-// is written, shown and paginated, and its page layout. The clock and where a jump puts the
+// is written, shown and paginated, its page layout, and the revision round its marks belong to. The clock and where a jump puts the
 // element are the writer's way of working, not the script's, and so are the colours.
 static constexpr std::string_view OptionNames[] = {
     "formats.action",
@@ -52,6 +52,7 @@ static constexpr std::string_view OptionNames[] = {
     "pagination.action_split_mode",
     "pagination.speech_split_mode",
     "printing.a4_paper",
+    "printing.revision_text",
     "texts.contd_text",
     "texts.more_text",
     "texts.name_extensions",

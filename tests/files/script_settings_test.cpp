@@ -77,6 +77,7 @@ const OptionCase OptionCases[] = {
     {"pagination.action_split_mode", "3"},
     {"pagination.speech_split_mode", "0"},
     {"printing.a4_paper", "true"},
+    {"printing.revision_text", "\"BLUE REVISION - 12/21/26\""},
     {"texts.contd_text", "\"SUITE\""},
     {"texts.more_text", "\"CONT.\""},
     // A quotation mark and a letter beyond ASCII in a text; a trailing blank in a list.
