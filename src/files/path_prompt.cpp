@@ -10,6 +10,8 @@
 #include "model/script_list.h"
 #include "platform/cp437.h"
 #include "platform/file_store.h"
+#include "platform/text_console.h"
+#include "platform/video.h"
 
 namespace qm {
 
@@ -44,12 +46,18 @@ static void DrawField(const std::string& text)
 bool AskPath(std::string_view prompt, std::string& path)
 {
     std::string text = Cp437FromUtf8(path);
+    // What the box covers comes back when it closes, so that a note after it (where the file
+    // went, or why it could not) is not drawn over its remains.
+    SetTextWindow(1, 1, ScreenColumns, ScreenRows);
+    SaveScreenArea(BoxColumn, BoxRow, BoxWidth, 3);
     OpenBox(BoxColumn, BoxRow, BoxWidth, 3, prompt);
     for (;;) {
         DrawField(text);
         WaitInputEvent(false, false);
         InputEvent e = CurrentEvent;
         if (e == Event::Escape || e == Event::Enter) {
+            SetTextWindow(1, 1, ScreenColumns, ScreenRows);
+            RestoreScreenArea(BoxColumn, BoxRow, BoxWidth, 3);
             SelectScriptWindow();
             ScreenStale = 1;
             if (e == Event::Escape || text.empty())

@@ -91,6 +91,8 @@ TEST_F(FileMenuScenario, SavingSaysWhereTheScriptWent)
         std::string screen = world.Screen();
         EXPECT_NE(screen.find("The script was saved to"), std::string::npos) << c.keys << "\n" << screen;
         EXPECT_NE(screen.find((dir / c.file)), std::string::npos) << c.keys << "\n" << screen;
+        // The name's box is gone from under the note: what it covered came back.
+        EXPECT_EQ(screen.find("Save As"), std::string::npos) << c.keys << "\n" << screen;
         TearDown();
     }
     SetUp();
