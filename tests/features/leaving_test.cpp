@@ -18,7 +18,7 @@ namespace qm {
 namespace {
 
 using test::BuildScript;
-using test::ElementSpec;
+using test::ElementFields;
 using test::ScriptElements;
 
 namespace fs = std::filesystem;

@@ -21,7 +21,7 @@ namespace qm {
 namespace {
 
 using test::BuildScript;
-using test::ElementSpec;
+using test::ElementFields;
 using test::ScriptElements;
 
 // A script that uses every element type a file can hold, every style switch, revision marks,
@@ -74,7 +74,7 @@ protected:
 TEST_F(ScriptFile, SaveLoadSaveGivesTheSameBytesAndTheSameScript)
 {
     BuildEverythingScript();
-    std::vector<ElementSpec> before = ScriptElements();
+    std::vector<ElementFields> before = ScriptElements();
     std::string first = WriteScriptText();
 
     ResetAllState();
@@ -169,22 +169,22 @@ TEST_F(ScriptFile, TheCurrentElementIsSavedAsItWouldBeCommitted)
 // Each case is a script as pagination left it and the same script as the writer made it.
 struct PaginationCase {
     const char* name;
-    std::vector<ElementSpec> paginated;
-    std::vector<ElementSpec> written;
+    std::vector<ElementFields> paginated;
+    std::vector<ElementFields> written;
 };
 
 
 TEST_F(ScriptFile, AutomaticPaginationIsNeverWritten)
 {
-    const ElementSpec brk18 = {Type::PageBreak, 1, 76, 1, 0, 18, " "};
-    const ElementSpec brk19 = {Type::PageBreak, 1, 76, 1, 0, 19, " "};
-    const ElementSpec brk20 = {Type::PageBreak, 1, 76, 1, 0, 20, " "};
-    const ElementSpec brk16 = {Type::PageBreak, 1, 76, 1, 0, 16, " "};
-    auto action = [](const char* t) { return ElementSpec{Type::Action, 10, 70, 11, 0, 18, t}; };
-    auto name = [](const char* t, uint8_t suffix) { return ElementSpec{Type::CharacterName, 30, 67, 11, 1, suffix, t}; };
-    auto line = [](const char* t, uint8_t spacing) { return ElementSpec{Type::Dialogue, 20, 55, spacing, 0, 18, t}; };
-    auto paren = [](const char* t) { return ElementSpec{Type::Parenthetical, 25, 50, 1, 0, 18, t}; };
-    auto heading = [](const char* t, uint8_t spacing) { return ElementSpec{Type::SceneHeading, 10, 70, spacing, 1, 18, t}; };
+    const ElementFields brk18 = {Type::PageBreak, 1, 76, 1, 0, 18, " "};
+    const ElementFields brk19 = {Type::PageBreak, 1, 76, 1, 0, 19, " "};
+    const ElementFields brk20 = {Type::PageBreak, 1, 76, 1, 0, 20, " "};
+    const ElementFields brk16 = {Type::PageBreak, 1, 76, 1, 0, 16, " "};
+    auto action = [](const char* t) { return ElementFields{Type::Action, 10, 70, 11, 0, 18, t}; };
+    auto name = [](const char* t, uint8_t suffix) { return ElementFields{Type::CharacterName, 30, 67, 11, 1, suffix, t}; };
+    auto line = [](const char* t, uint8_t spacing) { return ElementFields{Type::Dialogue, 20, 55, spacing, 0, 18, t}; };
+    auto paren = [](const char* t) { return ElementFields{Type::Parenthetical, 25, 50, 1, 0, 18, t}; };
+    auto heading = [](const char* t, uint8_t spacing) { return ElementFields{Type::SceneHeading, 10, 70, spacing, 1, 18, t}; };
     const PaginationCase cases[] = {
         {"plain break", {action("One."), brk18, action("Two.")}, {action("One."), action("Two.")}},
         {"split action after a period", {action("One."), brk19, action("Two.")}, {action("One.  Two.")}},
@@ -337,7 +337,7 @@ TEST_F(ScriptFile, HandEditedFilesAreAcceptedWhereTheyAreUnambiguous)
     std::string file = "Quillmark script 1\r\ntitle =\r\nelements\r\ncharacter 30 67 11 1 18 | ren\xC3\xA9" "e\r\n"
                        "forced-page-break 1 76 1 0 18 | \\s\r\naction 10 70 11 0 18 | x\r\nend";
     ASSERT_TRUE(ReadScriptText(file, fault)) << fault.Line << ": " << fault.What;
-    std::vector<ElementSpec> got = ScriptElements();
+    std::vector<ElementFields> got = ScriptElements();
     ASSERT_EQ(got.size(), 3u);
     EXPECT_EQ(got[0].Text, "REN\x90" "E");  // names are kept in capitals
     EXPECT_EQ(got[1].Text, " ");

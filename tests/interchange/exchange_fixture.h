@@ -14,7 +14,8 @@
 
 namespace qm::test {
 
-inline ElementSpec Spec(ElementType t, const char* text, uint8_t suffix = PlainNameSuffix, int spacingTens = -1)
+// An element of type t in its type's default format, with another blank-line count where given.
+inline ElementFields Default(ElementType t, const char* text, uint8_t suffix = PlainNameSuffix, int spacingTens = -1)
 {
     ElementFormat f = DefaultFormatOf(t);
     if (spacingTens >= 0)
@@ -22,49 +23,49 @@ inline ElementSpec Spec(ElementType t, const char* text, uint8_t suffix = PlainN
     return {t, f.LeftMargin, f.RightMargin, f.Spacing, f.StyleCode, suffix, text};
 }
 
-inline std::vector<ElementSpec> EveryElementScript()
+inline std::vector<ElementFields> EveryElementScript()
 {
     return {
-        Spec(Type::Title, "THE LONG NIGHT"),
-        Spec(Type::Prologue, "PROLOGUE"),
-        Spec(Type::NewAct, "ACT"),
-        Spec(Type::ActInfo, "ACT INFO"),
-        Spec(Type::SceneInfo, "THE ARRIVAL"),
-        Spec(Type::LockedSceneInfo, "ADDED LATER"),
-        Spec(Type::SceneHeading, "INT. CAF\x90 - NIGHT"),
-        Spec(Type::Action, "Ren\x82" "e waits. A \xF3" "bold\xF2, an \xF4underlined\xF5 and an \xF7italic\xF0 word."),
-        Spec(Type::Action, "A second line of the same paragraph, with a*revision mark and a snake_case name.", 18, 0),
-        Spec(Type::Action, "   Indented, two blank lines above.", 18, 2),
-        Spec(Type::CharacterName, "REN\x90" "E", 0),
-        Spec(Type::Parenthetical, "softly"),
-        Spec(Type::Dialogue, "I \xF3\xF7waited\xF0\xF2 for hours."),
-        Spec(Type::Dialogue, "A second line of the speech."),
+        Default(Type::Title, "THE LONG NIGHT"),
+        Default(Type::Prologue, "PROLOGUE"),
+        Default(Type::NewAct, "ACT"),
+        Default(Type::ActInfo, "ACT INFO"),
+        Default(Type::SceneInfo, "THE ARRIVAL"),
+        Default(Type::LockedSceneInfo, "ADDED LATER"),
+        Default(Type::SceneHeading, "INT. CAF\x90 - NIGHT"),
+        Default(Type::Action, "Ren\x82" "e waits. A \xF3" "bold\xF2, an \xF4underlined\xF5 and an \xF7italic\xF0 word."),
+        Default(Type::Action, "A second line of the same paragraph, with a*revision mark and a snake_case name.", 18, 0),
+        Default(Type::Action, "   Indented, two blank lines above.", 18, 2),
+        Default(Type::CharacterName, "REN\x90" "E", 0),
+        Default(Type::Parenthetical, "softly"),
+        Default(Type::Dialogue, "I \xF3\xF7waited\xF0\xF2 for hours."),
+        Default(Type::Dialogue, "A second line of the speech."),
         {Type::Dialogue, gSettings.DialogueFollowFormat.LeftMargin, gSettings.DialogueFollowFormat.RightMargin,
          gSettings.DialogueFollowFormat.Spacing, gSettings.DialogueFollowFormat.StyleCode, PlainNameSuffix,
          "After an empty line."},
-        Spec(Type::CharacterName, "MAX", 4),
-        Spec(Type::Dialogue, "Over the phone."),
-        Spec(Type::CharacterName, "MAX", 19),
-        Spec(Type::Parenthetical, "CONT'D", 19),
-        Spec(Type::Dialogue, "Still me."),
-        Spec(Type::CharacterName, "ANNA", 7),
-        Spec(Type::Dialogue, "Together"),
-        Spec(Type::CharacterName, "BEN", 13),
-        Spec(Type::Dialogue, "we speak."),
-        Spec(Type::CharacterName, "CLERK", 15),
-        Spec(Type::Dialogue, "Next!"),
-        Spec(Type::Shot, "CLOSE ON THE DOOR"),
-        Spec(Type::Transition, "CUT TO:"),
-        Spec(Type::Transition, "FADE OUT."),
-        Spec(Type::ForcedPageBreak, " "),
-        Spec(Type::LockedScene, "EXT. STREET - NIGHT"),
-        Spec(Type::Action, "BANG! A shot rings out."),
-        Spec(Type::Action, "UPPER CASE ACTION ALONE"),
-        Spec(Type::LockedScene2, "EXT. ROOF - NIGHT"),
-        Spec(Type::LockedPageBreak, " "),
-        Spec(Type::SceneHeading, "A HEADING WITHOUT AN OPENER"),
-        Spec(Type::LockedPageBreak2, " "),
-        Spec(Type::EndOfAct, "END OF ACT"),
+        Default(Type::CharacterName, "MAX", 4),
+        Default(Type::Dialogue, "Over the phone."),
+        Default(Type::CharacterName, "MAX", 19),
+        Default(Type::Parenthetical, "CONT'D", 19),
+        Default(Type::Dialogue, "Still me."),
+        Default(Type::CharacterName, "ANNA", 7),
+        Default(Type::Dialogue, "Together"),
+        Default(Type::CharacterName, "BEN", 13),
+        Default(Type::Dialogue, "we speak."),
+        Default(Type::CharacterName, "CLERK", 15),
+        Default(Type::Dialogue, "Next!"),
+        Default(Type::Shot, "CLOSE ON THE DOOR"),
+        Default(Type::Transition, "CUT TO:"),
+        Default(Type::Transition, "FADE OUT."),
+        Default(Type::ForcedPageBreak, " "),
+        Default(Type::LockedScene, "EXT. STREET - NIGHT"),
+        Default(Type::Action, "BANG! A shot rings out."),
+        Default(Type::Action, "UPPER CASE ACTION ALONE"),
+        Default(Type::LockedScene2, "EXT. ROOF - NIGHT"),
+        Default(Type::LockedPageBreak, " "),
+        Default(Type::SceneHeading, "A HEADING WITHOUT AN OPENER"),
+        Default(Type::LockedPageBreak2, " "),
+        Default(Type::EndOfAct, "END OF ACT"),
     };
 }
 

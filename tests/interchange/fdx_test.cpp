@@ -10,7 +10,7 @@
 namespace qm {
 namespace {
 
-using test::ElementSpec;
+using test::ElementFields;
 using test::ScriptElements;
 
 class Fdx : public ::testing::Test {
@@ -43,7 +43,7 @@ std::string Para(const std::string& type, const std::string& text, const std::st
 TEST_F(Fdx, AScriptWrittenAsFdxReadsBackTheSame)
 {
     test::BuildEveryElementScript();
-    std::vector<ElementSpec> before = ScriptElements();
+    std::vector<ElementFields> before = ScriptElements();
     std::vector<bool> dual = test::DualMarks();
     TitlePage page = gTitlePage;
     std::string fdx = ExportFdx();
@@ -73,7 +73,7 @@ void PrintTo(const Para2& p, std::ostream* os) { *os << ElementTypeName(p.Type) 
 std::vector<Para2> Paras()
 {
     std::vector<Para2> out;
-    for (const ElementSpec& e : ScriptElements())
+    for (const ElementFields& e : ScriptElements())
         out.push_back({e.Type, e.Text, e.Suffix});
     return out;
 }

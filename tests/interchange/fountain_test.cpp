@@ -10,9 +10,9 @@
 namespace qm {
 namespace {
 
-using test::ElementSpec;
+using test::ElementFields;
 using test::ScriptElements;
-using test::Spec;
+using test::Default;
 
 class Fountain : public ::testing::Test {
 protected:
@@ -33,7 +33,7 @@ static ImportedScript Import(const std::string& text)
 TEST_F(Fountain, AScriptWrittenAsFountainReadsBackTheSame)
 {
     test::BuildEveryElementScript();
-    std::vector<ElementSpec> before = ScriptElements();
+    std::vector<ElementFields> before = ScriptElements();
     std::vector<bool> dual = test::DualMarks();
     TitlePage page = gTitlePage;
     std::string fountain = ExportFountain();
@@ -60,7 +60,7 @@ static void PrintTo(const Para& p, std::ostream* os) { *os << ElementTypeName(p.
 static std::vector<Para> Paras()
 {
     std::vector<Para> out;
-    for (const ElementSpec& e : ScriptElements())
+    for (const ElementFields& e : ScriptElements())
         out.push_back({e.Type, e.Text});
     return out;
 }
@@ -153,7 +153,7 @@ TEST_F(Fountain, CuesTakeTheirExtensionsContinuationAndDualMark)
 {
     Import("ANN (V.O.)\nOne.\n\nBOB (O.S.) (CONT'D)\nTwo.\n\nCARL (CONT'D)\n(CONT'D)\nThree.\n\n"
            "DAN (ON TV) (V.O.)\nFour.\n\nEVE ^\nFive.\n\n@McCOY (pre-lap)^\nSix.");
-    std::vector<ElementSpec> e = ScriptElements();
+    std::vector<ElementFields> e = ScriptElements();
     std::vector<bool> dual = test::DualMarks();
     ASSERT_EQ(e.size(), 13u);
     EXPECT_EQ(e[0].Text, "ANN");
@@ -255,7 +255,7 @@ TEST_F(Fountain, AParagraphTooLongForAnElementIsDividedAtASentenceEnd)
     while (paragraph.size() < 3000)
         paragraph += sentence;
     ImportedScript s = Import("One.\n\n" + paragraph + "\n");
-    std::vector<ElementSpec> e = ScriptElements();
+    std::vector<ElementFields> e = ScriptElements();
     ASSERT_EQ(e.size(), 3u);
     EXPECT_LE(e[1].Text.size(), MaxElementText);
     EXPECT_EQ(e[1].Text.back(), '.') << "divided after a sentence";

@@ -22,12 +22,12 @@ protected:
     // Builds the script of `types`; a '^' in `marks` at an element's index marks that name.
     static void Build(const std::vector<ElementType>& types, const std::string& marks)
     {
-        std::vector<ElementSpec> specs;
+        std::vector<ElementFields> fields;
         for (ElementType t : types) {
             ElementFormat f = FormatOf(t);
-            specs.push_back({t, f.LeftMargin, f.RightMargin, f.Spacing, f.StyleCode, PlainNameSuffix, "TEXT"});
+            fields.push_back({t, f.LeftMargin, f.RightMargin, f.Spacing, f.StyleCode, PlainNameSuffix, "TEXT"});
         }
-        BuildScript(specs);
+        BuildScript(fields);
         std::vector<Element*> all = Elements();
         for (size_t i = 0; i < marks.size() && i < all.size(); ++i)
             all[i]->DualDialogue = marks[i] == '^';

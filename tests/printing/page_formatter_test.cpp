@@ -162,10 +162,10 @@ TEST(PrintedDualDialogue, SetsThePairSideBySide)
 {
     ResetAllState();
     SelectTextMode(ColourTextMode);
-    BuildScript({test::PrintSpec(Type::Action, "They face each other."), test::PrintSpec(Type::CharacterName, "ANNA"),
-                 test::PrintSpec(Type::Dialogue, "We should go now. Right now, before they come back."),
-                 test::PrintSpec(Type::CharacterName, "BEN"), test::PrintSpec(Type::Parenthetical, "whispering"),
-                 test::PrintSpec(Type::Dialogue, "Yes."), test::PrintSpec(Type::Action, "They run.")});
+    BuildScript({test::Printable(Type::Action, "They face each other."), test::Printable(Type::CharacterName, "ANNA"),
+                 test::Printable(Type::Dialogue, "We should go now. Right now, before they come back."),
+                 test::Printable(Type::CharacterName, "BEN"), test::Printable(Type::Parenthetical, "whispering"),
+                 test::Printable(Type::Dialogue, "Yes."), test::Printable(Type::Action, "They run.")});
     FirstElement->Next->Next->Next->DualDialogue = true;
     std::string page;
     FormatScriptPages([&](PrintedPage& p) {

@@ -11,7 +11,7 @@
 
 namespace qm::test {
 
-inline ElementSpec PrintSpec(ElementType type, std::string text, uint8_t suffix = PlainNameSuffix)
+inline ElementFields Printable(ElementType type, std::string text, uint8_t suffix = PlainNameSuffix)
 {
     ElementFormat f = FormatOf(type);
     if (type == Type::LockedScene || type == Type::LockedScene2)
@@ -38,7 +38,7 @@ inline void UsePrintingSettings()
     gSettings.PagesLocked = true;
 }
 
-inline std::vector<ElementSpec> PrintingScript()
+inline std::vector<ElementFields> PrintingScript()
 {
     const std::string speech =
         "I waited for you at the station. The trains came and went, and every one of them was "
@@ -49,37 +49,37 @@ inline std::vector<ElementSpec> PrintingScript()
         "Ren\x82" "e crosses to the window. Rain \xF4hammers the glass\xF5 and the street below is "
         "empty. She waits, counting under her breath. A car* passes, then another, their "
         "lights \xF7sliding\xF0 across the ceiling.";
-    std::vector<ElementSpec> s = {
-        PrintSpec(Type::Title, "THE LONG NIGHT"),
-        PrintSpec(Type::Action, "FADE IN:"),
-        PrintSpec(Type::NewAct, "ACT"),
-        PrintSpec(Type::SceneInfo, "SCENE"),
+    std::vector<ElementFields> s = {
+        Printable(Type::Title, "THE LONG NIGHT"),
+        Printable(Type::Action, "FADE IN:"),
+        Printable(Type::NewAct, "ACT"),
+        Printable(Type::SceneInfo, "SCENE"),
     };
     const ElementType headings[] = {Type::SceneHeading, Type::SceneHeading, Type::LockedScene, Type::SceneHeading,
                                     Type::LockedScene2};
     for (int scene = 0; scene < 14; ++scene) {
-        s.push_back(PrintSpec(headings[scene % 5], "INT. HOUSE " + std::to_string(scene) + " - NIGHT"));
-        s.push_back(PrintSpec(Type::Action, action));
+        s.push_back(Printable(headings[scene % 5], "INT. HOUSE " + std::to_string(scene) + " - NIGHT"));
+        s.push_back(Printable(Type::Action, action));
         if (scene % 3 == 0)
-            s.push_back(PrintSpec(Type::Shot, "CLOSE ON THE DOOR"));
-        s.push_back(PrintSpec(Type::CharacterName, scene % 2 ? "MARY" : "JOHN", scene % 4 == 1 ? 0 : PlainNameSuffix));
-        s.push_back(PrintSpec(Type::Parenthetical, "quietly"));
-        s.push_back(PrintSpec(Type::Dialogue, scene % 3 == 1 ? speech + " " + speech.substr(0, 200) : speech));
-        s.push_back(PrintSpec(Type::Action, "She *turns away."));
-        s.push_back(PrintSpec(Type::CharacterName, "MARY"));
-        s.push_back(PrintSpec(Type::Dialogue, speech.substr(0, 120)));
+            s.push_back(Printable(Type::Shot, "CLOSE ON THE DOOR"));
+        s.push_back(Printable(Type::CharacterName, scene % 2 ? "MARY" : "JOHN", scene % 4 == 1 ? 0 : PlainNameSuffix));
+        s.push_back(Printable(Type::Parenthetical, "quietly"));
+        s.push_back(Printable(Type::Dialogue, scene % 3 == 1 ? speech + " " + speech.substr(0, 200) : speech));
+        s.push_back(Printable(Type::Action, "She *turns away."));
+        s.push_back(Printable(Type::CharacterName, "MARY"));
+        s.push_back(Printable(Type::Dialogue, speech.substr(0, 120)));
         if (scene == 5)
-            s.push_back(PrintSpec(Type::LockedSceneInfo, "SCENE"));
+            s.push_back(Printable(Type::LockedSceneInfo, "SCENE"));
         if (scene == 4)
-            s.push_back(PrintSpec(Type::ForcedPageBreak, " "));
+            s.push_back(Printable(Type::ForcedPageBreak, " "));
         if (scene == 7)
-            s.push_back(PrintSpec(Type::LockedPageBreak, " "));
+            s.push_back(Printable(Type::LockedPageBreak, " "));
         if (scene == 10)
-            s.push_back(PrintSpec(Type::LockedPageBreak2, " "));
-        s.push_back(PrintSpec(Type::Transition, scene % 2 ? "CUT TO:" : "DISSOLVE TO:"));
+            s.push_back(Printable(Type::LockedPageBreak2, " "));
+        s.push_back(Printable(Type::Transition, scene % 2 ? "CUT TO:" : "DISSOLVE TO:"));
     }
-    s.push_back(PrintSpec(Type::EndOfAct, "END OF"));
-    s.push_back(PrintSpec(Type::Action, "FADE OUT."));
+    s.push_back(Printable(Type::EndOfAct, "END OF"));
+    s.push_back(Printable(Type::Action, "FADE OUT."));
     return s;
 }
 

@@ -37,9 +37,9 @@ void BuildTwoActions()
 }
 
 // Twenty one-line Actions, each with one blank line before: forty lines, one page.
-std::vector<ElementSpec> TwentyActions()
+std::vector<ElementFields> TwentyActions()
 {
-    return std::vector<ElementSpec>(20, ElementSpec{Type::Action, 10, 70, 11, 0, PlainNameSuffix, "Rain falls."});
+    return std::vector<ElementFields>(20, ElementFields{Type::Action, 10, 70, 11, 0, PlainNameSuffix, "Rain falls."});
 }
 
 // The left margins of the elements, in order.
@@ -140,7 +140,7 @@ TEST_F(FormatMenuScenario, AFormatGivenToEveryElementOfAKindMeasuresEachOfThem)
     const std::string text = "Rain falls on the roof, on the yard and on the road out of town to the sea.";
     std::string file = dir / "rain.scr";
     Scenario s;
-    BuildScript(std::vector<ElementSpec>(40, ElementSpec{Type::Action, 10, 70, 11, 0, PlainNameSuffix, text}));
+    BuildScript(std::vector<ElementFields>(40, ElementFields{Type::Action, 10, 70, 11, 0, PlainNameSuffix, text}));
     s.Play("<C-m>e<Enter><Tab>4.5<Enter>e");  // right margin at column 40: three lines each
     ASSERT_EQ(FirstElement->Format.RightMargin, 40);
     std::vector<int> counts = LineCounts();

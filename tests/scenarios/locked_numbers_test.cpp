@@ -101,16 +101,16 @@ TEST(LockedNumbers, UnlockingAsksFirst)
 // pushes a lettered page in after it and leaves the last page's number as it was.
 TEST(LockedNumbers, APageAddedAfterTheLockIsLetteredUntilUnlocked)
 {
-    std::vector<ElementSpec> specs;
+    std::vector<ElementFields> fields;
     for (int k = 1; k <= 60; ++k) {
         ElementFormat f = FormatOf(Type::Action);
-        specs.push_back({f.Type, f.LeftMargin, f.RightMargin, f.Spacing, f.StyleCode, PlainNameSuffix,
+        fields.push_back({f.Type, f.LeftMargin, f.RightMargin, f.Spacing, f.StyleCode, PlainNameSuffix,
                          "Line " + std::to_string(k) + "."});
     }
     std::vector<std::string> before;
     {
         Scenario s;
-        BuildScript(specs);
+        BuildScript(fields);
         PlayAndStay(s, "<C-r>");
         before = PrintedNumbers().Pages;
     }
@@ -122,7 +122,7 @@ TEST(LockedNumbers, APageAddedAfterTheLockIsLetteredUntilUnlocked)
     size_t lockedPages = 0;
     for (bool unlock : {false, true}) {
         Scenario s;
-        BuildScript(specs);
+        BuildScript(fields);
         std::string keys = "<C-m>rp<End>" + added;
         if (unlock)
             keys += "<C-m>rry";

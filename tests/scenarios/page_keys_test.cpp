@@ -173,12 +173,12 @@ TEST(PageKeysOnOnePage, MoveByTheWindowsHeight)
 {
     auto build = [] {
         gSettings.AutoPaginate = false;
-        std::vector<ElementSpec> specs;
+        std::vector<ElementFields> fields;
         ElementFormat f = gSettings.ActionFormat;
         for (int i = 0; i < 16; ++i)
-            specs.push_back({f.Type, f.LeftMargin, f.RightMargin, f.Spacing, f.StyleCode, 0,
+            fields.push_back({f.Type, f.LeftMargin, f.RightMargin, f.Spacing, f.StyleCode, 0,
                              "Paragraph " + std::to_string(10 + i) + " here."});
-        BuildScript(specs);
+        BuildScript(fields);
     };
     std::string firstScreen;
     {

@@ -89,20 +89,20 @@ std::string FirstDifference(const std::string& a, const std::string& b)
 // the elements (a heading at the top of a page given one blank line) never reaches the file.
 TEST(ReopeningAScript, SavingItAgainWritesTheSameFile)
 {
-    std::vector<ElementSpec> speeches;
+    std::vector<ElementFields> speeches;
     for (int i = 0; i < 30; ++i)
         for (const char* name : {"ANN", "BOB"}) {
             speeches.push_back({Type::CharacterName, 30, 67, 11, 1, 18, name});
             speeches.push_back({Type::Dialogue, 20, 55, 1, 0, 18, "Words enough for a line or two of a page, said slowly."});
             speeches.push_back({Type::Action, 10, 70, 11, 0, 18, "A pause."});
         }
-    const ElementSpec hall = {Type::SceneHeading, 10, 70, 21, 1, 18, "INT. HALL - DAY"};
-    const ElementSpec rain = {Type::Action, 10, 70, 11, 0, 18, "Rain."};
-    const ElementSpec fadeIn = {Type::Action, 10, 70, 11, 1, 18, "FADE IN:"};
-    const ElementSpec yard = {Type::SceneHeading, 10, 70, 21, 1, 18, "EXT. YARD - NIGHT"};
+    const ElementFields hall = {Type::SceneHeading, 10, 70, 21, 1, 18, "INT. HALL - DAY"};
+    const ElementFields rain = {Type::Action, 10, 70, 11, 0, 18, "Rain."};
+    const ElementFields fadeIn = {Type::Action, 10, 70, 11, 1, 18, "FADE IN:"};
+    const ElementFields yard = {Type::SceneHeading, 10, 70, 21, 1, 18, "EXT. YARD - NIGHT"};
     struct Case {
         const char* name;
-        std::vector<ElementSpec> script;
+        std::vector<ElementFields> script;
     };
     std::vector<Case> cases = {{"a heading opens the script", {hall, rain, rain}},
                                {"FADE IN: before the first heading", {fadeIn, hall, rain}}};

@@ -125,12 +125,12 @@ TEST(LockedReports, TheReportsGiveThePagesAndScenesAsPrinted)
     std::vector<std::string> texts;
     for (int k = 1; k <= 60; ++k)
         texts.push_back(k % 8 == 1 ? "INT. ROOM " + std::to_string(k) + " - DAY" : "Line " + std::to_string(k) + ".");
-    std::vector<test::ElementSpec> specs;
+    std::vector<test::ElementFields> fields;
     for (const std::string& text : texts) {
         ElementFormat f = test::FormatOf(text.rfind("INT.", 0) == 0 ? Type::SceneHeading : Type::Action);
-        specs.push_back({f.Type, f.LeftMargin, f.RightMargin, f.Spacing, f.StyleCode, PlainNameSuffix, text});
+        fields.push_back({f.Type, f.LeftMargin, f.RightMargin, f.Spacing, f.StyleCode, PlainNameSuffix, text});
     }
-    test::BuildScript(specs);
+    test::BuildScript(fields);
     std::string keys = "<C-m>rs<C-m>rp<Down><Down><End>";
     for (int k = 1; k <= 20; ++k)
         keys += "<Enter>Added " + std::to_string(k) + ".";

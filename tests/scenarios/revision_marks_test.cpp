@@ -200,10 +200,10 @@ TEST(RevisionMarks, ClearingAllMarksAsksFirstAndIsOneUndoStep)
         SCOPED_TRACE(c.keys);
         Scenario s;
         const ElementFormat f = FormatOf(Type::Action);
-        std::vector<ElementSpec> specs(60, {f.Type, f.LeftMargin, f.RightMargin, f.Spacing, f.StyleCode, PlainNameSuffix, "Rain falls."});
-        specs[40].Text = "Rain *falls.";
-        specs[59].Text = "*";
-        BuildScript(specs);
+        std::vector<ElementFields> fields(60, {f.Type, f.LeftMargin, f.RightMargin, f.Spacing, f.StyleCode, PlainNameSuffix, "Rain falls."});
+        fields[40].Text = "Rain *falls.";
+        fields[59].Text = "*";
+        BuildScript(fields);
         PlayAndStay(s, c.keys);
         std::string text = WriteScriptText();
         EXPECT_EQ(size_t(std::count(text.begin(), text.end(), '*')), c.marks) << text;

@@ -94,7 +94,7 @@ TEST_F(SecondDocument, EachDocumentKeepsItsScriptCursorAndNumber)
 // The window comes back as it was left, not with the cursor's element moved to the top.
 TEST_F(SecondDocument, TheWindowComesBackAsItWasLeft)
 {
-    std::vector<test::ElementSpec> longScript;
+    std::vector<test::ElementFields> longScript;
     for (int scene = 1; scene <= 30; ++scene) {
         for (ElementType type : {Type::SceneHeading, Type::Action}) {
             ElementFormat f = test::FormatOf(type);

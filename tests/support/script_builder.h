@@ -63,20 +63,20 @@ inline std::vector<Element*> Elements()
 }
 
 // An element written out in full: its type, margins, spacing, style, name suffix and text.
-struct ElementSpec {
+struct ElementFields {
     ElementType Type;
     uint8_t Left, Right, Spacing, Style, Suffix;
     std::string Text;
-    bool operator==(const ElementSpec&) const = default;
+    bool operator==(const ElementFields&) const = default;
 };
 
-// Replaces the script with `specs` (at least one), built through InsertElementAfter; the last
+// Replaces the script with `fields` (at least one), built through InsertElementAfter; the last
 // element is current, its text in EditLine.
-inline void BuildElements(const std::vector<ElementSpec>& specs)
+inline void BuildElements(const std::vector<ElementFields>& fields)
 {
     NewScriptList();
     bool first = true;
-    for (const ElementSpec& s : specs) {
+    for (const ElementFields& s : fields) {
         ElementFormat f = {s.Left, s.Right, s.Spacing, s.Style, s.Type};
         if (!first) {
             NewElementFormat = f;
@@ -90,10 +90,10 @@ inline void BuildElements(const std::vector<ElementSpec>& specs)
     }
 }
 
-// Replaces the script with `specs`, the first element current, as a script stands after loading.
-inline void BuildScript(const std::vector<ElementSpec>& specs)
+// Replaces the script with `fields`, the first element current, as a script stands after loading.
+inline void BuildScript(const std::vector<ElementFields>& fields)
 {
-    BuildElements(specs);
+    BuildElements(fields);
     GoTo(FirstElement);
 }
 
@@ -101,22 +101,22 @@ inline void BuildScript(const std::vector<ElementSpec>& specs)
 // the element at index `current` current, its text in EditLine and the cursor at its start.
 inline void BuildScript(std::initializer_list<ScriptPara> paras, size_t current = 0)
 {
-    std::vector<ElementSpec> specs;
+    std::vector<ElementFields> fields;
     for (const ScriptPara& p : paras) {
         ElementFormat f = FormatOf(p.type);
-        specs.push_back({f.Type, f.LeftMargin, f.RightMargin, f.Spacing, f.StyleCode, PlainNameSuffix, p.text});
+        fields.push_back({f.Type, f.LeftMargin, f.RightMargin, f.Spacing, f.StyleCode, PlainNameSuffix, p.text});
     }
-    BuildElements(specs);
+    BuildElements(fields);
     if (current + 1 < paras.size())
         GoTo(Elements()[current]);
     CursorPos = 0;
     CursorLine = 1;
 }
 
-// The open script as specs (the current element's text from the edit buffer).
-inline std::vector<ElementSpec> ScriptElements()
+// The open script as element fields (the current element's text from the edit buffer).
+inline std::vector<ElementFields> ScriptElements()
 {
-    std::vector<ElementSpec> out;
+    std::vector<ElementFields> out;
     for (const Element* e = FirstElement; e; e = e->Next) {
         const ElementFormat& f = e->Format;
         std::string text = e->Text ? e->Text : EditLine;
