@@ -43,20 +43,6 @@ void TimeCommand()
     LastCommandEnd = now;
 }
 
-void PutCursorMidScript()
-{
-    long count = 0;
-    for (Element* e = FirstElement; e; e = e->Next)
-        ++count;
-    Element* target = FirstElement;
-    for (long i = 0; i < count / 2 || target->Format.Type != Type::Action; ++i)
-        target = target->Next;
-    CommitEditLine();
-    CurrentElement = target;
-    LoadEditLine();
-    CursorPos = static_cast<uint16_t>(LengthOfText(EditLine) / 2);
-}
-
 // Plays `pair` (the measured key, then the key that undoes it) `repeats` times.
 void RunCommands(benchmark::State& state, const std::string& pair, long period)
 {
@@ -82,7 +68,7 @@ void RunCommands(benchmark::State& state, const std::string& pair, long period)
             CommitEditLine();
             RebuildGroups();
             RepaginateNow(false);
-            PutCursorMidScript();
+            bench::PutCursorMidScript();
             AfterEachCommand = TimeCommand;
             LastCommandEnd = Clock::now();
             RunDispatcher();

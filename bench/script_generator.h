@@ -153,4 +153,20 @@ inline void PaginatedScript(uint32_t pages)
     RepaginateNow(false);
 }
 
+// The cursor in the middle of the Action nearest after the script's middle element, where an
+// edit costs what it costs in a long script.
+inline void PutCursorMidScript()
+{
+    long count = 0;
+    for (Element* e = FirstElement; e; e = e->Next)
+        ++count;
+    Element* target = FirstElement;
+    for (long i = 0; i < count / 2 || target->Format.Type != Type::Action; ++i)
+        target = target->Next;
+    CommitEditLine();
+    CurrentElement = target;
+    LoadEditLine();
+    CursorPos = static_cast<uint16_t>(LengthOfText(EditLine) / 2);
+}
+
 } // namespace qm::bench

@@ -24,16 +24,7 @@ void StartMidScript()
     CommitEditLine();
     RebuildGroups();
     RepaginateNow(false);
-    long count = 0;
-    for (Element* e = FirstElement; e; e = e->Next)
-        ++count;
-    Element* target = FirstElement;
-    for (long i = 0; i < count / 2 || target->Format.Type != Type::Action; ++i)
-        target = target->Next;
-    CommitEditLine();
-    CurrentElement = target;
-    LoadEditLine();
-    CursorPos = static_cast<uint16_t>(LengthOfText(EditLine) / 2);
+    bench::PutCursorMidScript();
 }
 
 // `steps` steps of one typed character each, every one ended by a cursor move.

@@ -6,9 +6,8 @@
 // end of a run the pages the editor shows must be those a fresh pagination gives, and the script
 // saved and opened again must be paginated the same.
 // 60 strings of 80 pieces (20 of 200 for the pages) run with the tests; QM_FUZZ_RUNS=N runs N,
-// QM_FUZZ_LENGTH=L makes
-// them L pieces long, QM_FUZZ_SEED=S starts from seed S, and QM_FUZZ_KEYS=K plays the key string
-// K in place of the drawn one (to narrow a failure down).
+// QM_FUZZ_LENGTH=L makes them L pieces long, QM_FUZZ_SEED=S starts from seed S, and
+// QM_FUZZ_KEYS=K plays the key string K in place of the drawn one (to narrow a failure down).
 // A failure names the seed, the options and the key string, which replays as `quillmark --play`.
 #include <gtest/gtest.h>
 
@@ -154,6 +153,38 @@ std::string RandomKeys(std::mt19937& random, int count, bool withLists = true)
     return keys;
 }
 
+// One run drawn from its seed: the options, the script it starts from and its keys.
+struct DrawnRun {
+    Options options;
+    bool fromEmpty;
+    std::string keys;
+
+    // Sets the options and the starting script up for a Scenario just made.
+    void Start() const
+    {
+        Apply(options);
+        test::StartWith(fromEmpty ? EmptyScript : Screenplay);
+    }
+    // What a failure says of the run, so that it can be played again.
+    std::string Told(unsigned long seed) const
+    {
+        return "seed " + std::to_string(seed) + (fromEmpty ? ", empty script, " : ", screenplay, ") +
+               Describe(options) + "\nkeys " + keys;
+    }
+};
+
+DrawnRun DrawRun(unsigned long seed, int length, bool withLists = true)
+{
+    std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
+    DrawnRun r;
+    r.options = DrawOptions(random);
+    r.fromEmpty = random() % 4 == 0;
+    r.keys = RandomKeys(random, length, withLists);
+    if (const char* given = std::getenv("QM_FUZZ_KEYS"))
+        r.keys = given;
+    return r;
+}
+
 std::string FirstBreak;  // the first broken invariant seen in the current run
 
 long Commands = 0;  // commands checked in the current run
@@ -176,25 +207,18 @@ TEST(RandomKeys, NoKeyStringBreaksTheScriptModel)
     PrivateWorkingDirectory workHere;
     long commands = 0;
     for (unsigned long run = 0; run < runs; ++run) {
-        std::mt19937 random(static_cast<std::mt19937::result_type>(seed + run));
-        Options options = DrawOptions(random);
-        bool fromEmpty = random() % 4 == 0;
-        std::string keys = RandomKeys(random, length);
-        if (const char* given = std::getenv("QM_FUZZ_KEYS"))
-            keys = given;
+        const DrawnRun r = DrawRun(seed + run, length);
         Scenario world;
-        Apply(options);
-        test::StartWith(fromEmpty ? EmptyScript : Screenplay);
+        r.Start();
         FirstBreak.clear();
         Commands = 0;
         AfterEachCommand = CheckAfterCommand;
-        world.Play(keys);
+        world.Play(r.keys);
         AfterEachCommand = nullptr;
         if (FirstBreak.empty())
             FirstBreak = test::ModelCheck();
         commands += Commands;
-        ASSERT_EQ(FirstBreak, "") << "seed " << seed + run << (fromEmpty ? ", empty script, " : ", screenplay, ")
-                                  << Describe(options) << "\nkeys " << keys;
+        ASSERT_EQ(FirstBreak, "") << r.Told(seed + run);
     }
     EXPECT_GT(commands, static_cast<long>(runs) * 30) << "the keys reached the command cycle";
 }
@@ -220,18 +244,11 @@ TEST(RandomKeys, AScriptOpenedAgainHasThePagesItHadWhenItWasSaved)
     const int length = static_cast<int>(EnvNumber("QM_FUZZ_LENGTH", 200));
     PrivateWorkingDirectory workHere;
     for (unsigned long run = 0; run < runs; ++run) {
-        std::mt19937 random(static_cast<std::mt19937::result_type>(seed + run));
-        Options options = DrawOptions(random);
-        bool fromEmpty = random() % 4 == 0;
-        std::string keys = RandomKeys(random, length);
-        if (const char* given = std::getenv("QM_FUZZ_KEYS"))
-            keys = given;
+        const DrawnRun r = DrawRun(seed + run, length);
         Scenario world;
-        Apply(options);
-        test::StartWith(fromEmpty ? EmptyScript : Screenplay);
-        world.Play(keys);
-        std::string told = "seed " + std::to_string(seed + run) + (fromEmpty ? ", empty script, " : ", screenplay, ") +
-                          Describe(options) + "\nkeys " + keys;
+        r.Start();
+        world.Play(r.keys);
+        const std::string told = r.Told(seed + run);
         // The pages as the editor shows them, when it holds them up to date.
         bool upToDate = !PagesStale && !GroupsStale;
         std::string shown = Pages();
@@ -290,27 +307,20 @@ TEST(RandomKeys, UndoingEveryStepGivesBackTheScriptBeforeTheKeysAndRedoingGivesB
     PrivateWorkingDirectory workHere;
     unsigned long checked = 0;
     for (unsigned long run = 0; run < runs; ++run) {
-        std::mt19937 random(static_cast<std::mt19937::result_type>(seed + run));
-        Options options = DrawOptions(random);
-        bool fromEmpty = random() % 4 == 0;
-        std::string keys = RandomKeys(random, length, false);
-        if (const char* given = std::getenv("QM_FUZZ_KEYS"))
-            keys = given;
+        const DrawnRun drawn = DrawRun(seed + run, length, false);
         Scenario world;
-        Apply(options);
+        drawn.Start();
         gSettings.NameCompletion = false;
         gSettings.OfferDelay = 60000;  // the offers a pause brings up are lists too
-        test::StartWith(fromEmpty ? EmptyScript : Screenplay);
         // A marked block would refuse the undos: a cursor key ends it. The letter typed then
         // ends the run with a change, which leaves nothing undone to be redone past the run.
-        test::UndoRoundTrip r = test::PlayUndoRoundTrip(world, keys + "<Left>x", 3 * length);
+        test::UndoRoundTrip r = test::PlayUndoRoundTrip(world, drawn.keys + "<Left>x", 3 * length);
         // A list or question some key brought up may still take the keys after it: such a run
         // cannot be judged, and most runs must be.
         if (!r.SameScript)
             continue;
         ++checked;
-        std::string where = "seed " + std::to_string(seed + run) + (fromEmpty ? ", empty script, " : ", screenplay, ") +
-                            Describe(options) + "\nkeys " + keys;
+        const std::string where = drawn.Told(seed + run);
         ASSERT_EQ(r.Undone.File, r.Original.File) << where;
         ASSERT_EQ(WithoutCueMarks(r.Redone.File), WithoutCueMarks(r.Edited.File)) << where;
         ASSERT_EQ(test::ModelCheck(), "") << where;
