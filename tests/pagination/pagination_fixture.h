@@ -11,6 +11,7 @@
 #include "model/format_codes.h"
 #include "model/script_list.h"
 #include "model/settings.h"
+#include "pagination/element_linking.h"
 #include "pagination/invariants.h"
 #include "pagination/layout_groups.h"
 #include "pagination/pagination.h"
