@@ -5,7 +5,7 @@
 #include <chrono>
 
 #include "edit_commands/undo_history.h"
-#include "editing/cursor_movement.h"
+#include "model/character_editing.h"
 #include "model/script_list.h"
 #include "model/text_strings.h"
 #include "pagination/layout_groups.h"

@@ -21,6 +21,7 @@
 #include "features/feature_calls.h"
 #include "input/event_names.h"
 #include "input/input_events.h"
+#include "model/character_editing.h"
 #include "model/dual_dialogue.h"
 #include "model/editor_state.h"
 #include "model/format_codes.h"

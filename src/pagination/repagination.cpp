@@ -7,7 +7,7 @@
 
 #include "console/screen_services.h"
 #include "display/display.h"
-#include "editing/cursor_movement.h"
+#include "model/character_editing.h"
 #include "model/format_codes.h"
 #include "model/program_state.h"
 #include "model/script_list.h"
