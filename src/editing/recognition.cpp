@@ -4,6 +4,7 @@
 #include "editing/recognition.h"
 
 #include "display/display.h"
+#include "display/repagination.h"
 #include "editing/cursor_movement.h"
 #include "editing/element_operations.h"
 #include "features/feature_calls.h"
