@@ -8,6 +8,7 @@
 #include "model/settings.h"
 #include "model/text_strings.h"
 #include "model/trace_codes.h"
+#include "pagination/group_numbers.h"
 #include "pagination/layout_groups.h"
 
 namespace qm {
