@@ -91,6 +91,7 @@ void ReadStretch(const Element* first, const Element* stop, uint32_t recordsBefo
             uint32_t record = trace.CursorRecord < records.size() ? trace.CursorRecord : uint32_t(records.size());
             cursor.Record = recordsBefore + record;
             cursor.Pos = trace.CursorOffset + CursorPos;
+            cursor.EmptyBuffer = EditLine[0] == '\0';
         }
     }
 }

@@ -14,6 +14,9 @@ namespace qm {
 struct ScriptCursor {
     uint32_t Record = 0;
     uint32_t Pos = 0;
+    // The edit buffer held nothing, not even the blank an emptied element is kept as: the display
+    // leaves such an element's laid-out margins as they were.
+    bool EmptyBuffer = false;
 };
 
 // A run of the writer's script that changed: at Index the records Before became After.
