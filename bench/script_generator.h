@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "display/repagination.h"
 #include "model/format_codes.h"
 #include "model/script_list.h"
 #include "model/settings.h"

@@ -7,6 +7,7 @@
 
 #include "display/display.h"
 #include "editing/cursor_movement.h"
+#include "model/character_editing.h"
 #include "model/script_list.h"
 #include "pagination/layout_groups.h"
 #include "platform/terminal_keys.h"

@@ -4,8 +4,9 @@
 
 #include <chrono>
 
+#include "display/repagination.h"
 #include "edit_commands/undo_history.h"
-#include "editing/cursor_movement.h"
+#include "model/character_editing.h"
 #include "model/script_list.h"
 #include "model/text_strings.h"
 #include "pagination/layout_groups.h"

@@ -1,5 +1,5 @@
 // Moving the cursor one character or one line through the script, scrolling the window by whole
-// rows as the cursor crosses element edges, and inserting and deleting single characters.
+// rows as the cursor crosses element edges.
 #include "editing/cursor_movement.h"
 
 #include <cstring>
@@ -268,57 +268,6 @@ void SkipLineStartMarkers()
         return;
     while (IsMarkerByte(EditLine[CursorPos]))
         ++CursorPos;
-}
-
-// ---- single characters ----
-
-// The tail of the text saved while a character goes in or comes out.
-static char WorkBuffer[EditLineSize];
-
-// Saves EditLine from `from` on into WorkBuffer through a heap copy of the whole text, so that
-// the change is made only when memory allows it. False when the copy could not be made.
-static bool SaveTailFrom(uint16_t from, uint8_t traceCode)
-{
-    char* copy = AllocStr(EditLine);
-    if (!copy)
-        return false;
-    TextCopy(WorkBuffer, copy + from);
-    TraceCode = traceCode;
-    DisposeStr(copy);
-    return true;
-}
-
-void InsertChar(char c)
-{
-    if (CurrentElement->Format.Type == Type::CharacterName && HasCaps(CurrentElement->Format.StyleCode))
-        c = UpperChar(c);
-    uint16_t length = LengthOfText(EditLine);
-    if (length >= EditLineSize - 1 || CursorPos > length)
-        return;  // the buffer is full; the text stays as it is
-    if (EditLine[CursorPos] == '\0') {
-        EditLine[CursorPos + 1] = '\0';
-        EditLine[CursorPos++] = c;
-        return;
-    }
-    if (!SaveTailFrom(CursorPos, Trace::InsertCharTail))
-        return;
-    EditLine[CursorPos++] = c;
-    EditLine[CursorPos] = '\0';
-    TextAppend(EditLine, WorkBuffer);
-}
-
-void DeleteChar()
-{
-    if (EditLine[CursorPos] == '\0')
-        return;
-    if (EditLine[CursorPos + 1] == '\0') {
-        EditLine[CursorPos] = '\0';
-        return;
-    }
-    if (!SaveTailFrom(static_cast<uint16_t>(CursorPos + 1), Trace::DeleteCharTail))
-        return;
-    EditLine[CursorPos] = '\0';
-    TextAppend(EditLine, WorkBuffer);
 }
 
 void SkipMarkers(bool forward)

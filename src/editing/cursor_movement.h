@@ -1,4 +1,4 @@
-// Moving the cursor one character or line, and inserting and deleting single characters.
+// Moving the cursor one character or line.
 #pragma once
 #include <cstdint>
 
@@ -15,8 +15,6 @@ void CursorUp();
 void SkipLineStartMarkers();
 // Steps the cursor over the marker bytes at it, forward or back; nothing while the codes are shown.
 void SkipMarkers(bool forward);
-void InsertChar(char c);
-void DeleteChar();
 void ScrollWindowUp();
 bool BelowWindow(int16_t row);
 // An element that begins below the window scrolls it up until it begins on its last row.

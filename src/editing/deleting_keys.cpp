@@ -11,6 +11,7 @@
 #include "editing/element_operations.h"
 #include "editing/typing.h"
 #include "features/feature_calls.h"
+#include "model/character_editing.h"
 #include "model/editor_state.h"
 #include "model/format_codes.h"
 #include "model/script_list.h"

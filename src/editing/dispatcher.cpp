@@ -10,6 +10,7 @@
 
 #include "console/screen_services.h"
 #include "display/display.h"
+#include "display/repagination.h"
 #include "editing/cursor_keys.h"
 #include "editing/cursor_movement.h"
 #include "editing/deleting_keys.h"
@@ -21,6 +22,7 @@
 #include "features/feature_calls.h"
 #include "input/event_names.h"
 #include "input/input_events.h"
+#include "model/character_editing.h"
 #include "model/dual_dialogue.h"
 #include "model/editor_state.h"
 #include "model/format_codes.h"

@@ -9,6 +9,7 @@
 #include "editing/element_operations.h"
 #include "editing/recognition.h"
 #include "features/feature_calls.h"
+#include "model/character_editing.h"
 #include "model/editor_state.h"
 #include "model/format_codes.h"
 #include "model/program_state.h"

@@ -4,9 +4,11 @@
 #include "editing/recognition.h"
 
 #include "display/display.h"
+#include "display/repagination.h"
 #include "editing/cursor_movement.h"
 #include "editing/element_operations.h"
 #include "features/feature_calls.h"
+#include "model/character_editing.h"
 #include "model/editor_state.h"
 #include "model/format_codes.h"
 #include "model/script_list.h"

@@ -11,6 +11,7 @@
 #include "editing/enter_keys.h"
 #include "features/feature_calls.h"
 #include "input/input_events.h"
+#include "model/character_editing.h"
 #include "model/editor_state.h"
 #include "model/format_codes.h"
 #include "model/program_state.h"

@@ -2,7 +2,7 @@
 // one starts the heading ("EXT. "). Keys typed without hesitation go straight into the heading.
 #include "features/feature_calls.h"
 #include "features/offer_list.h"
-#include "editing/cursor_movement.h"
+#include "model/character_editing.h"
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/text_strings.h"

@@ -9,6 +9,7 @@
 #include "display/display.h"
 #include "editing/cursor_movement.h"
 #include "features/feature_calls.h"
+#include "model/character_editing.h"
 #include "model/format_codes.h"
 #include "model/script_list.h"
 #include "model/settings.h"

@@ -3,9 +3,9 @@
 // ("INT. KITCHEN" becomes "INT. KITCHEN - NIGHT"). A complete heading offers nothing.
 #include <string_view>
 
-#include "editing/cursor_movement.h"
 #include "features/feature_calls.h"
 #include "features/offer_list.h"
+#include "model/character_editing.h"
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/text_strings.h"

@@ -2,10 +2,10 @@
 // chosen one starts a Shot: the current element when it is empty, otherwise a new one after it.
 // Leaving the list on an empty Shot turns it into an Action.
 #include "display/display.h"
-#include "editing/cursor_movement.h"
 #include "editing/element_operations.h"
 #include "features/feature_calls.h"
 #include "features/offer_list.h"
+#include "model/character_editing.h"
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/text_strings.h"

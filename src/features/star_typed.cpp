@@ -1,7 +1,7 @@
 // A '*' typed by the writer marks the element as revised: the mark sits before the text, where it
 // takes no column. Typing '*' again where the element already carries it takes the mark away.
-#include "editing/cursor_movement.h"
 #include "features/feature_calls.h"
+#include "model/character_editing.h"
 #include "model/script_list.h"
 
 namespace qm {

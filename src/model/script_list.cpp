@@ -5,8 +5,8 @@
 
 #include "dialogs/memory_guard.h"
 #include "display/display.h"
-#include "editing/cursor_movement.h"
 #include "editing/recognition.h"
+#include "model/character_editing.h"
 #include "model/editor_state.h"
 #include "model/format_codes.h"
 #include "model/settings.h"

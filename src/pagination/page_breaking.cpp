@@ -17,7 +17,6 @@
 #include "model/trace_codes.h"
 #include "pagination/layout_groups.h"
 #include "pagination/pagination_wrap.h"
-#include "pagination/repagination.h"
 #include "pagination/speeches_across_breaks.h"
 #include "platform/heap.h"
 #include "platform/keyboard.h"
@@ -25,6 +24,7 @@
 namespace qm {
 
 uint16_t PageCount = 1;
+bool DialogueDoubleSpaced = false;
 
 // The packed number (number and letter) of the latest numbered page break of this pass.
 static uint16_t LastNumber;

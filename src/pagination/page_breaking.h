@@ -21,6 +21,7 @@ constexpr uint8_t ElementsDivided = 16;
 } // namespace BreakCode
 
 extern uint16_t PageCount;  // the page being filled; after pagination the number of the last page
+extern bool DialogueDoubleSpaced;  // Dialogue has been set to more than single spacing
 
 void Paginate();
 // Splits ElementCursor after text index p; the rest goes into a new element after it, which

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "edit_commands/block_styles.h"
-#include "editing/cursor_movement.h"
 #include "editing/editing_fixture.h"
 #include "files/script_file.h"
+#include "model/character_editing.h"
 #include "model/settings.h"
 
 namespace qm::test {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "display/repagination.h"
 #include "edit_commands/undo_history.h"
 #include "editing/editing_fixture.h"
 #include "model/settings.h"

@@ -8,6 +8,7 @@
 
 #include "editing/cursor_movement.h"
 #include "editing/editing_fixture.h"
+#include "model/character_editing.h"
 #include "model/format_codes.h"
 #include "platform/heap.h"
 

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "display/repagination.h"
 #include "editing/dispatcher.h"
 #include "editing/editing_fixture.h"
 #include "files/script_file.h"
@@ -26,7 +27,6 @@
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "pagination/layout_groups.h"
-#include "pagination/repagination.h"
 #include "support/undo_round_trip.h"
 
 namespace qm {

@@ -4,7 +4,8 @@
 
 #include "dialogs/dialogs.h"
 #include "display/display.h"
-#include "editing/cursor_movement.h"
+#include "display/repagination.h"
+#include "model/character_editing.h"
 #include "model/editor_state.h"
 #include "model/text_strings.h"
 #include "pagination_fixture.h"

@@ -4,8 +4,6 @@
 
 namespace qm {
 
-extern bool DialogueDoubleSpaced;  // Dialogue has been set to more than single spacing
-
 void Repaginate(bool redraw);
 void RepaginateNow(bool redraw);
 

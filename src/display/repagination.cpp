@@ -1,13 +1,13 @@
 // The repagination cycle: takes the automatic breaks out and places them anew while keeping the
 // writer's edit buffer, cursor and window row on the same character, even when that character
 // now lies in another element on another page.
-#include "pagination/repagination.h"
+#include "display/repagination.h"
 
 #include "features/feature_calls.h"
 
 #include "console/screen_services.h"
 #include "display/display.h"
-#include "editing/cursor_movement.h"
+#include "model/character_editing.h"
 #include "model/format_codes.h"
 #include "model/program_state.h"
 #include "model/script_list.h"
@@ -20,8 +20,6 @@
 #include "pagination/unpaginate.h"
 
 namespace qm {
-
-bool DialogueDoubleSpaced = false;
 
 // The element after the current one is a page break that marks a division (a split speech or
 // paragraph continues after it).
