@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "edit_commands/gap_vector.h"
 #include "files/script_file.h"
 
 namespace qm {
@@ -34,7 +35,7 @@ ScriptCursor TakeScriptShadow();
 // only round the cursor (for commands that change the script only there), when that can be done.
 ScriptChange UpdateScriptShadow(ScriptCursor& cursor, bool nearCursor);
 // The writer's script as last taken.
-const std::vector<ScriptRecord>& ShadowRecords();
+const GapVector<ScriptRecord>& ShadowRecords();
 
 void ResetScriptShadow();
 
