@@ -11,6 +11,7 @@
 #include "model/text_strings.h"
 #include "model/trace_codes.h"
 #include "names/character_names.h"
+#include "pagination/element_linking.h"
 #include "pagination/layout_groups.h"
 #include "pagination/pagination_wrap.h"
 #include "pagination/unpaginate.h"

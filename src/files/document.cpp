@@ -15,6 +15,7 @@
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/text_format.h"
+#include "pagination/element_linking.h"
 #include "platform/file_store.h"
 #include "platform/runtime.h"
 

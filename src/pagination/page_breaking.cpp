@@ -15,6 +15,7 @@
 #include "model/settings.h"
 #include "model/text_strings.h"
 #include "model/trace_codes.h"
+#include "pagination/group_numbers.h"
 #include "pagination/layout_groups.h"
 #include "pagination/pagination_wrap.h"
 #include "pagination/speeches_across_breaks.h"
