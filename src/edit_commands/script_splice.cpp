@@ -162,6 +162,8 @@ bool ReplaceScriptRun(uint32_t index, uint32_t count, const std::vector<ScriptRe
     LoadEditLine();
     if (!kept.empty() && kept.size() < EditLineSize && !IsPageBreak(CurrentElement->Format.Type))
         TextCopy(EditLine, kept.c_str());
+    if (cursor.EmptyBuffer && kept == " ")
+        ClearEditLine();
     uint16_t length = LengthOfText(EditLine);
     CursorPos = static_cast<uint16_t>(cursor.Pos < length ? cursor.Pos : length);
     CursorLine = 1;

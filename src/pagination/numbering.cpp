@@ -89,6 +89,11 @@ void NumberGroup(LayoutGroup& g, SceneCounters& c)
     case Type::LockedScene2:
         NumberLockedScene(g, t, c);
         break;
+    case Type::Shot:
+        // A shot takes no number, but the act or scene information it keeps shows its group's:
+        // that is none, never what a reused group record carried before.
+        SetPlainNumber(g, 0);
+        break;
     default:
         break;
     }

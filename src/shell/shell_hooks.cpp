@@ -1,8 +1,10 @@
-// The hooks the shell installs: the heap's failure hook and the Ctrl-Break handler.
+// The hooks the shell installs: the heap's failure hook, the Ctrl-Break handler, and the hooks by
+// which a lower layer reaches a higher one.
 #include "shell/shell.h"
 
 #include "console/screen_services.h"
 #include "dialogs/dialogs.h"
+#include "display/display.h"
 #include "input/input_events.h"
 #include "model/text_format.h"
 #include "platform/heap.h"
@@ -39,6 +41,11 @@ void CtrlBreakHandler()
 {
     CurrentEvent = Event::CtrlBreak;
     ErrorBeep();
+}
+
+void InstallLayerHooks()
+{
+    StatusLinesHook = DrawStatusLines;
 }
 
 } // namespace qm
