@@ -6,10 +6,7 @@
 
 namespace qm {
 
-uint8_t ActNumberBase = 0;
-uint8_t SceneNumberBase = 0;
-uint8_t PageNumberBase = 1;
-std::bitset<256> ExcludedLetters;
+NumberingState gNumbering;
 
 bool IsStyleSwitch(char ch)
 {
@@ -125,12 +122,6 @@ void SetGroupLetter(LayoutGroup& g, char ch)
     g.Number = static_cast<uint16_t>((c - 60) * 500 + g.Number % 500);
 }
 
-void ResetFormatCodes()
-{
-    ActNumberBase = 0;
-    SceneNumberBase = 0;
-    PageNumberBase = 1;
-    ExcludedLetters.reset();
-}
+void ResetFormatCodes() { gNumbering = {}; }
 
 } // namespace qm
