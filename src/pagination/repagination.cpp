@@ -21,8 +21,6 @@
 
 namespace qm {
 
-bool DialogueDoubleSpaced = false;
-
 // The element after the current one is a page break that marks a division (a split speech or
 // paragraph continues after it).
 static bool DivisionMarkedAfterCurrent()

@@ -1,10 +1,9 @@
 // Repaginating while the writer works, so that the edit buffer, the cursor and the window row
 // stay on the same character.
 #pragma once
+#include "pagination/pagination_state.h"
 
 namespace qm {
-
-extern bool DialogueDoubleSpaced;  // Dialogue has been set to more than single spacing
 
 void Repaginate(bool redraw);
 void RepaginateNow(bool redraw);
