@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "display/repagination.h"
 #include "editing/dispatcher.h"
 #include "model/script_list.h"
 #include "pagination/layout_groups.h"

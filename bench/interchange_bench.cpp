@@ -5,12 +5,12 @@
 
 #include <string>
 
+#include "display/repagination.h"
 #include "interchange/fdx.h"
 #include "interchange/fountain.h"
 #include "platform/file_store.h"
 #include "platform/programs.h"
 #include "pagination/page_breaking.h"
-#include "pagination/repagination.h"
 #include "script_generator.h"
 #include "shell/reset_state.h"
 #include "whole_process.h"

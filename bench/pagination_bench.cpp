@@ -2,6 +2,7 @@
 // breaks out of a paginated script and placing them anew, on scripts of 50 to 400 pages.
 #include <benchmark/benchmark.h>
 
+#include "display/repagination.h"
 #include "model/script_list.h"
 #include "pagination/pagination.h"
 #include "script_generator.h"

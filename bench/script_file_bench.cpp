@@ -5,11 +5,11 @@
 #include <string>
 #include <unistd.h>
 
+#include "display/repagination.h"
 #include "files/document.h"
 #include "features/feature_calls.h"
 #include "files/script_file.h"
 #include "pagination/page_breaking.h"
-#include "pagination/repagination.h"
 #include "script_generator.h"
 #include "shell/reset_state.h"
 

@@ -6,10 +6,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "display/repagination.h"
 #include "model/format_codes.h"
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/text_strings.h"
+#include "pagination/element_linking.h"
 #include "pagination/pagination.h"
 #include "pagination/pagination_wrap.h"
 #include "shell/reset_state.h"

@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "display/repagination.h"
 #include "edit_commands/undo_history.h"
 #include "model/character_editing.h"
 #include "model/script_list.h"

@@ -16,6 +16,7 @@
 #include "model/settings.h"
 #include "model/text_format.h"
 #include "model/text_strings.h"
+#include "pagination/group_numbers.h"
 #include "pagination/layout_groups.h"
 #include "pagination/numbering.h"
 #include "pagination/pagination_wrap.h"

@@ -17,6 +17,7 @@
 #include "model/settings.h"
 #include "model/text_format.h"
 #include "model/text_strings.h"
+#include "pagination/group_numbers.h"
 #include "pagination/layout_groups.h"
 #include "platform/text_console.h"
 #include "platform/video.h"

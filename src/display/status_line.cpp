@@ -18,6 +18,7 @@
 #include "model/text_format.h"
 #include "model/text_strings.h"
 #include "names/character_names.h"
+#include "pagination/group_numbers.h"
 #include "pagination/layout_groups.h"
 #include "pagination/pagination.h"
 #include "platform/text_console.h"

@@ -172,7 +172,7 @@ void ReplaceAsking(const FindOptions& o, const std::string& with, const BlockSpa
     uint16_t startPos = CursorPos;
     BlockSpan span = within ? *within : BlockSpan{};
     const BlockSpan* inside = within ? &span : nullptr;
-    bool wrapped = false, offered = false;
+    bool wrapped = false, offered = false, namesChanged = false;
     unsigned count = 0;
     ScriptMatch m;
     while (FindInScript(CurrentElement, SearchStart(), o, m, inside)) {
@@ -193,6 +193,7 @@ void ReplaceAsking(const FindOptions& o, const std::string& with, const BlockSpa
         }
         if (a == Answer::Yes && ReplaceHere(m, with)) {
             ++count;
+            namesChanged |= m.At->Format.Type == Type::CharacterName;
             RecordUndoStep(UndoKind::Other);
             int grown = int(with.size()) - (m.Range.To - m.Range.From);
             if (m.At == startAt && m.Range.From < startPos)
@@ -201,6 +202,9 @@ void ReplaceAsking(const FindOptions& o, const std::string& with, const BlockSpa
                 span.LastPos = uint16_t(span.LastPos + grown);
         }
     }
+    // The name a cue had is offered no more once no cue holds it.
+    if (namesChanged)
+        RebuildNameList();
     if (!offered) {
         SayNotFound(o, within);
         return;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 #include "model/format_codes.h"
 #include "model/script_list.h"
@@ -17,7 +18,7 @@ namespace {
 struct ElementPrint {
     const Element* Elem;
     const char* Text;      // its text copy; null for the element being edited
-    uint32_t Record;       // the records that begin before it
+    uint32_t Record;       // the records that begin before it; after the gap, the records from it on
     ElementFormat Format;
     uint8_t NameSuffix;
     bool DualDialogue;
@@ -25,9 +26,17 @@ struct ElementPrint {
     bool Starts;           // it begins a record of its own
 };
 
-std::vector<ElementPrint> Prints;    // the list as last seen, element by element
-std::vector<ScriptRecord> Records;   // the writer's script as last seen
-size_t CursorPrint = 0;              // the print of the element that was being edited
+// Both kept with their gap where the script last changed. A print after the gap counts its
+// records from the end of the script, so that a change before it leaves it as it is.
+GapVector<ElementPrint> Prints;    // the list as last seen, element by element
+GapVector<ScriptRecord> Records;   // the writer's script as last seen
+size_t CursorPrint = 0;            // the print of the element that was being edited
+
+// The records that begin before the element of print j.
+uint32_t RecordsBefore(size_t j)
+{
+    return Prints.BeforeGap(j) ? Prints[j].Record : uint32_t(Records.size()) - Prints[j].Record;
+}
 
 constexpr size_t NoPrint = SIZE_MAX;
 
@@ -91,6 +100,7 @@ void ReadStretch(const Element* first, const Element* stop, uint32_t recordsBefo
             uint32_t record = trace.CursorRecord < records.size() ? trace.CursorRecord : uint32_t(records.size());
             cursor.Record = recordsBefore + record;
             cursor.Pos = trace.CursorOffset + CursorPos;
+            cursor.EmptyBuffer = EditLine[0] == '\0';
         }
     }
 }
@@ -112,11 +122,13 @@ void ClampCursor(ScriptCursor& cursor)
 
 ScriptCursor TakeScriptShadow()
 {
-    Prints.clear();
-    Records.clear();
+    std::vector<ScriptRecord> records;
+    std::vector<ElementPrint> prints;
     ScriptCursor cursor;
     bool sawCursor = false;
-    ReadStretch(FirstElement, nullptr, 0, Records, Prints, cursor, sawCursor);
+    ReadStretch(FirstElement, nullptr, 0, records, prints, cursor, sawCursor);
+    Records.Assign(std::move(records));
+    Prints.Assign(std::move(prints));
     for (size_t i = 0; i < Prints.size(); ++i)
         if (Prints[i].Elem == CurrentElement)
             CursorPrint = i;
@@ -286,7 +298,7 @@ ScriptChange UpdateScriptShadow(ScriptCursor& cursor, bool nearCursor)
         s = WholeListStretch();
     WidenForBreaks(s);
     const size_t oldCount = Prints.size();
-    uint32_t recordsBefore = s.A < oldCount ? Prints[s.A].Record : uint32_t(Records.size());
+    uint32_t recordsBefore = s.A < oldCount ? RecordsBefore(s.A) : uint32_t(Records.size());
 
     // The stretch as it is now.
     std::vector<ScriptRecord> now;
@@ -294,7 +306,7 @@ ScriptChange UpdateScriptShadow(ScriptCursor& cursor, bool nearCursor)
     bool sawCursor = false;
     ReadStretch(s.First, s.Stop, recordsBefore, now, nowPrints, cursor, sawCursor);
 
-    uint32_t oldRecords = (s.OldEnd < oldCount ? Prints[s.OldEnd].Record : uint32_t(Records.size())) - recordsBefore;
+    uint32_t oldRecords = (s.OldEnd < oldCount ? RecordsBefore(s.OldEnd) : uint32_t(Records.size())) - recordsBefore;
 
     // The change is what differs between the stretch before and now.
     ScriptChange change;
@@ -306,28 +318,15 @@ ScriptChange UpdateScriptShadow(ScriptCursor& cursor, bool nearCursor)
            Records[recordsBefore + oldRecords - 1 - sameEnd] == now[now.size() - 1 - sameEnd])
         ++sameEnd;
     change.Index = recordsBefore + uint32_t(same);
-    change.Before.assign(Records.begin() + change.Index, Records.begin() + (recordsBefore + oldRecords - sameEnd));
+    for (size_t i = change.Index; i < recordsBefore + oldRecords - sameEnd; ++i)
+        change.Before.push_back(Records[i]);
     change.After.assign(std::make_move_iterator(now.begin() + same), std::make_move_iterator(now.end() - sameEnd));
 
-    // Bring the shadow up to date.
-    size_t common = std::min(change.Before.size(), change.After.size());
-    for (size_t i = 0; i < common; ++i)
-        Records[change.Index + i] = change.After[i];
-    if (change.Before.size() > common)
-        Records.erase(Records.begin() + change.Index + common, Records.begin() + change.Index + change.Before.size());
-    else if (change.After.size() > common)
-        Records.insert(Records.begin() + change.Index + common, change.After.begin() + common, change.After.end());
-    size_t oldSpan = s.OldEnd - s.A;
-    size_t printsCommon = std::min(oldSpan, nowPrints.size());
-    std::copy(nowPrints.begin(), nowPrints.begin() + printsCommon, Prints.begin() + s.A);
-    if (oldSpan > printsCommon)
-        Prints.erase(Prints.begin() + s.A + printsCommon, Prints.begin() + s.OldEnd);
-    else if (nowPrints.size() > printsCommon)
-        Prints.insert(Prints.begin() + s.A + printsCommon, nowPrints.begin() + printsCommon, nowPrints.end());
-    int64_t shift = int64_t(change.After.size()) - int64_t(change.Before.size());
-    if (shift != 0)
-        for (size_t i = s.A + nowPrints.size(); i < Prints.size(); ++i)
-            Prints[i].Record = uint32_t(int64_t(Prints[i].Record) + shift);
+    // Bring the shadow up to date: the prints first, whose crossing of the gap is counted against
+    // the records as they were.
+    const uint32_t total = uint32_t(Records.size());
+    Prints.Replace(s.A, s.OldEnd - s.A, nowPrints, [total](ElementPrint& p) { p.Record = total - p.Record; });
+    Records.Replace(change.Index, change.Before.size(), change.After);
     for (size_t i = 0; i < nowPrints.size(); ++i)
         if (nowPrints[i].Elem == CurrentElement)
             CursorPrint = s.A + i;
@@ -338,12 +337,12 @@ ScriptChange UpdateScriptShadow(ScriptCursor& cursor, bool nearCursor)
     return change;
 }
 
-const std::vector<ScriptRecord>& ShadowRecords() { return Records; }
+const GapVector<ScriptRecord>& ShadowRecords() { return Records; }
 
 void ResetScriptShadow()
 {
-    Prints.clear();
-    Records.clear();
+    Prints.Clear();
+    Records.Clear();
     CursorPrint = 0;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "edit_commands/gap_vector.h"
 #include "files/script_file.h"
 
 namespace qm {
@@ -14,6 +15,9 @@ namespace qm {
 struct ScriptCursor {
     uint32_t Record = 0;
     uint32_t Pos = 0;
+    // The edit buffer held nothing, not even the blank an emptied element is kept as: the display
+    // leaves such an element's laid-out margins as they were.
+    bool EmptyBuffer = false;
 };
 
 // A run of the writer's script that changed: at Index the records Before became After.
@@ -31,7 +35,7 @@ ScriptCursor TakeScriptShadow();
 // only round the cursor (for commands that change the script only there), when that can be done.
 ScriptChange UpdateScriptShadow(ScriptCursor& cursor, bool nearCursor);
 // The writer's script as last taken.
-const std::vector<ScriptRecord>& ShadowRecords();
+const GapVector<ScriptRecord>& ShadowRecords();
 
 void ResetScriptShadow();
 

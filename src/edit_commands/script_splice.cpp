@@ -11,6 +11,7 @@
 #include "model/text_strings.h"
 #include "model/trace_codes.h"
 #include "names/character_names.h"
+#include "pagination/element_linking.h"
 #include "pagination/layout_groups.h"
 #include "pagination/pagination_wrap.h"
 #include "pagination/unpaginate.h"
@@ -161,6 +162,8 @@ bool ReplaceScriptRun(uint32_t index, uint32_t count, const std::vector<ScriptRe
     LoadEditLine();
     if (!kept.empty() && kept.size() < EditLineSize && !IsPageBreak(CurrentElement->Format.Type))
         TextCopy(EditLine, kept.c_str());
+    if (cursor.EmptyBuffer && kept == " ")
+        ClearEditLine();
     uint16_t length = LengthOfText(EditLine);
     CursorPos = static_cast<uint16_t>(cursor.Pos < length ? cursor.Pos : length);
     CursorLine = 1;

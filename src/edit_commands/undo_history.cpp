@@ -110,21 +110,26 @@ void JoinGroup(UndoStep& group, ScriptChange& change)
 }
 
 // The one step that does what `first` and then `then` did, read off `now`, the script after both.
-ScriptChange Compose(const ScriptChange& first, const ScriptChange& then, const std::vector<ScriptRecord>& now)
+ScriptChange Compose(const ScriptChange& first, const ScriptChange& then, const GapVector<ScriptRecord>& now)
 {
+    auto append = [&now](std::vector<ScriptRecord>& to, size_t from, size_t end) {
+        for (size_t i = from; i < end; ++i)
+            to.push_back(now[i]);
+    };
     size_t lo = std::min(first.Index, then.Index);
     // The stretch [lo, hi) of the script between the two that either change touched.
     size_t hi = std::max(first.Index + first.After.size(), then.Index + then.Before.size());
     size_t hiNow = hi - then.Before.size() + then.After.size();
-    std::vector<ScriptRecord> between(now.begin() + lo, now.begin() + then.Index);
+    std::vector<ScriptRecord> between;
+    append(between, lo, then.Index);
     between.insert(between.end(), then.Before.begin(), then.Before.end());
-    between.insert(between.end(), now.begin() + then.Index + then.After.size(), now.begin() + hiNow);
+    append(between, then.Index + then.After.size(), hiNow);
     ScriptChange c;
     c.Index = uint32_t(lo);
     c.Before.assign(between.begin(), between.begin() + (first.Index - lo));
     c.Before.insert(c.Before.end(), first.Before.begin(), first.Before.end());
     c.Before.insert(c.Before.end(), between.begin() + (first.Index - lo) + first.After.size(), between.end());
-    c.After.assign(now.begin() + lo, now.begin() + hiNow);
+    append(c.After, lo, hiNow);
     return c;
 }
 

@@ -10,6 +10,7 @@
 
 #include "console/screen_services.h"
 #include "display/display.h"
+#include "display/repagination.h"
 #include "editing/cursor_keys.h"
 #include "editing/cursor_movement.h"
 #include "editing/deleting_keys.h"

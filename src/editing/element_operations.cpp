@@ -16,6 +16,7 @@
 #include "model/settings.h"
 #include "model/text_strings.h"
 #include "model/trace_codes.h"
+#include "pagination/element_linking.h"
 #include "pagination/layout_groups.h"
 
 namespace qm {

@@ -4,13 +4,13 @@
 
 #include "console/screen_services.h"
 #include "dialogs/dialogs.h"
+#include "display/repagination.h"
 #include "editing/cursor_movement.h"
 #include "editing/element_operations.h"
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/text_strings.h"
 #include "model/trace_codes.h"
-#include "pagination/repagination.h"
 #include "pagination/unpaginate.h"
 #include "pick_list/pick_list.h"
 

@@ -4,6 +4,7 @@
 #include "editing/recognition.h"
 
 #include "display/display.h"
+#include "display/repagination.h"
 #include "editing/cursor_movement.h"
 #include "editing/element_operations.h"
 #include "features/feature_calls.h"
@@ -15,6 +16,7 @@
 #include "model/text_format.h"
 #include "model/text_strings.h"
 #include "model/trace_codes.h"
+#include "pagination/group_numbers.h"
 #include "pagination/layout_groups.h"
 #include "pagination/numbering.h"
 #include "pagination/pagination.h"

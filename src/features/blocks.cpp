@@ -14,6 +14,7 @@
 #include "model/script_list.h"
 #include "model/text_strings.h"
 #include "model/trace_codes.h"
+#include "pagination/element_linking.h"
 #include "platform/file_store.h"
 
 namespace qm {

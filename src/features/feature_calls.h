@@ -29,6 +29,13 @@ bool OpenScriptFile(const char* path);
 // Saves the open script to path; false (with the writer told why) on failure.
 bool SaveScriptAs(const char* path);
 void ReportFileError(std::string_view text);
+// Whether path is the file of the document put aside: one file is never open in both documents,
+// so that neither saves over what the other holds.
+bool OtherDocumentHolds(const char* path);
+// Opening the file of the document put aside brings that document back instead of reading the
+// file a second time: true when path is its file (the writer has been taken there, or told why
+// not), false when path is another file.
+bool OpenedInOtherDocument(const char* path);
 void IdleAction(uint8_t mode);
 
 // ---- menus ----

@@ -4,12 +4,12 @@
 #include "console/screen_services.h"
 #include "dialogs/dialogs.h"
 #include "display/display.h"
+#include "display/repagination.h"
 #include "editing/dispatcher.h"
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/text_strings.h"
 #include "pagination/layout_groups.h"
-#include "pagination/repagination.h"
 #include "pick_list/pick_list.h"
 
 namespace qm {

@@ -107,9 +107,38 @@ bool WriteWorkFile(const std::string& script)
     return false;
 }
 
+// Draws the document just brought back, before a question or a note about it; the menu bar
+// and the other document's screen are gone.
+void ShowOpenDocument()
+{
+    SelectFullLayout();
+    ClearScreen();
+    SelectScriptWindow();
+    RedrawWindow();
+    DrawStatusLines();
+}
+
 } // namespace
 
 bool OtherDocumentOpen() { return Aside.Present; }
+
+bool OtherDocumentHolds(const char* path)
+{
+    return Aside.Present && !Aside.File.Path.empty() && SameFile(Aside.File.Path, path);
+}
+
+bool OpenedInOtherDocument(const char* path)
+{
+    if (!OtherDocumentHolds(path))
+        return false;
+    if (!SwitchDocument())
+        return true;  // the writer has been told why; neither document changed
+    ShowOpenDocument();
+    ShowNote({std::string(DocumentName.View()) + " is open in the other document,",
+              "so you are in it now; Ctrl+W goes back."});
+    ControlCode = NewEditingCycle;
+    return true;
+}
 bool OtherDocumentChanged() { return Aside.Present && Aside.Changed; }
 
 bool SwitchDocument()
@@ -154,12 +183,8 @@ bool ConfirmLeavingDocuments()
         return true;
     if (!SwitchDocument())
         return false;  // the writer has been told why; staying loses nothing
-    // The writer sees the script the question is about (the menu bar gone).
-    SelectFullLayout();
-    ClearScreen();
-    SelectScriptWindow();
-    RedrawWindow();
-    DrawStatusLines();
+    // The writer sees the script the question is about.
+    ShowOpenDocument();
     return ConfirmLeavingScript();
 }
 

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "dialogs/dialogs.h"
+#include "display/repagination.h"
 #include "files/document.h"
 #include "features/feature_calls.h"
 #include "model/script_list.h"
-#include "pagination/repagination.h"
 #include "reports/script_statistics.h"
 
 namespace qm {

@@ -15,6 +15,7 @@
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/text_format.h"
+#include "pagination/element_linking.h"
 #include "platform/file_store.h"
 #include "platform/runtime.h"
 
@@ -29,7 +30,7 @@ std::string (*ForeignFileWriter)() = nullptr;
 static constexpr std::string_view ExitSaveName = "ExitSave";
 static constexpr std::string_view ExitSaveFile = "EXITSAVE.SCR";
 
-static const char* FileNameOf(const char* path)
+const char* FileNameOf(const char* path)
 {
     const char* slash = std::strrchr(path, '/');
     return slash ? slash + 1 : path;

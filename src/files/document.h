@@ -19,6 +19,8 @@ extern bool LastSaveSucceeded;     // the outcome of the latest SaveScript
 // FDX); null for the program's own. An unattended save never writes over such a file.
 extern std::string (*ForeignFileWriter)();
 
+// The file's own name, the end of path after its last separator.
+const char* FileNameOf(const char* path);
 // Makes path the open script's file; DocumentName becomes its file name.
 void SetScriptPath(const char* path);
 // The directory for the work files: $XDG_STATE_HOME/quillmark, else ~/.local/state/quillmark.

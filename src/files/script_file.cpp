@@ -19,6 +19,7 @@
 #include "model/trace_codes.h"
 #include "names/character_names.h"
 #include "pagination/break_undoing.h"
+#include "pagination/element_linking.h"
 #include "pagination/layout_groups.h"
 #include "pagination/pagination_wrap.h"
 #include "platform/cp437.h"

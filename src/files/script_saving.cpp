@@ -105,6 +105,14 @@ bool SaveScriptAs(const char* path)
 
 bool SaveTextAs(const char* path, const std::string& text)
 {
+    // Written over, the other document's file would no longer hold what that document was read
+    // from, and one of the two scripts would be lost at the next save.
+    if (OtherDocumentHolds(path)) {
+        TellWriter(std::string(FileNameOf(path)) + " is open in the other document. Save this script under another name, "
+                                       "or go there with Ctrl+W and save it in that document.");
+        LastSaveSucceeded = false;
+        return false;
+    }
     PString<50> previousName = DocumentName;
     std::string previousPath = ScriptPath;
     SetScriptPath(path);

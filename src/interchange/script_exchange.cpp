@@ -2,7 +2,6 @@
 #include "interchange/script_exchange.h"
 
 #include <cerrno>
-#include <cstring>
 
 #include "dialogs/dialogs.h"
 #include "display/display.h"
@@ -176,12 +175,6 @@ bool SaveScriptInAnyFormatAs(const char* path)
     return true;
 }
 
-static std::string FileNameOf(const char* path)
-{
-    const char* slash = std::strrchr(path, '/');
-    return slash ? slash + 1 : path;
-}
-
 // NAME.fountain -> NAME.scr, in the same directory.
 static std::string NativePathFor(const char* path)
 {
@@ -199,7 +192,7 @@ bool SaveDocument()
         return SaveToOwnFile();
     ExchangeFormat format = FormatForReading(ScriptPath);
     std::string native = NativePathFor(ScriptPath);
-    int line = PutMessageText(1, FileNameOf(ScriptPath) + " is a " + FormatName(format) +
+    int line = PutMessageText(1, std::string(FileNameOf(ScriptPath)) + " is a " + FormatName(format) +
                                      " file. Keep it in " + FormatName(format) + "?");
     line = PutMessageText(line, "Yes saves it there; No saves the script as " + native +
                                     ", which keeps everything Quillmark knows about it.");

@@ -5,6 +5,7 @@
 #include "model/format_codes.h"
 #include "model/script_list.h"
 #include "model/settings.h"
+#include "pagination/group_numbers.h"
 #include "pagination/layout_groups.h"
 #include "pagination/numbering.h"
 

@@ -73,7 +73,9 @@ static void OpenCommandChosen()
     if (!ConfirmLeavingScript())
         return;
     std::string path;
-    if (AskPath("Open", path) && OpenScriptInAnyFormat(path.c_str()))
+    if (!AskPath("Open", path) || OpenedInOtherDocument(path.c_str()))
+        return;
+    if (OpenScriptInAnyFormat(path.c_str()))
         ControlCode = NewEditingCycle;
 }
 

@@ -6,13 +6,13 @@
 #include "dialogs/dialogs.h"
 #include "display/display.h"
 #include "features/feature_calls.h"
+#include "display/repagination.h"
 #include "files/document.h"
 #include "files/script_settings.h"
 #include "files/settings_file.h"
 #include "menus/format_menu.h"
 #include "menus/menus.h"
 #include "model/script_list.h"
-#include "pagination/repagination.h"
 #include "pick_list/pick_list.h"
 
 namespace qm {

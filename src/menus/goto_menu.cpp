@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dialogs/dialogs.h"
+#include "display/repagination.h"
 #include "editing/element_jumps.h"
 #include "features/feature_calls.h"
 #include "files/document.h"
@@ -18,7 +19,6 @@
 #include "pagination/layout_groups.h"
 #include "pagination/numbering.h"
 #include "pagination/page_breaking.h"
-#include "pagination/repagination.h"
 #include "pick_list/pick_list.h"
 #include "printing/page_formatter.h"
 

@@ -1,5 +1,5 @@
-// The packed codes of the script model: the spacing digits and style code of a format, the
-// name-suffix code of an element, and the number-with-letter of a layout group.
+// The packed codes of the script model: the spacing digits and style code of a format and the
+// name-suffix code of an element.
 #pragma once
 #include <bitset>
 #include <cstdint>
@@ -55,11 +55,6 @@ uint8_t SuffixMark(uint8_t code);
 uint8_t SuffixKind(uint8_t code);
 void SetNameSuffixKind(uint8_t v);  // on CurrentElement
 void SetContinuedMark(bool on, Element& element);
-
-uint16_t GroupNumber(const LayoutGroup& group);
-char GroupLetter(const LayoutGroup& group);
-void SetGroupNumber(LayoutGroup& group, uint16_t n);
-void SetGroupLetter(LayoutGroup& group, char c);
 
 void ResetFormatCodes();
 

@@ -1,6 +1,6 @@
 // The script in memory: the doubly linked list of elements, the edit buffer that holds the
 // current element's text while the writer works on it, and the primitive operations that load
-// and commit text and link and unlink elements.
+// and commit text.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -74,8 +74,6 @@ void CommitEditLine();
 // A text as an element of type t holds it once committed: without trailing blanks (one blank
 // when nothing is left, and always for a page break), a Character Name in capitals.
 std::string CommittedText(std::string_view text, ElementType t);
-void InsertElementAfter();
-void UnlinkCurrentElement();
 void RedirectElementReferences(const Element* removed);
 // PriorText := EditLine for the current element, unless it is already the current element's.
 void KeepPriorText();
@@ -93,8 +91,6 @@ void FreeElement(Element* e);
 
 // Counts the scripts started: a new value means the list is another script, not an edit of the last.
 extern uint32_t ScriptGeneration;
-// Starts a script of one empty Action (the list is never empty). Releases any elements first.
-void NewScriptList();
 
 void ResetScriptList();
 

@@ -5,6 +5,7 @@
 #include "model/format_codes.h"
 #include "model/script_list.h"
 #include "model/settings.h"
+#include "pagination/group_numbers.h"
 #include "pagination/layout_groups.h"
 
 namespace qm {
@@ -87,6 +88,11 @@ void NumberGroup(LayoutGroup& g, SceneCounters& c)
     case Type::LockedScene:
     case Type::LockedScene2:
         NumberLockedScene(g, t, c);
+        break;
+    case Type::Shot:
+        // A shot takes no number, but the act or scene information it keeps shows its group's:
+        // that is none, never what a reused group record carried before.
+        SetPlainNumber(g, 0);
         break;
     default:
         break;

@@ -9,6 +9,7 @@
 #include "console/screen_services.h"
 #include "display/display.h"
 #include "features/feature_calls.h"
+#include "display/repagination.h"
 #include "input/input_events.h"
 #include "model/program_state.h"
 #include "model/script_list.h"

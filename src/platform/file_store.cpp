@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -182,6 +183,20 @@ std::string AbsolutePath(const std::string& path)
     if (!::getcwd(cwd, sizeof cwd))
         return path;
     return std::string(cwd) + (path.empty() ? "" : "/" + path);
+}
+
+bool SameFile(const std::string& a, const std::string& b)
+{
+    if (a.empty() || b.empty())
+        return false;
+    struct stat sa, sb;
+    bool hasA = ::stat(a.c_str(), &sa) == 0, hasB = ::stat(b.c_str(), &sb) == 0;
+    if (hasA || hasB)
+        return hasA && hasB && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    std::error_code ea, eb;
+    std::filesystem::path pa = std::filesystem::weakly_canonical(AbsolutePath(a), ea);
+    std::filesystem::path pb = std::filesystem::weakly_canonical(AbsolutePath(b), eb);
+    return !ea && !eb && pa == pb;
 }
 
 int MakePrivateDirectory(const char* stem, std::string& dir)

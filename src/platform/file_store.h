@@ -31,6 +31,9 @@ bool FileExists(const char* path);
 int MakeDirectories(const char* dir);
 // path made absolute against the current directory (as it is, when that cannot be read).
 std::string AbsolutePath(const std::string& path);
+// Whether two paths name one file: the same file on disk (through a link, a relative path or
+// another name of it), or, where a file does not exist yet, the same place.
+bool SameFile(const std::string& a, const std::string& b);
 // Makes a new directory of this process's own under the temporary directory ($TMPDIR, else
 // /tmp), named from stem; its path in dir.
 int MakePrivateDirectory(const char* stem, std::string& dir);

@@ -6,6 +6,7 @@
 
 #include "display/display.h"
 #include "display/element_rendering.h"
+#include "display/repagination.h"
 #include "model/dual_dialogue.h"
 #include "model/editor_state.h"
 #include "model/format_codes.h"
@@ -15,7 +16,6 @@
 #include "model/trace_codes.h"
 #include "pagination/layout_groups.h"
 #include "pagination/numbering.h"
-#include "pagination/repagination.h"
 #include "platform/text_console.h"
 #include "platform/video.h"
 #include "printing/drawn_element.h"

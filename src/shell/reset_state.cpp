@@ -21,6 +21,7 @@
 #include "model/settings.h"
 #include "model/title_page.h"
 #include "names/character_names.h"
+#include "pagination/element_linking.h"
 #include "pagination/layout_groups.h"
 #include "pagination/pagination.h"
 #include "pick_list/pick_list.h"

@@ -13,6 +13,7 @@
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/text_strings.h"
+#include "pagination/element_linking.h"
 #include "pagination/invariants.h"
 #include "pagination/layout_groups.h"
 #include "platform/heap.h"

@@ -3,6 +3,7 @@
 #include "display_fixture.h"
 
 #include "display/element_rendering.h"
+#include "pagination/group_numbers.h"
 
 namespace qm::test {
 namespace {

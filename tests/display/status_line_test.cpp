@@ -4,6 +4,7 @@
 
 #include "dialogs/memory_guard.h"
 #include "names/character_names.h"
+#include "pagination/group_numbers.h"
 #include "pagination/pagination.h"
 
 namespace qm::test {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "edit_commands/text_search.h"
+#include "model/settings.h"
+#include "names/character_names.h"
 #include "editing/editing_fixture.h"
 #include "support/undo_round_trip.h"
 
@@ -167,6 +169,47 @@ TEST(ReplaceText, OneAtATimeEachReplacementIsAStep)
     EXPECT_NE(r.Undone.Listing.find("Bill waits."), std::string::npos) << "the first replacement stays";
     EXPECT_NE(r.Undone.Listing.find("JOHN\n"), std::string::npos) << "the second is undone";
     EXPECT_EQ(r.Redone.File, r.Edited.File);
+}
+
+// The names the list holds, as completion offers them, letter by letter.
+std::vector<std::string> NamesInTheList()
+{
+    std::vector<std::string> names;
+    for (const NameNode* head : NameHeads)
+        for (const NameNode* n = head; n && n->Text; n = n->Next)
+            names.emplace_back(n->Text);
+    return names;
+}
+
+// After a replace, and after its undo, the list of names holds the names of the script's
+// speeches and no other: a name replaced in every cue is no longer offered. With name completion
+// off, a J typed into a cue would otherwise complete to the JOHN the script no longer holds.
+TEST(ReplaceText, TheNameListFollowsTheReplacedNames)
+{
+    const std::string all = "<A-F2>john<Tab>Bill<Tab><Tab>y<Tab><Tab>n<Enter>",
+                      asking = "<A-F2>john<Tab>Bill<Tab><Tab>y<Enter>";
+    const std::vector<std::string> replaced = {"BILL", "MARY"}, kept = {"JOHN", "MARY"};
+    const struct {
+        const char* name;
+        std::string keys;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"one at a time, the cue among them", asking + "nnys", replaced},
+        {"one at a time, then all from the cue", asking + "nna<Down>", replaced},
+        {"all at once", all, replaced},
+        {"one at a time, undone", asking + "nnys<A-z>", kept},
+        {"all at once, undone", all + "<A-z>", kept},
+        {"one at a time, undone and redone", asking + "nnys<A-z><A-y><Down>", replaced},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scenario world;
+        StartWith(Screenplay);
+        gSettings.NameCompletion = false;
+        world.Play(c.keys);
+        ASSERT_NE(world.CurrentIndex(), 4) << "the cue is committed, as it is once the writer moves on";
+        EXPECT_EQ(NamesInTheList(), c.names);
+    }
 }
 
 // The note at the end of a replace counts what was replaced: all at once, one at a time, and

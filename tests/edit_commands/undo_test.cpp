@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "display/repagination.h"
 #include "edit_commands/undo_history.h"
 #include "editing/editing_fixture.h"
 #include "model/settings.h"
@@ -61,6 +62,8 @@ const Case ScreenplayCases[] = {
     {"typing with pauses between the words", "<Down>One<Pause:2> two<Pause:2> three.<Pause:2><Enter>Four."},
     {"Ctrl-Backspace and Ctrl-End", "<Down><C-Right><C-BS><C-BS><End><C-Left><C-End>"},
     {"the character name changed", "<Down><Down><End><BS><BS><BS><BS>john"},
+    {"a new act kept by a shot after a block deleted", "<C-PgDn>E<Enter>NEWACT<Up>ANGLE ON <Enter><BS><S-Down><BS><Down><Left>x"},
+    {"a new act's text deleted whole", "<C-PgDn><End><Enter>NEWACT<Home><C-End><Left>x"},
 };
 
 TEST(Undo, AfterEditsAndTheirUndosTheScriptIsTheOriginalAndRedoGivesTheEditedOne)

@@ -11,6 +11,7 @@
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/text_strings.h"
+#include "pagination/element_linking.h"
 #include "shell/reset_state.h"
 
 namespace qm {

@@ -14,6 +14,7 @@
 #include "model/program_state.h"
 #include "model/script_list.h"
 #include "model/text_strings.h"
+#include "pagination/element_linking.h"
 #include "shell/reset_state.h"
 #include "platform/file_store.h"
 #include "support/private_dir.h"

@@ -2,13 +2,13 @@
 // the automatic breaks taken out, and loading the file and paginating it gives the same pages.
 #include <gtest/gtest.h>
 
+#include "display/repagination.h"
 #include "script_generator.h"
 #include "files/script_file.h"
 #include "pagination/pagination_fixture.h"
 #include "model/format_codes.h"
 #include "model/text_strings.h"
 #include "pagination/page_breaking.h"
-#include "pagination/repagination.h"
 #include "pagination/unpaginate.h"
 #include "shell/reset_state.h"
 

@@ -3,6 +3,7 @@
 
 #include <random>
 
+#include "display/repagination.h"
 #include "model/page_rules.h"
 #include "files/document.h"
 #include "files/script_file.h"
@@ -12,7 +13,6 @@
 #include "model/format_codes.h"
 #include "model/settings.h"
 #include "model/title_page.h"
-#include "pagination/repagination.h"
 #include "shell/reset_state.h"
 #include "support/scenario.h"
 #include "model/ignored_words.h"

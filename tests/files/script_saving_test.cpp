@@ -14,6 +14,7 @@
 #include "files/document.h"
 #include "files/script_file.h"
 #include "model/program_state.h"
+#include "pagination/element_linking.h"
 #include "platform/file_store.h"
 #include "shell/reset_state.h"
 #include "support/private_dir.h"

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "display/repagination.h"
 #include "editing/dispatcher.h"
 #include "editing/editing_fixture.h"
 #include "files/script_file.h"
@@ -25,8 +26,8 @@
 #include "model/format_codes.h"
 #include "model/script_list.h"
 #include "model/settings.h"
+#include "pagination/group_numbers.h"
 #include "pagination/layout_groups.h"
-#include "pagination/repagination.h"
 #include "support/undo_round_trip.h"
 
 namespace qm {

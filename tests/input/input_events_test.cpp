@@ -9,6 +9,7 @@
 #include "model/program_state.h"
 #include "model/script_list.h"
 #include "model/text_strings.h"
+#include "pagination/element_linking.h"
 #include "shell/reset_state.h"
 #include "support/private_dir.h"
 

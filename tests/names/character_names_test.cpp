@@ -8,6 +8,7 @@
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "names/character_names.h"
+#include "pagination/element_linking.h"
 #include "pagination/invariants.h"
 #include "pagination/layout_groups.h"
 #include "platform/heap.h"

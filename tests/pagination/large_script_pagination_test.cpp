@@ -1,5 +1,6 @@
 // A generated script of many pages: pagination is stable, every page is numbered in order, and
 // taking the breaks out gives back the writer's script exactly.
+#include "display/repagination.h"
 #include "script_generator.h"
 #include "pagination_fixture.h"
 

@@ -7,6 +7,8 @@
 #include "model/format_codes.h"
 #include "model/script_list.h"
 #include "model/text_format.h"
+#include "pagination/element_linking.h"
+#include "pagination/group_numbers.h"
 #include "pagination/invariants.h"
 #include "pagination/layout_groups.h"
 #include "script_generator.h"

@@ -6,6 +6,7 @@
 
 #include "model/format_codes.h"
 #include "model/script_list.h"
+#include "pagination/element_linking.h"
 #include "pagination/invariants.h"
 #include "pagination/layout_groups.h"
 #include "platform/heap.h"

@@ -8,6 +8,8 @@
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/text_format.h"
+#include "pagination/element_linking.h"
+#include "pagination/group_numbers.h"
 #include "pagination/invariants.h"
 #include "pagination/layout_groups.h"
 #include "pagination/numbering.h"

@@ -1,5 +1,6 @@
 // Shift+Enter: the writer's page break at the cursor, of the kind the page locks call for.
 #include "console/screen_services.h"
+#include "display/repagination.h"
 #include "editing/page_break_insert.h"
 #include "pagination_fixture.h"
 #include "support/scenario.h"

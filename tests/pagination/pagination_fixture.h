@@ -11,6 +11,8 @@
 #include "model/format_codes.h"
 #include "model/script_list.h"
 #include "model/settings.h"
+#include "pagination/element_linking.h"
+#include "pagination/group_numbers.h"
 #include "pagination/invariants.h"
 #include "pagination/layout_groups.h"
 #include "pagination/pagination.h"

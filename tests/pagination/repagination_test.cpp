@@ -4,6 +4,7 @@
 
 #include "dialogs/dialogs.h"
 #include "display/display.h"
+#include "display/repagination.h"
 #include "model/character_editing.h"
 #include "model/editor_state.h"
 #include "model/text_strings.h"

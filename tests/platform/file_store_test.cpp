@@ -2,6 +2,7 @@
 // a file larger than the reader allows.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <string>
@@ -62,6 +63,37 @@ TEST(FileStore, AnAtomicWriteThroughALinkReplacesTheFileItPointsTo)
     EXPECT_EQ(data, "new");
     ASSERT_EQ(::stat(target.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+// One file under another name is the same file: through a symbolic or a hard link, or by a
+// path spelt another way; a file not made yet is known by its place alone.
+TEST(FileStore, SameFileKnowsAFileUnderEachOfItsNames)
+{
+    test::PrivateDir dir("qm-same");
+    ASSERT_EQ(::mkdir((dir / "sub").c_str(), 0700), 0);
+    std::string file = dir / "one.scr", other = dir / "two.scr";
+    std::ofstream(file) << "one";
+    std::ofstream(other) << "two";
+    ASSERT_EQ(::symlink("one.scr", (dir / "soft.scr").c_str()), 0);
+    ASSERT_EQ(::link(file.c_str(), (dir / "hard.scr").c_str()), 0);
+    ASSERT_EQ(::symlink("sub", (dir / "sublink").c_str()), 0);
+    const struct {
+        std::string a, b;
+        bool same;
+    } cases[] = {
+        {file, file, true},
+        {file, dir / "soft.scr", true},
+        {file, dir / "hard.scr", true},
+        {file, dir / "sub/../one.scr", true},
+        {file, other, false},
+        {file, dir / "missing.scr", false},
+        {dir / "sub/new.scr", dir / "sublink/new.scr", true},
+        {dir / "sub/new.scr", dir / "sub/./new.scr", true},
+        {dir / "sub/new.scr", dir / "sub/newer.scr", false},
+        {file, "", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SameFile(c.a, c.b), c.same) << c.a << " and " << c.b;
 }
 
 } // namespace

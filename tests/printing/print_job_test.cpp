@@ -17,6 +17,7 @@
 #include "model/settings.h"
 #include "model/text_strings.h"
 #include "model/title_page.h"
+#include "pagination/element_linking.h"
 #include "platform/file_store.h"
 #include "platform/text_console.h"
 #include "platform/video.h"

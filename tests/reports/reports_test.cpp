@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "display/repagination.h"
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "pagination/pagination_wrap.h"
-#include "pagination/repagination.h"
 #include "printing/page_formatter.h"
 #include "printing/pdf_pages.h"
 #include "reports/report_pages.h"

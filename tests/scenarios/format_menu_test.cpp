@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "display/display.h"
+#include "display/repagination.h"
 #include "model/editor_state.h"
 #include "features/feature_calls.h"
 #include "files/document.h"
@@ -21,7 +22,6 @@
 #include "model/settings.h"
 #include "model/title_page.h"
 #include "pagination/page_breaking.h"
-#include "pagination/repagination.h"
 #include "platform/runtime.h"
 #include "shell/reset_state.h"
 #include "support/private_dir.h"

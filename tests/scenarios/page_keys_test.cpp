@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "display/repagination.h"
 #include "model/settings.h"
-#include "pagination/repagination.h"
 #include "script_generator.h"
 #include "support/scenario.h"
 #include "support/script_builder.h"

@@ -15,6 +15,7 @@
 #include "model/settings.h"
 #include "platform/end_signals.h"
 #include "platform/file_store.h"
+#include "shell/reset_state.h"
 #include "shell/shell.h"
 #include "support/private_dir.h"
 #include "support/scenario.h"
@@ -27,8 +28,11 @@ namespace fs = std::filesystem;
 
 class SecondDocument : public ::testing::Test {
 protected:
+    // Writes the two files afresh, from a program just started: a document one run put aside
+    // is not there to refuse them.
     void SetUp() override
     {
+        ResetAllState();
         test::BuildScript({{Type::SceneHeading, "INT. HOUSE - DAY"}, {Type::Action, "Rain."}});
         ASSERT_TRUE(SaveScriptAs(one.c_str()));
         test::BuildScript({{Type::SceneHeading, "EXT. YARD - NIGHT"}, {Type::Action, "Wind."}});
@@ -290,6 +294,57 @@ TEST_F(SecondDocument, BothChangedDocumentsSurviveASignalAndComeBack)
             EXPECT_NE(both.find("Second changed.EXT. YARD - NIGHT"), std::string::npos) << both;
             ClearWorkDirectory();
         }
+    }
+}
+
+// One file is never open in both documents: opening the file of the document put aside, under
+// any of its names, goes to that document with its unsaved changes, and Save As over it is
+// refused, so that neither document's save finds the file "changed by another program".
+TEST_F(SecondDocument, OneFileIsNeverOpenInBothDocuments)
+{
+    fs::path link = dir / "link.scr";
+    fs::create_symlink(one, link);
+    const std::string open = "<Esc>o", saveAs = "<Esc>a";
+    struct Case {
+        const char* what;
+        std::string keys;
+        const char* number;    // the document the writer is in at the end
+        Texts texts;           // its script
+        const char* shown;     // on the screen at the end
+        const char* oneHolds;  // in one.scr at the end; null: one.scr as it was
+    } cases[] = {
+        {"open by the same name", "X<C-w>" + open + one.string() + "<Enter>", "Doc:1", {"XINT. HOUSE - DAY", "Rain."},
+         "one.scr is open in the other document,", nullptr},
+        {"open through a link", "X<C-w>" + open + link.string() + "<Enter>", "Doc:1", {"XINT. HOUSE - DAY", "Rain."},
+         "one.scr is open in the other document,", nullptr},
+        {"open by another spelling of the path", "X<C-w>" + open + (dir / "./one.scr") + "<Enter>",
+         "Doc:1", {"XINT. HOUSE - DAY", "Rain."}, "one.scr is open in the other document,", nullptr},
+        // The second holds two.scr and opens one.scr: in the first, Y is saved; back in the
+        // second, its own save goes ahead without a question.
+        {"then each saves its own", OpenBoth() + "<C-w>" + open + one.string() + "<Enter>Y<Esc>s<C-w>Z<Esc>s",
+         "Doc:2", {"ZEXT. YARD - NIGHT", "Wind."}, "The script was saved to", "YINT. HOUSE - DAY"},
+        {"save as over the other's file", "X<C-w>Wind." + saveAs + one.string() + "<Enter>", "Doc:2", {"Wind."},
+         "one.scr is open in the other document. Save this script under", nullptr},
+        {"save as over the other's file through a link", "<C-w>Wind." + saveAs + link.string() + "<Enter>", "Doc:2",
+         {"Wind."}, "link.scr is open in the other document.", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string before = test::FileContents(one);
+        test::Scenario run;
+        ASSERT_TRUE(run.LoadScript(one.c_str()));
+        run.IdleMs = 1000;
+        run.Play(c.keys);
+        std::string screen = run.Screen();
+        EXPECT_NE(run.Row(24).find(c.number), std::string::npos) << screen;
+        EXPECT_EQ(TextsOf(run.Elements()), c.texts);
+        EXPECT_NE(screen.find(c.shown), std::string::npos) << screen;
+        if (c.oneHolds)
+            EXPECT_NE(test::FileContents(one).find(c.oneHolds), std::string::npos) << test::FileContents(one);
+        else
+            EXPECT_EQ(test::FileContents(one), before);
+        ClearWorkDirectory();
+        SetUp();
     }
 }
 

@@ -13,6 +13,7 @@
 #include "files/script_file.h"
 #include "model/script_list.h"
 #include "model/settings.h"
+#include "pagination/element_linking.h"
 #include "support/scenario.h"
 #include "support/script_builder.h"
 

@@ -10,6 +10,7 @@
 #include "model/script_list.h"
 #include "model/settings.h"
 #include "model/text_strings.h"
+#include "pagination/element_linking.h"
 
 namespace qm {
 // Shows length-prefixed strings as text in test failures.

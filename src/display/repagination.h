@@ -1,7 +1,6 @@
 // Repaginating while the writer works, so that the edit buffer, the cursor and the window row
 // stay on the same character.
 #pragma once
-#include "pagination/pagination_state.h"
 
 namespace qm {
 

@@ -1,7 +1,7 @@
 // The repagination cycle: takes the automatic breaks out and places them anew while keeping the
 // writer's edit buffer, cursor and window row on the same character, even when that character
 // now lies in another element on another page.
-#include "pagination/repagination.h"
+#include "display/repagination.h"
 
 #include "features/feature_calls.h"
 
