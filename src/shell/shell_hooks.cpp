@@ -4,9 +4,11 @@
 
 #include "console/screen_services.h"
 #include "dialogs/dialogs.h"
+#include "dialogs/memory_guard.h"
 #include "display/display.h"
 #include "input/input_events.h"
 #include "model/text_format.h"
+#include "model/text_strings.h"
 #include "platform/heap.h"
 #include "platform/keyboard.h"
 
@@ -46,6 +48,7 @@ void CtrlBreakHandler()
 void InstallLayerHooks()
 {
     StatusLinesHook = DrawStatusLines;
+    ReleaseRefusedHook = WarnOfRefusedRelease;
 }
 
 } // namespace qm
