@@ -1,10 +1,13 @@
 // The memory check run after every change to the element list, which warns the writer once per
-// level as the largest free heap block shrinks, and the row of progress dots of long operations.
+// level as the largest free heap block shrinks, the alert for a text that cannot be released, and
+// the row of progress dots of long operations.
 #include "dialogs/memory_guard.h"
 
 #include "console/screen_services.h"
 #include "dialogs/dialogs.h"
+#include "model/settings.h"
 #include "model/text_format.h"
+#include "model/trace_codes.h"
 #include "platform/heap.h"
 
 namespace qm {
@@ -53,6 +56,13 @@ void BuildMemoryWarning()
                 " ",
                 " Quillmark really needs at least ",
                 " 30K available Memory to function."});
+}
+
+void WarnOfRefusedRelease()
+{
+    SetMessage({PString<65>("Unable to DisposeStr - Debug #").Append(NumberText(TraceCode).View()).View(),
+                PString<65>("Please call ").Append(gSettings.SupportPhone).Append(" with this information!").View()});
+    ShowMessage(MessageKind::Alert, "");
 }
 
 PString<7> NextProgressText()

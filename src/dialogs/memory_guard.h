@@ -1,4 +1,5 @@
-// The memory check after every change to the list, with its warnings, and the progress dots.
+// The memory check after every change to the list, with its warnings, the alert for a text that
+// cannot be released, and the progress dots.
 #pragma once
 #include <cstdint>
 
@@ -12,6 +13,9 @@ constexpr int32_t MemoryNeeded = 30000;
 
 void MemoryCheck();
 void BuildMemoryWarning();
+// The alert shown when a text is not released because it is not one: the trace code of the
+// operation, and the support line to call.
+void WarnOfRefusedRelease();
 PString<7> NextProgressText();
 
 void ResetMemoryGuard();

@@ -5,6 +5,7 @@
 #include "features/feature_calls.h"
 #include "features/second_document.h"
 #include "files/document.h"
+#include "files/work_directory.h"
 #include "files/script_settings.h"
 #include "files/settings_file.h"
 #include "input/input_events.h"

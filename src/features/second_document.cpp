@@ -12,6 +12,7 @@
 #include "edit_commands/undo_history.h"
 #include "features/feature_calls.h"
 #include "files/document.h"
+#include "files/work_directory.h"
 #include "files/script_file.h"
 #include "menus/menus.h"
 #include "model/editor_state.h"

@@ -1,9 +1,7 @@
-// The open document's file, the work directory and the change fingerprint.
+// The open document's file and the change fingerprint.
 #include "files/document.h"
 
-#include <cstdio>
 #include <cstring>
-#include <ctime>
 
 #include "dialogs/dialogs.h"
 #include "features/feature_calls.h"
@@ -17,7 +15,6 @@
 #include "model/text_format.h"
 #include "pagination/element_linking.h"
 #include "platform/file_store.h"
-#include "platform/runtime.h"
 
 namespace qm {
 
@@ -28,7 +25,6 @@ bool LastSaveSucceeded = false;
 std::string (*ForeignFileWriter)() = nullptr;
 
 static constexpr std::string_view ExitSaveName = "ExitSave";
-static constexpr std::string_view ExitSaveFile = "EXITSAVE.SCR";
 
 const char* FileNameOf(const char* path)
 {
@@ -43,102 +39,7 @@ void SetScriptPath(const char* path)
     DocumentName = FileNameOf(ScriptPath);
 }
 
-// A headless run works in a directory of its own, made afresh, where no crash save of the
-// writer's lies and from which its own work files are cleared at its end.
-static void ChoosePrivateWorkDirectory()
-{
-    std::string dir;
-    if (MakePrivateDirectory("quillmark-play", dir) == 0)
-        WorkDirectory = std::string_view(dir);
-}
-
-void ChooseWorkDirectory()
-{
-    if (HeadlessRun) {
-        if (WorkDirectory.Empty())
-            ChoosePrivateWorkDirectory();
-        return;
-    }
-    std::string dir;
-    const char* state = GetEnvironment("XDG_STATE_HOME");
-    const char* home = GetEnvironment("HOME");
-    if (state && state[0] == '/')
-        dir = std::string(state) + "/quillmark";
-    else if (home && home[0])
-        dir = std::string(home) + "/.local/state/quillmark";
-    else
-        dir = "/tmp/quillmark";
-    MakeDirectories(dir.c_str());
-    WorkDirectory = std::string_view(dir);
-}
-
-std::string ExitSavePath()
-{
-    if (WorkDirectory.Empty())
-        ChooseWorkDirectory();
-    return std::string(WorkDirectory.View()) + "/" + std::string(ExitSaveFile);
-}
-
 bool DocumentIsExitSave() { return DocumentName == ExitSaveName; }
-
-std::string WorkFilePath(uint8_t number)
-{
-    if (WorkDirectory.Empty())
-        ChooseWorkDirectory();
-    return std::string(WorkDirectory.View()) + (number == 0 ? "/DOC1" : "/DOC2");
-}
-
-// Moves a file left by an earlier run to rescued-STAMP.scr beside it; "" when it could not.
-static std::string MoveAside(const std::string& from)
-{
-    std::time_t now = std::time(nullptr);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
-    std::string to = std::string(WorkDirectory.View()) + "/rescued-" + stamp + ".scr";
-    for (int n = 2; FileExists(to.c_str()); ++n)
-        to = std::string(WorkDirectory.View()) + "/rescued-" + stamp + "-" + std::to_string(n) + ".scr";
-    return std::rename(from.c_str(), to.c_str()) == 0 ? to : "";
-}
-
-std::vector<std::string> RescueWorkFiles()
-{
-    struct Left {
-        std::string From;
-        const char* Was;  // what it was to the writer
-    } left[] = {{ExitSavePath(), "The script you were in:"},
-                {WorkFilePath(0), "Document 1, which you had put aside:"},
-                {WorkFilePath(1), "Document 2, which you had put aside:"}};
-    std::vector<std::string> rescued;
-    std::vector<const char*> was;
-    for (const Left& l : left) {
-        if (!FileExists(l.From.c_str()))
-            continue;
-        std::string to = MoveAside(l.From);
-        if (to.empty())
-            continue;
-        rescued.push_back(to);
-        was.push_back(l.Was);
-    }
-    if (rescued.empty())
-        return rescued;
-    bool one = rescued.size() == 1;
-    int line;
-    if (one && was[0] == left[0].Was) {
-        line = PutMessageText(1, "Quillmark did not end normally last time. The script open then was saved as:");
-        line = PutMessageText(line, rescued[0]);
-    } else {
-        line = PutMessageText(1, "Quillmark did not end normally last time. Its scripts were kept:");
-        for (size_t i = 0; i < rescued.size(); ++i) {
-            line = PutMessageText(line, was[i]);
-            line = PutMessageText(line, rescued[i]);
-        }
-    }
-    line = PutMessageText(line, one ? "Open it with File, Open to go on with it."
-                                    : "Open them with File, Open (Ctrl-W gives you a second document) to go on with them.");
-    MessageLines[line].Clear();
-    ShowMessage(MessageKind::Alert, "");
-    return rescued;
-}
 
 DocumentFile OpenDocumentFile()
 {

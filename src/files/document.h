@@ -1,5 +1,5 @@
-// The open document: which file the script belongs to, the work directory, whether the script
-// has changed since it was last read or written, and the messages about files.
+// The open document: which file the script belongs to, whether the script has changed since it
+// was last read or written, and the messages about files.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -23,19 +23,7 @@ extern std::string (*ForeignFileWriter)();
 const char* FileNameOf(const char* path);
 // Makes path the open script's file; DocumentName becomes its file name.
 void SetScriptPath(const char* path);
-// The directory for the work files: $XDG_STATE_HOME/quillmark, else ~/.local/state/quillmark.
-void ChooseWorkDirectory();
-// Where a script saved under the name ExitSave lands: EXITSAVE.SCR in the work directory.
-std::string ExitSavePath();
 bool DocumentIsExitSave();
-// The work file that holds document `number` (0 or 1) while the other document is open: DOC1 or
-// DOC2 in the work directory.
-std::string WorkFilePath(uint8_t number);
-// The scripts an earlier run left in the work directory when it did not end normally (its crash
-// save, and the document it had put aside in a work file) are moved to files of their own there
-// (the end of this run would remove them) and the writer is told where they are; returns their
-// paths, the crash save first.
-std::vector<std::string> RescueWorkFiles();
 
 // What ties the open script to its file, as one record: a script put aside for the other
 // document takes it along and brings it back.

@@ -1,7 +1,6 @@
 // The mouse through the driver's interrupt 33h: reading the pointer and buttons with the hold
 // that tells a click from a press, showing and placing the pointer, and its range.
 #include "console/screen_services.h"
-#include "display/display.h"
 #include "features/feature_calls.h"
 #include "input/input_events.h"
 #include "model/editor_state.h"
@@ -12,6 +11,8 @@
 #include "platform/mouse_driver.h"
 
 namespace qm {
+
+void (*StatusLinesHook)() = nullptr;
 
 static MouseRegisters CallDriver(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0)
 {
@@ -74,7 +75,8 @@ uint8_t PollMouse(bool allowHold)
         ((PrevButtonDown && !ButtonDown && BlockAnchor == CurrentElement && BlockAnchorPos == CursorPos) ||
          (!PrevButtonDown && buttons == 1))) {
         BlockActive = false;
-        DrawStatusLines();
+        if (StatusLinesHook)
+            StatusLinesHook();
         ShowTextCursor(true);
         ScreenStale = 1;
     }

@@ -1,8 +1,6 @@
 // NUL-terminated texts and their heap copies.
 #include "model/text_strings.h"
 
-#include "dialogs/dialogs.h"
-#include "model/settings.h"
 #include "model/text_format.h"
 #include "model/trace_codes.h"
 #include "platform/heap.h"
@@ -200,6 +198,8 @@ bool IsRecentText(const char* text)
     return false;
 }
 
+void (*ReleaseRefusedHook)() = nullptr;
+
 void DisposeStr(char*& ref)
 {
     if (!ref || !ref[0]) {
@@ -208,10 +208,8 @@ void DisposeStr(char*& ref)
     }
     if (Byte(ref) >= 32 || TraceCode == Trace::ReleaseUnchecked) {
         HeapFree(ref, static_cast<uint16_t>(LengthOfText(ref) + 1));
-    } else {
-        SetMessage({PString<65>("Unable to DisposeStr - Debug #").Append(NumberText(TraceCode).View()).View(),
-                    PString<65>("Please call ").Append(gSettings.SupportPhone).Append(" with this information!").View()});
-        ShowMessage(MessageKind::Alert, "");
+    } else if (ReleaseRefusedHook) {
+        ReleaseRefusedHook();
     }
     ref = nullptr;
 }

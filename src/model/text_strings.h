@@ -53,6 +53,10 @@ extern uint32_t RecentTextCount;
 // Whether text may be one of the recent copies (always, once more were made than are kept).
 bool IsRecentText(const char* text);
 // Releases a heap copy after checking that it still looks like text; the reference becomes null.
+// A block that does not (its first byte is a control code) is kept and ReleaseRefusedHook told.
 void DisposeStr(char*& ref);
+// Tells the writer that a text was not released because it is not one, naming TraceCode (the
+// dialogs' box, wired at start-up).
+extern void (*ReleaseRefusedHook)();
 
 } // namespace qm

@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -197,6 +199,35 @@ bool SameFile(const std::string& a, const std::string& b)
     std::filesystem::path pa = std::filesystem::weakly_canonical(AbsolutePath(a), ea);
     std::filesystem::path pb = std::filesystem::weakly_canonical(AbsolutePath(b), eb);
     return !ea && !eb && pa == pb;
+}
+
+// The directories this process holds locked, with the open lock file of each: a second lock of
+// the same file from this process would be refused as another holder's.
+static std::map<std::string, int> LockedDirectories;
+
+int LockDirectory(const std::string& dir)
+{
+    if (LockedDirectories.count(dir))
+        return 0;
+    int fd = ::open((dir + "/LOCK").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return errno;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        int error = errno == EWOULDBLOCK ? EWOULDBLOCK : errno;
+        ::close(fd);
+        return error;
+    }
+    LockedDirectories[dir] = fd;
+    return 0;
+}
+
+void UnlockDirectory(const std::string& dir)
+{
+    auto held = LockedDirectories.find(dir);
+    if (held == LockedDirectories.end())
+        return;
+    ::close(held->second);  // closing the file gives the lock up
+    LockedDirectories.erase(held);
 }
 
 int MakePrivateDirectory(const char* stem, std::string& dir)

@@ -1,6 +1,6 @@
 // Durable file operations for saving scripts: writing a whole file so that it either lands
 // complete or not at all (a temporary file in the same directory, flushed to the disk, then
-// renamed over the target), reading a whole file, modification times and directories.
+// renamed over the target), reading a whole file, modification times, directories and their locks.
 // Every operation answers with an error number (0 = success) that ErrorText describes.
 #pragma once
 #include <cstdint>
@@ -34,6 +34,11 @@ std::string AbsolutePath(const std::string& path);
 // Whether two paths name one file: the same file on disk (through a link, a relative path or
 // another name of it), or, where a file does not exist yet, the same place.
 bool SameFile(const std::string& a, const std::string& b);
+// Takes the advisory lock of directory dir (its file LOCK) for this process, held until the
+// process ends or UnlockDirectory: 0 when this process holds it (it may have held it already),
+// EWOULDBLOCK when another process does, another error number when no lock can be taken there.
+int LockDirectory(const std::string& dir);
+void UnlockDirectory(const std::string& dir);
 // Makes a new directory of this process's own under the temporary directory ($TMPDIR, else
 // /tmp), named from stem; its path in dir.
 int MakePrivateDirectory(const char* stem, std::string& dir);

@@ -36,6 +36,7 @@ namespace qm {
 // Every folder but the settings back to its start-up state, on a new heap of the settings' size.
 static void ResetAllButSettings()
 {
+    InstallLayerHooks();
     ResetPlatformState();
     InitHeap(gSettings.HeapBudget);
     ResetProgramState();

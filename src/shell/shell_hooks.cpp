@@ -1,10 +1,14 @@
-// The hooks the shell installs: the heap's failure hook and the Ctrl-Break handler.
+// The hooks the shell installs: the heap's failure hook, the Ctrl-Break handler, and the hooks by
+// which a lower layer reaches a higher one.
 #include "shell/shell.h"
 
 #include "console/screen_services.h"
 #include "dialogs/dialogs.h"
+#include "dialogs/memory_guard.h"
+#include "display/display.h"
 #include "input/input_events.h"
 #include "model/text_format.h"
+#include "model/text_strings.h"
 #include "platform/heap.h"
 #include "platform/keyboard.h"
 
@@ -39,6 +43,12 @@ void CtrlBreakHandler()
 {
     CurrentEvent = Event::CtrlBreak;
     ErrorBeep();
+}
+
+void InstallLayerHooks()
+{
+    StatusLinesHook = DrawStatusLines;
+    ReleaseRefusedHook = WarnOfRefusedRelease;
 }
 
 } // namespace qm

@@ -103,6 +103,59 @@ TEST_F(ExitSave, BothDocumentsSurviveTheEndOfTheProgram)
     }
 }
 
+// Two editors running at once, with the same work directory chosen for both: the second keeps
+// its work files apart, rescues nothing of the first's at its start, removes nothing of them at
+// its normal end, and what either leaves when it is ended is rescued by the next start.
+TEST_F(ExitSave, TwoRunningEditorsKeepOutOfEachOthersWorkFiles)
+{
+    pane.StartEditor();
+    const fs::path work = pane.StateDir(), second = work / "instance-2";
+    ASSERT_TRUE(pane.PaneShows("Pg:1 of 1")) << pane.Pane();
+    pane.Type("The first script.");
+    pane.Bytes("\x17");  // Ctrl-W: the first script goes to its work file
+    ASSERT_TRUE(pane.PaneShows("Doc:2")) << pane.Pane();
+    pane.Type("The second script.");
+    ASSERT_TRUE(pane.PaneShows("The second script.")) << pane.Pane();
+    ASSERT_NE(ReadFile(work / "DOC1").find("The first script."), std::string::npos);
+
+    // Another editor under the same state directory, started and ended normally.
+    TmuxPane other;
+    const std::string again = pane.Env() + QM_BINARY + "; echo ENDED; sleep 30";
+    other.Start(again);
+    ASSERT_TRUE(other.PaneShows("Pg:1 of 1")) << other.Pane();
+    EXPECT_EQ(other.Pane().find("did not end normally"), std::string::npos) << other.Pane();
+    other.Bytes("\x1b");
+    ASSERT_TRUE(other.PaneShows("Exit")) << other.Pane();
+    other.Type("x");
+    ASSERT_TRUE(other.PaneShows("ENDED")) << other.Pane();
+    EXPECT_NE(ReadFile(work / "DOC1").find("The first script."), std::string::npos) << "removed by the other's end";
+
+    // Another one again, ended by a signal while the first still runs: its crash save is its own.
+    other.StartAgain(again);
+    ASSERT_TRUE(other.PaneShows("Pg:1 of 1")) << other.Pane();
+    other.Type("The other scene.");
+    ASSERT_TRUE(other.PaneShows("The other scene.")) << other.Pane();
+    ::kill(other.ChildPid(), SIGTERM);
+    ASSERT_TRUE(Eventually([&] { return ReadFile(second / "EXITSAVE.SCR").find("end\n") != std::string::npos; }))
+        << "no EXITSAVE.SCR of its own";
+    EXPECT_FALSE(fs::exists(work / "EXITSAVE.SCR"));
+
+    // The first ends by a signal too; the next start rescues the work of both.
+    ::kill(pane.Pid(), SIGTERM);
+    ASSERT_TRUE(Eventually([&] { return ReadFile(work / "EXITSAVE.SCR").find("end\n") != std::string::npos; }));
+    other.StartAgain(again);
+    ASSERT_TRUE(other.PaneShows("Its scripts were kept:")) << other.Pane();
+    std::string rescued;
+    for (const fs::path& dir : {work, second})
+        for (const auto& f : fs::directory_iterator(dir))
+            if (f.path().filename().string().rfind("rescued-", 0) == 0)
+                rescued += ReadFile(f.path());
+    for (const char* text : {"The first script.", "The second script.", "The other scene."})
+        EXPECT_NE(rescued.find(text), std::string::npos) << text << " in:\n" << rescued;
+    EXPECT_FALSE(fs::exists(work / "DOC1"));
+    EXPECT_FALSE(fs::exists(second / "EXITSAVE.SCR"));
+}
+
 // After a fatal error the terminal is given back, and the crash report, which tells the writer
 // where the script went, stays readable above the run time's own line.
 TEST_F(ExitSave, TheCrashReportStaysReadableAboveTheRunTimesLine)

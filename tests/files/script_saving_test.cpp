@@ -12,6 +12,7 @@
 #include "features/answering_host.h"
 #include "features/feature_calls.h"
 #include "files/document.h"
+#include "files/work_directory.h"
 #include "files/script_file.h"
 #include "model/program_state.h"
 #include "pagination/element_linking.h"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "console/screen_services.h"
+#include "display/display.h"
 #include "features/feature_calls.h"
 #include "input/input_events.h"
 #include "input/input_test_host.h"
@@ -9,6 +10,7 @@
 #include "model/program_state.h"
 #include "model/script_list.h"
 #include "model/text_strings.h"
+#include "platform/video.h"
 #include "pagination/element_linking.h"
 #include "shell/reset_state.h"
 #include "support/private_dir.h"
@@ -319,6 +321,22 @@ TEST_F(InputEvents, AFreshClickInTheTextEndsMarking)
     EXPECT_FALSE(BlockActive);
     EXPECT_TRUE(BlockToggledByClick);
     EXPECT_EQ(MouseButtonState, 1);
+}
+
+// Letting the button go where the marking began ends it; the status line stops showing the block
+// before the release is acted on.
+TEST_F(InputEvents, AReleaseWhereMarkingBeganEndsItAndTheStatusLineAtOnce)
+{
+    UseMouse();
+    ToggleBlockMarking();
+    DrawStatusLines();
+    ASSERT_NE(ScreenRowText(1).find("Block On"), std::string::npos);
+    MouseAt(30, 10, 0);
+    ButtonDown = true;  // pressed at the block's anchor by the last poll
+    PointerOnTopRow = false;
+    PollMouse(false);
+    EXPECT_FALSE(BlockActive);
+    EXPECT_EQ(ScreenRowText(1).find("Block On"), std::string::npos) << ScreenRowText(1);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include "dialogs/dialogs.h"
 #include "files/document.h"
+#include "files/work_directory.h"
 #include "features/feature_calls.h"
 #include "interchange/fountain.h"
 #include "interchange/script_exchange.h"

@@ -10,6 +10,7 @@
 
 #include "features/feature_calls.h"
 #include "files/document.h"
+#include "files/work_directory.h"
 #include "files/script_file.h"
 #include "model/program_state.h"
 #include "model/settings.h"
