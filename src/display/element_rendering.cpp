@@ -24,7 +24,6 @@
 
 namespace qm {
 
-uint16_t DrawIndex = 0;
 uint8_t ShownStyles[ScreenRows][ScreenColumns];
 
 // The styles of the colour in force, recorded with each cell written.
@@ -398,7 +397,8 @@ static bool OpensAct(const LayoutGroup* g)
     return t == Type::ActInfo || t == Type::NewAct || t == Type::Prologue;
 }
 
-// The End of Act names its act; after a prologue it names the show or the prologue instead.
+// The End of Act names its act; after a prologue it names the show or the prologue instead, in
+// capitals, from a copy: the prologue's own text stays as the writer wrote it.
 // Returns false when the decoration is complete.
 static bool DrawEndOfActWords()
 {
@@ -414,7 +414,7 @@ static bool DrawEndOfActWords()
         gSettings.PrologueWord.CopyTo(word);
         if (TextFind(opener->Text, word) && !prologueNumber) {
             Emit(' ');
-            WriteClipped(TextUpper(opener->Text));
+            WriteClipped(UpperText(opener->Text));
         } else {
             WriteClipped(" SHOW");
         }

@@ -136,6 +136,24 @@ TEST_F(ElementRendering, ActAndSceneNumbersInWordsLettersAndDigits)
     }
 }
 
+// The End of Act of a prologue names it in capitals, as the screen and the printed page show
+// it; the prologue keeps the letters the writer gave it, so drawing never changes the script.
+TEST_F(ElementRendering, TheEndOfAPrologueNamesItInCapitalsWithoutChangingIt)
+{
+    ElementFormat prologue = gSettings.ActInfoFormat, end = gSettings.ActInfoFormat;
+    prologue.Type = Type::Prologue;
+    end.Type = Type::EndOfAct;
+    Build({{prologue, "PROLOGUE - the Storm"}, {gSettings.ActionFormat, "Rain."}, {end, "END OF"}}, 2);
+    SetGroupNumber(*elements[0]->Group, 1);  // not the prologue's number: the text is named
+    SetGroupNumber(*elements[2]->Group, 1);
+    ElementTopRow = 6;
+    for (int drawing = 0; drawing < 2; ++drawing) {
+        Redraw();
+        EXPECT_EQ(LeftTrimmed(WindowRow(6)), "END OF PROLOGUE - THE STORM");
+        EXPECT_STREQ(elements[0]->Text, "PROLOGUE - the Storm");
+    }
+}
+
 TEST_F(ElementRendering, ActInfoIsCentredWithItsNumber)
 {
     // Centre = left margin + half the right margin; the number word is part of what is centred.
