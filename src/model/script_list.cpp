@@ -3,7 +3,6 @@
 
 #include <cstring>
 
-#include "dialogs/memory_guard.h"
 #include "display/display.h"
 #include "editing/recognition.h"
 #include "model/character_editing.h"
@@ -35,9 +34,12 @@ static bool IsContdParenthetical(const Element* e)
     return e->Format.Type == Type::Parenthetical && SuffixMark(e->NameSuffix) == 1;
 }
 
+void (*MemoryCheckHook)() = nullptr;
+
 void LoadEditLine()
 {
-    MemoryCheck();
+    if (MemoryCheckHook)
+        MemoryCheckHook();
     Element* e = CurrentElement;
     if (!e->Text || e->Format.Type > Type::Last)
         return;

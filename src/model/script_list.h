@@ -69,7 +69,10 @@ constexpr int RuleLineLength = 76;
 void RuleLineOf(ElementType type, char* dest);
 
 void ClearEditLine();
+// Takes the current element's text out into the edit buffer, after the memory check.
 void LoadEditLine();
+// The memory check with its warnings (the dialogs' MemoryCheck, wired at start-up).
+extern void (*MemoryCheckHook)();
 void CommitEditLine();
 // A text as an element of type t holds it once committed: without trailing blanks (one blank
 // when nothing is left, and always for a page break), a Character Name in capitals.
