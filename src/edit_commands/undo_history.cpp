@@ -96,6 +96,14 @@ UndoStep* GroupFor(const ScriptChange& change, UndoKind kind, bool paused)
     return &top;
 }
 
+// Counts a step's memory again after its change changed.
+void Remeasure(UndoStep& step)
+{
+    BytesUsed -= step.Bytes;
+    step.Bytes = StepBytes(step);
+    BytesUsed += step.Bytes;
+}
+
 // Adds change, which lies inside the group's new run, to the group.
 void JoinGroup(UndoStep& group, ScriptChange& change)
 {
@@ -104,9 +112,7 @@ void JoinGroup(UndoStep& group, ScriptChange& change)
     after.erase(after.begin() + at, after.begin() + at + change.Before.size());
     after.insert(after.begin() + at, std::make_move_iterator(change.After.begin()),
                  std::make_move_iterator(change.After.end()));
-    BytesUsed -= group.Bytes;
-    group.Bytes = StepBytes(group);
-    BytesUsed += group.Bytes;
+    Remeasure(group);
 }
 
 // The one step that does what `first` and then `then` did, read off `now`, the script after both.
@@ -131,6 +137,22 @@ ScriptChange Compose(const ScriptChange& first, const ScriptChange& then, const 
     c.Before.insert(c.Before.end(), between.begin() + (first.Index - lo) + first.After.size(), between.end());
     append(c.After, lo, hiNow);
     return c;
+}
+
+// The change that takes the script back.
+ScriptChange Reversed(const ScriptChange& c) { return {c.Index, c.After, c.Before}; }
+
+// Where a cursor in the script before change stands in the script after it: one inside the
+// changed run stays inside the new one.
+ScriptCursor CursorAcross(ScriptCursor cursor, const ScriptChange& c)
+{
+    if (cursor.Record >= c.Index + c.Before.size()) {
+        cursor.Record = uint32_t(cursor.Record - c.Before.size() + c.After.size());
+    } else if (cursor.Record >= c.Index) {
+        size_t last = c.After.empty() ? 0 : c.After.size() - 1;
+        cursor.Record = c.Index + uint32_t(std::min<size_t>(cursor.Record - c.Index, last));
+    }
+    return cursor;
 }
 
 // The history belongs to the script open now, as it stands.
@@ -169,14 +191,19 @@ void RecordUndoStep(UndoKind kind, bool nearCursor)
         // What the cycle made of the script just restored (recognition of the text the cursor
         // came back to, CONT'D marks worked out again) belongs to the step that now ends there:
         // taking it as a step of its own would end the redoing, and undoing it would only make
-        // the cycle do it again.
+        // the cycle do it again. The step after it then starts from the script as the cycle
+        // left it.
         if (!change.Empty() && Done > 0) {
             UndoStep& last = Steps[Done - 1];
             last.Change = Compose(last.Change, change, ShadowRecords());
             last.CursorAfter = cursor;
-            BytesUsed -= last.Bytes;
-            last.Bytes = StepBytes(last);
-            BytesUsed += last.Bytes;
+            Remeasure(last);
+        }
+        if (!change.Empty() && Done < Steps.size()) {
+            UndoStep& next = Steps[Done];
+            next.Change = Reversed(Compose(Reversed(next.Change), change, ShadowRecords()));
+            next.CursorBefore = CursorAcross(next.CursorBefore, change);
+            Remeasure(next);
         }
         LastCursor = cursor;
         return;

@@ -3,7 +3,6 @@
 
 #include <cstring>
 
-#include "dialogs/memory_guard.h"
 #include "display/display.h"
 #include "editing/recognition.h"
 #include "model/character_editing.h"
@@ -18,26 +17,7 @@
 
 namespace qm {
 
-Element* FirstElement = nullptr;
-Element* LastElement = nullptr;
-Element* CurrentElement = nullptr;
-
-char EditLine[EditLineSize];
-uint16_t CursorPos = 0;
-uint16_t CursorLine = 1;
-uint16_t LineStarts[LineStartsSize];
-uint16_t TextLength = 0;
-PString<255> PlainText;
-char PriorText[EditLineSize];
-Element* PriorTextElement = nullptr;
-ElementFormat NewElementFormat;
-
-uint8_t PagesStale = 0;
-uint8_t GroupsStale = 0;
-uint8_t StructureChanged = 0;
-uint8_t ScreenStale = 0;
-bool ScreenOutput = true;
-bool TypedSinceRepaginate = false;
+ScriptListState gScriptList;
 
 void RuleLineOf(ElementType type, char* dest)
 {
@@ -54,9 +34,12 @@ static bool IsContdParenthetical(const Element* e)
     return e->Format.Type == Type::Parenthetical && SuffixMark(e->NameSuffix) == 1;
 }
 
+void (*MemoryCheckHook)() = nullptr;
+
 void LoadEditLine()
 {
-    MemoryCheck();
+    if (MemoryCheckHook)
+        MemoryCheckHook();
     Element* e = CurrentElement;
     if (!e->Text || e->Format.Type > Type::Last)
         return;
@@ -235,21 +218,6 @@ void FreeElement(Element* e) { HeapFree(e, sizeof(Element)); }
 
 uint32_t ScriptGeneration = 0;
 
-void ResetScriptList()
-{
-    FirstElement = LastElement = CurrentElement = nullptr;
-    std::memset(EditLine, 0, sizeof EditLine);
-    std::memset(PriorText, 0, sizeof PriorText);
-    std::memset(LineStarts, 0, sizeof LineStarts);
-    CursorPos = 0;
-    CursorLine = 1;
-    TextLength = 0;
-    PlainText.Clear();
-    PriorTextElement = nullptr;
-    NewElementFormat = {};
-    PagesStale = GroupsStale = StructureChanged = ScreenStale = 0;
-    ScreenOutput = true;
-    TypedSinceRepaginate = false;
-}
+void ResetScriptList() { gScriptList = {}; }
 
 } // namespace qm

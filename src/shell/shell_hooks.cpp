@@ -7,6 +7,7 @@
 #include "dialogs/memory_guard.h"
 #include "display/display.h"
 #include "input/input_events.h"
+#include "model/script_list.h"
 #include "model/text_format.h"
 #include "model/text_strings.h"
 #include "platform/heap.h"
@@ -49,6 +50,7 @@ void InstallLayerHooks()
 {
     StatusLinesHook = DrawStatusLines;
     ReleaseRefusedHook = WarnOfRefusedRelease;
+    MemoryCheckHook = MemoryCheck;
 }
 
 } // namespace qm

@@ -299,7 +299,26 @@ std::string WithoutCueMarks(const std::string& file)
 // which the cycle works out again only where the redos leave the cursor. The runs leave out the
 // keys that open menus and lists (which would take the undos as their own keys), names are typed
 // without the list, and pauses bring up no offers. Runs that opened or started another script
-// are not counted either.
+// are not counted either: false for them.
+bool RoundTripJudged(const DrawnRun& drawn, int undos, const std::string& where)
+{
+    Scenario world;
+    drawn.Start();
+    gSettings.NameCompletion = false;
+    gSettings.OfferDelay = 60000;  // the offers a pause brings up are lists too
+    // A marked block would refuse the undos: a cursor key ends it. The letter typed then
+    // ends the run with a change, which leaves nothing undone to be redone past the run.
+    test::UndoRoundTrip r = test::PlayUndoRoundTrip(world, drawn.keys + "<Left>x", undos);
+    // A list or question some key brought up may still take the keys after it: such a run
+    // cannot be judged, and most runs must be.
+    if (!r.SameScript)
+        return false;
+    EXPECT_EQ(r.Undone.File, r.Original.File) << where;
+    EXPECT_EQ(WithoutCueMarks(r.Redone.File), WithoutCueMarks(r.Edited.File)) << where;
+    EXPECT_EQ(test::ModelCheck(), "") << where;
+    return true;
+}
+
 TEST(RandomKeys, UndoingEveryStepGivesBackTheScriptBeforeTheKeysAndRedoingGivesBackTheRun)
 {
     const unsigned long runs = EnvNumber("QM_FUZZ_RUNS", 40);
@@ -309,24 +328,31 @@ TEST(RandomKeys, UndoingEveryStepGivesBackTheScriptBeforeTheKeysAndRedoingGivesB
     unsigned long checked = 0;
     for (unsigned long run = 0; run < runs; ++run) {
         const DrawnRun drawn = DrawRun(seed + run, length, false);
-        Scenario world;
-        drawn.Start();
-        gSettings.NameCompletion = false;
-        gSettings.OfferDelay = 60000;  // the offers a pause brings up are lists too
-        // A marked block would refuse the undos: a cursor key ends it. The letter typed then
-        // ends the run with a change, which leaves nothing undone to be redone past the run.
-        test::UndoRoundTrip r = test::PlayUndoRoundTrip(world, drawn.keys + "<Left>x", 3 * length);
-        // A list or question some key brought up may still take the keys after it: such a run
-        // cannot be judged, and most runs must be.
-        if (!r.SameScript)
-            continue;
-        ++checked;
-        const std::string where = drawn.Told(seed + run);
-        ASSERT_EQ(r.Undone.File, r.Original.File) << where;
-        ASSERT_EQ(WithoutCueMarks(r.Redone.File), WithoutCueMarks(r.Edited.File)) << where;
-        ASSERT_EQ(test::ModelCheck(), "") << where;
+        checked += RoundTripJudged(drawn, 3 * length, drawn.Told(seed + run));
+        if (testing::Test::HasFailure())
+            return;
     }
     EXPECT_GE(checked, runs * 3 / 4);
+}
+
+// Runs that long random runs once found to break the round trip, narrowed down to the keys that
+// did it.
+TEST(RandomKeys, RunsThatOnceBrokeTheUndoRoundTripKeepIt)
+{
+    const struct {
+        const char* name;
+        Options options;
+        const char* keys;
+    } cases[] = {
+        {"the cycle after an undo puts a CONT'D parenthetical in before the step it undid",
+         {false, true, true, false, false},
+         "<Ins><C-PgDn><Enter>b<Tab>K<Enter>EX<Left><C-Enter>y<C-Enter><Down>E TO:<Enter><C-PgDn><Left>"},
+    };
+    PrivateWorkingDirectory workHere;
+    for (const auto& c : cases) {
+        const DrawnRun drawn{c.options, false, c.keys};
+        EXPECT_TRUE(RoundTripJudged(drawn, 60, c.name)) << c.name;
+    }
 }
 
 } // namespace
