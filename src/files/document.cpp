@@ -23,6 +23,7 @@ int64_t ScriptFileStamp = 0;
 uint64_t SavedScriptHash = 0;
 bool LastSaveSucceeded = false;
 std::string (*ForeignFileWriter)() = nullptr;
+bool ForeignFormatKept = false;
 
 static constexpr std::string_view ExitSaveName = "ExitSave";
 
@@ -43,7 +44,7 @@ bool DocumentIsExitSave() { return DocumentName == ExitSaveName; }
 
 DocumentFile OpenDocumentFile()
 {
-    return {ScriptPath, DocumentName, ScriptFileStamp, SavedScriptHash, ForeignFileWriter};
+    return {ScriptPath, DocumentName, ScriptFileStamp, SavedScriptHash, ForeignFileWriter, ForeignFormatKept};
 }
 
 void ReturnDocumentFile(const DocumentFile& file)
@@ -53,6 +54,7 @@ void ReturnDocumentFile(const DocumentFile& file)
     ScriptFileStamp = file.Stamp;
     SavedScriptHash = file.SavedHash;
     ForeignFileWriter = file.Writer;
+    ForeignFormatKept = file.FormatKept;
 }
 
 // FNV-1a over the file text: two scripts with the same text are the same script.
@@ -75,6 +77,7 @@ void StartNewScript()
     ScriptPath[0] = '\0';
     ScriptFileStamp = 0;
     ForeignFileWriter = nullptr;
+    ForeignFormatKept = false;
     DocumentName = "Untitled";
     PagesStale = GroupsStale = StructureChanged = ScreenStale = 1;
     MarkScriptSaved();
@@ -143,6 +146,7 @@ void ResetFileState()
     SavedScriptHash = 0;
     LastSaveSucceeded = false;
     ForeignFileWriter = nullptr;
+    ForeignFormatKept = false;
 }
 
 } // namespace qm

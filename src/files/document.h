@@ -18,6 +18,9 @@ extern bool LastSaveSucceeded;     // the outcome of the latest SaveScript
 // Writes the open script in the format of its file when that is another program's (Fountain,
 // FDX); null for the program's own. An unattended save never writes over such a file.
 extern std::string (*ForeignFileWriter)();
+// The writer has answered that the open script stays in its file's other format: its saves
+// write that format without asking again.
+extern bool ForeignFormatKept;
 
 // The file's own name, the end of path after its last separator.
 const char* FileNameOf(const char* path);
@@ -33,6 +36,7 @@ struct DocumentFile {
     int64_t Stamp = 0;
     uint64_t SavedHash = 0;
     std::string (*Writer)() = nullptr;
+    bool FormatKept = false;
 };
 DocumentFile OpenDocumentFile();
 void ReturnDocumentFile(const DocumentFile& file);
