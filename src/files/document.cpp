@@ -18,12 +18,7 @@
 
 namespace qm {
 
-char ScriptPath[PathSize];
-int64_t ScriptFileStamp = 0;
-uint64_t SavedScriptHash = 0;
-bool LastSaveSucceeded = false;
-std::string (*ForeignFileWriter)() = nullptr;
-bool ForeignFormatKept = false;
+FileState gFileState;
 
 static constexpr std::string_view ExitSaveName = "ExitSave";
 
@@ -141,12 +136,7 @@ void ResetFileState()
     ResetScriptFileState();
     ResetSavingState();
     ResetSettingsFileState();
-    ScriptPath[0] = '\0';
-    ScriptFileStamp = 0;
-    SavedScriptHash = 0;
-    LastSaveSucceeded = false;
-    ForeignFileWriter = nullptr;
-    ForeignFormatKept = false;
+    gFileState = {};
 }
 
 } // namespace qm
