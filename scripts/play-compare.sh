@@ -25,6 +25,9 @@ build() {
     commit=$(git -C "$root" rev-parse --verify --quiet "$1^{commit}") || {
         echo "play-compare: $1 is not a revision" >&2; exit 2; }
     dir=$cache/$commit
+    # One build of a commit at a time: a second comparison waits for it and reuses it.
+    exec 9> "$cache/$commit.lock"
+    flock 9
     if [ ! -x "$dir/build/quillmark" ]; then
         rm -rf "$dir" && mkdir -p "$dir/src"
         git -C "$root" archive "$commit" | tar -x -C "$dir/src"
@@ -33,6 +36,7 @@ build() {
           cmake --build "$dir/build" --target quillmark; } > "$dir/build.log" 2>&1 || {
             echo "play-compare: $1 does not build; see $dir/build.log" >&2; exit 2; }
     fi
+    exec 9>&-
     echo "$commit"
 }
 a=$(build "$1")

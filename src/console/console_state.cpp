@@ -1,15 +1,10 @@
-// Putting the console services back to their start-up state.
+// The console services' state and its start-up values.
 #include "console/console_state.h"
-
-#include "console/file_closing.h"
-#include "console/screen_services.h"
 
 namespace qm {
 
-void ResetConsoleState()
-{
-    ResetScreenServices();
-    PendingIO = 0;
-}
+ConsoleState gConsoleState;
+
+void ResetConsoleState() { gConsoleState = {}; }
 
 } // namespace qm

@@ -9,8 +9,6 @@
 
 namespace qm {
 
-uint16_t PendingIO = 0;
-
 uint16_t PendingIOResult(bool skip)
 {
     if (skip)

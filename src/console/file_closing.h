@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "console/console_state.h"
 #include "model/pstring.h"
 
 namespace qm {
@@ -12,9 +13,6 @@ struct FileVar {
     std::FILE* Handle = nullptr;
     PString<255> Name;
 };
-
-// The result of the latest file step, until PendingIOResult reads it (an error number, 0 = none).
-extern uint16_t PendingIO;
 
 bool CloseDataFile(FileVar& f);
 bool CloseTextFile(FileVar& f);

@@ -12,15 +12,6 @@
 
 namespace qm {
 
-// ---- state ----
-bool MousePresent = false;
-bool MouseShown = false;
-uint32_t DelayCalibration = 0;
-static VideoCell* savedArea = nullptr;  // the one saved screen area, from the heap
-static uint16_t savedAreaSize = 0;      // its size in bytes
-static uint16_t rememberedShape = 0;    // the cursor shape the BIOS had before the first change
-static bool shapeRemembered = false;
-
 // The cursor shape whose start line has the cursor-off bit 20h set.
 static constexpr uint16_t HiddenCursorShape = 0xF807;
 static constexpr uint8_t MonochromeCellAttr = 0x70;
@@ -48,11 +39,11 @@ void SetReverse(uint8_t fg, uint8_t bg) { SetAttribute(fg, bg, 0, 15 % 8); }
 
 void ShowTextCursor(bool on)
 {
-    if (!shapeRemembered) {
-        rememberedShape = ReadCursorShape();
-        shapeRemembered = true;
+    if (!gConsoleState.ShapeRemembered) {
+        gConsoleState.RememberedShape = ReadCursorShape();
+        gConsoleState.ShapeRemembered = true;
     }
-    WriteCursorShape(on ? rememberedShape : HiddenCursorShape);
+    WriteCursorShape(on ? gConsoleState.RememberedShape : HiddenCursorShape);
 }
 
 // ---- the mouse pointer ----
@@ -133,7 +124,7 @@ static void CopyArea(const ScreenRect& r, bool toBuffer)
     for (int y = 0; y < r.Height; ++y) {
         for (int x = 0; x < r.Width; ++x) {
             VideoCell& cell = VideoMemory[r.Top + y][r.Left + x];
-            VideoCell& kept = savedArea[y * r.Width + x];
+            VideoCell& kept = gConsoleState.SavedArea[y * r.Width + x];
             if (toBuffer)
                 kept = cell;
             else
@@ -146,10 +137,10 @@ static void CopyArea(const ScreenRect& r, bool toBuffer)
 
 static void ReleaseSavedArea()
 {
-    if (savedArea)
-        HeapFree(savedArea, savedAreaSize);
-    savedArea = nullptr;
-    savedAreaSize = 0;
+    if (gConsoleState.SavedArea)
+        HeapFree(gConsoleState.SavedArea, gConsoleState.SavedAreaSize);
+    gConsoleState.SavedArea = nullptr;
+    gConsoleState.SavedAreaSize = 0;
 }
 
 void SaveScreenArea(uint8_t col, uint8_t row, uint8_t width, uint8_t height)
@@ -158,19 +149,19 @@ void SaveScreenArea(uint8_t col, uint8_t row, uint8_t width, uint8_t height)
     // Only one area is kept; an area that was never restored is given up rather than leaked.
     ReleaseSavedArea();
     ScreenRect r = LocateArea(col, row, width, height);
-    savedAreaSize = static_cast<uint16_t>(width * height * 2);
-    savedArea = static_cast<VideoCell*>(HeapAlloc(savedAreaSize));
-    if (savedArea && r.Width > 0 && r.Height > 0)
+    gConsoleState.SavedAreaSize = static_cast<uint16_t>(width * height * 2);
+    gConsoleState.SavedArea = static_cast<VideoCell*>(HeapAlloc(gConsoleState.SavedAreaSize));
+    if (gConsoleState.SavedArea && r.Width > 0 && r.Height > 0)
         CopyArea(r, true);
     GotoXY(x, y);
 }
 
 void RestoreScreenArea(uint8_t col, uint8_t row, uint8_t width, uint8_t height)
 {
-    if (!savedArea)
+    if (!gConsoleState.SavedArea)
         return;
     ScreenRect r = LocateArea(col, row, width, height);
-    if (r.Width > 0 && r.Height > 0 && width * height * 2 <= savedAreaSize)
+    if (r.Width > 0 && r.Height > 0 && width * height * 2 <= gConsoleState.SavedAreaSize)
         CopyArea(r, false);
     ReleaseSavedArea();
 }
@@ -256,17 +247,6 @@ bool PauseWithCursor(uint16_t units)
     bool key = WaitForKey(units, PauseUnitMs());
     ShowTextCursor(false);
     return !key;
-}
-
-void ResetScreenServices()
-{
-    savedArea = nullptr;  // the heap is made new with the rest of the world
-    savedAreaSize = 0;
-    rememberedShape = 0;
-    shapeRemembered = false;
-    MousePresent = false;
-    MouseShown = false;
-    DelayCalibration = 0;
 }
 
 } // namespace qm

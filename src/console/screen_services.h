@@ -5,13 +5,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include "console/console_state.h"
 #include "platform/keyboard.h"
 
 namespace qm {
-
-extern bool MousePresent;          // a mouse driver answered the reset
-extern bool MouseShown;            // the last show/hide state sent to the driver
-extern uint32_t DelayCalibration;  // loop count of the pause calibration
 
 void SetNormal(uint8_t fg, uint8_t bg);
 void SetHighlight(uint8_t fg, uint8_t bg);
@@ -38,6 +35,5 @@ void CalibrateDelay();
 uint32_t PauseUnitMs();
 uint32_t LongPauseUnitMs();
 
-void ResetScreenServices();
 
 } // namespace qm

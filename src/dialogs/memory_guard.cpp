@@ -12,12 +12,7 @@
 
 namespace qm {
 
-int32_t FreeMemory = 0;
-
-// One flag per warning level; a level once warned stays quiet for the rest of the run.
-static uint8_t MemoryWarned[4] = {};
-static PString<7> ProgressText;
-static uint8_t ProgressCount = 0;
+MemoryGuardState gMemoryGuard;
 
 namespace {
 // The ranges of the largest free block in which each level warns: above `low`, at most `high`.
@@ -35,11 +30,11 @@ void MemoryCheck()
     if (FreeMemory < MemoryNeeded) {
         for (int level = 0; level < 4; ++level) {
             const WarningLevel& range = WarningLevels[level];
-            if (FreeMemory > range.low && FreeMemory <= range.high && !MemoryWarned[level]) {
+            if (FreeMemory > range.low && FreeMemory <= range.high && !gMemoryGuard.MemoryWarned[level]) {
                 ErrorBeep();
                 BuildMemoryWarning();
                 ShowMessage(MessageKind::Notice, "");
-                MemoryWarned[level] = 1;
+                gMemoryGuard.MemoryWarned[level] = 1;
             }
         }
     }
@@ -67,32 +62,25 @@ void WarnOfRefusedRelease()
 
 PString<7> NextProgressText()
 {
-    if (ProgressCount == 0) {
-        ProgressText = ".      ";
-        ProgressCount = 1;
-    } else if (ProgressCount != 8) {
-        ++ProgressCount;
+    if (gMemoryGuard.ProgressCount == 0) {
+        gMemoryGuard.ProgressText = ".      ";
+        gMemoryGuard.ProgressCount = 1;
+    } else if (gMemoryGuard.ProgressCount != 8) {
+        ++gMemoryGuard.ProgressCount;
     } else {
         // One more dot; after seven, a blank field and then one dot again.
         int dots = 0;
-        while (dots < 7 && ProgressText[dots] != ' ')
+        while (dots < 7 && gMemoryGuard.ProgressText[dots] != ' ')
             ++dots;
-        ProgressText = "       ";
+        gMemoryGuard.ProgressText = "       ";
         if (dots < 7)
             for (int i = 0; i <= dots; ++i)
-                ProgressText[i] = '.';
-        ProgressCount = 1;
+                gMemoryGuard.ProgressText[i] = '.';
+        gMemoryGuard.ProgressCount = 1;
     }
-    return ProgressText;
+    return gMemoryGuard.ProgressText;
 }
 
-void ResetMemoryGuard()
-{
-    FreeMemory = 0;
-    for (auto& flag : MemoryWarned)
-        flag = 0;
-    ProgressText.Clear();
-    ProgressCount = 0;
-}
+void ResetMemoryGuard() { gMemoryGuard = {}; }
 
 } // namespace qm

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "display/display_state.h"
 #include "model/colour_scheme.h"
 #include "model/element.h"
 #include "model/pstring.h"
@@ -11,32 +12,10 @@ namespace qm {
 
 struct NameNode;
 
-// ---- window geometry and state ----
-extern int16_t ElementTopRow;     // window row of the current element's first text line
-extern uint8_t WindowBottomRow;   // last screen row of the script window
-extern int8_t CursorColumnShift;  // text columns the cursor's offset exceeds its screen offset
-extern bool ShowCodes;            // marker bytes are drawn and take a column
-extern uint8_t PrevTextRow;       // row of the text line above the cursor's row
-extern uint16_t BlockLimitPos;    // second bound of the highlighted range in the element drawn
+// ---- window geometry ----
 constexpr uint16_t BeyondAnyElement = 4000;  // a block bound past the end of every element
 // The deepest row offset an element's layout records; LineStarts ends one entry further.
 constexpr uint8_t MaxRowOffset = 75;
-
-// ---- style flags left by the last drawing ----
-extern bool CapsOn, StyleBOn, StyleUOn, StyleYOn;
-extern bool ParenCaps;       // inside parentheses of a speech shown in capitals
-extern bool RevisionOnLine;  // the line being drawn holds a revision mark
-
-// ---- status line results ----
-extern uint16_t CurrentPageNumber;   // page of the cursor, computed by the status line
-
-// ---- clock ----
-extern uint16_t ClockHour, ClockMinute, ClockSecond, ClockHundredths;
-extern bool ClockRedraw;             // draw the clock at the next tick
-extern int32_t SaveDue;              // seconds since midnight when the next timed save is due
-extern int32_t IdleDue;              // seconds since midnight when the idle routine is due
-extern uint32_t LastClockTime;       // seconds since midnight of the last clock drawing, 0 = none
-extern bool TimedSaveRunning;        // a timed save is in progress
 
 // ---- the script window ----
 void DrawElement(bool draw);
@@ -74,7 +53,5 @@ void RestartTimers();
 bool ClockTick();
 // The ten-character clock text for an hour (0..23) and minute.
 PString<10> ClockText(uint16_t hour, uint16_t minute);
-
-void ResetDisplayState();
 
 } // namespace qm

@@ -24,7 +24,6 @@
 
 namespace qm {
 
-uint16_t DrawIndex = 0;
 uint8_t ShownStyles[ScreenRows][ScreenColumns];
 
 // The styles of the colour in force, recorded with each cell written.

@@ -5,15 +5,13 @@
 #include <cstdint>
 #include <string_view>
 
+#include "display/display_state.h"
 #include "model/element.h"
 #include "platform/video.h"
 
 namespace qm {
 
 struct LayoutGroup;
-
-// The index in EditLine of the character being drawn; the block colour depends on it.
-extern uint16_t DrawIndex;
 
 // The styles the element drawing showed each screen cell in ([row][column], 0-based, as video
 // memory): bits StyleB, StyleU, StyleY of the text drawn there (the marked block and a marked

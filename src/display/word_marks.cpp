@@ -8,7 +8,6 @@
 namespace qm {
 
 WordMark WordMarks[MaxWordMarks];
-uint8_t WordMarkCount = 0;
 FoundText FoundMatch;
 
 const WordMark* WordMarkAt(uint16_t index)

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "display/display_state.h"
 #include "model/element.h"
 
 namespace qm {
@@ -15,8 +16,7 @@ struct WordMark {
 };
 
 constexpr int MaxWordMarks = 128;
-extern WordMark WordMarks[MaxWordMarks];
-extern uint8_t WordMarkCount;  // marks of the element being drawn
+extern WordMark WordMarks[MaxWordMarks];  // the marks of the element being drawn, WordMarkCount of them
 
 // The text a find stands on: marked in the window while the cursor is at its start.
 struct FoundText {

@@ -14,9 +14,7 @@
 
 namespace qm {
 
-FindOptions LastFind;
-bool HaveLastFind = false;
-ReplaceAnswers LastReplace;
+FindState gFindState;
 
 void SayNotFound(const FindOptions& o, const BlockSpan* within)
 {
@@ -105,12 +103,7 @@ void FindInBlock()
         SayNotFound(o, &span);
 }
 
-void ResetFindState()
-{
-    LastFind = {};
-    HaveLastFind = false;
-    LastReplace = {};
-}
+void ResetFindState() { gFindState = {}; }
 
 // F2: finds the text given, or (given none) repeats the last find.
 void OnF2(std::string_view text, uint8_t)

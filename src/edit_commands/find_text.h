@@ -14,9 +14,19 @@ struct ReplaceAnswers {
     bool AskEach = true;
 };
 
-extern FindOptions LastFind;
-extern bool HaveLastFind;
-extern ReplaceAnswers LastReplace;
+// The last find and replace, each field with its start-up value; ResetFindState assigns a fresh
+// record.
+struct FindState {
+    FindOptions LastFind;         // the find F2 repeats
+    bool HaveLastFind = false;    // LastFind holds one
+    ReplaceAnswers LastReplace;   // the last replace prompt's answers, offered again
+};
+extern FindState gFindState;
+
+// The fields by their own names, bound at compile time: a read is a read of the field itself.
+inline constexpr FindOptions& LastFind = gFindState.LastFind;
+inline constexpr bool& HaveLastFind = gFindState.HaveLastFind;
+inline constexpr ReplaceAnswers& LastReplace = gFindState.LastReplace;
 
 // The prompt: the text, case sensitive or not, whole words or not, and which elements (all,
 // scene headings, action, or the dialogue of one character). With `replace`, also the

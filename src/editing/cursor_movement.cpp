@@ -16,9 +16,7 @@
 
 namespace qm {
 
-uint16_t TargetColumn = 0;
-bool ScrolledDown = false;
-uint16_t LastLineStart = 0;
+CursorMovementState gCursorMovement;
 
 // ---- the cursor's line in elements of any line spacing ----
 //
@@ -284,11 +282,6 @@ void SkipMarkers(bool forward)
     }
 }
 
-void ResetCursorMovement()
-{
-    TargetColumn = 0;
-    ScrolledDown = false;
-    LastLineStart = 0;
-}
+void ResetCursorMovement() { gCursorMovement = {}; }
 
 } // namespace qm

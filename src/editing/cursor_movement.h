@@ -4,9 +4,19 @@
 
 namespace qm {
 
-extern uint16_t TargetColumn;   // screen column CursorUp keeps when entering the previous element
-extern bool ScrolledDown;       // CursorLeft inserted a row at the top of the window
-extern uint16_t LastLineStart;  // start of the cursor's line after StepToPreviousElementEnd
+// What the cursor keys keep between moves, each field with its start-up value;
+// ResetCursorMovement assigns a fresh record.
+struct CursorMovementState {
+    uint16_t TargetColumn = 0;   // screen column CursorUp keeps when entering the previous element
+    bool ScrolledDown = false;   // CursorLeft inserted a row at the top of the window
+    uint16_t LastLineStart = 0;  // start of the cursor's line after StepToPreviousElementEnd
+};
+extern CursorMovementState gCursorMovement;
+
+// The fields by their own names, bound at compile time: a read is a read of the field itself.
+inline constexpr uint16_t& TargetColumn = gCursorMovement.TargetColumn;
+inline constexpr bool& ScrolledDown = gCursorMovement.ScrolledDown;
+inline constexpr uint16_t& LastLineStart = gCursorMovement.LastLineStart;
 
 void CursorRight();
 void CursorLeft();

@@ -18,11 +18,7 @@
 
 namespace qm {
 
-char ScriptPath[PathSize];
-int64_t ScriptFileStamp = 0;
-uint64_t SavedScriptHash = 0;
-bool LastSaveSucceeded = false;
-std::string (*ForeignFileWriter)() = nullptr;
+FileState gFileState;
 
 static constexpr std::string_view ExitSaveName = "ExitSave";
 
@@ -43,7 +39,7 @@ bool DocumentIsExitSave() { return DocumentName == ExitSaveName; }
 
 DocumentFile OpenDocumentFile()
 {
-    return {ScriptPath, DocumentName, ScriptFileStamp, SavedScriptHash, ForeignFileWriter};
+    return {ScriptPath, DocumentName, ScriptFileStamp, SavedScriptHash, ForeignFileWriter, ForeignFormatKept};
 }
 
 void ReturnDocumentFile(const DocumentFile& file)
@@ -53,6 +49,7 @@ void ReturnDocumentFile(const DocumentFile& file)
     ScriptFileStamp = file.Stamp;
     SavedScriptHash = file.SavedHash;
     ForeignFileWriter = file.Writer;
+    ForeignFormatKept = file.FormatKept;
 }
 
 // FNV-1a over the file text: two scripts with the same text are the same script.
@@ -75,6 +72,7 @@ void StartNewScript()
     ScriptPath[0] = '\0';
     ScriptFileStamp = 0;
     ForeignFileWriter = nullptr;
+    ForeignFormatKept = false;
     DocumentName = "Untitled";
     PagesStale = GroupsStale = StructureChanged = ScreenStale = 1;
     MarkScriptSaved();
@@ -138,11 +136,7 @@ void ResetFileState()
     ResetScriptFileState();
     ResetSavingState();
     ResetSettingsFileState();
-    ScriptPath[0] = '\0';
-    ScriptFileStamp = 0;
-    SavedScriptHash = 0;
-    LastSaveSucceeded = false;
-    ForeignFileWriter = nullptr;
+    gFileState = {};
 }
 
 } // namespace qm

@@ -11,13 +11,30 @@
 namespace qm {
 
 constexpr int PathSize = 4096;
-extern char ScriptPath[PathSize];  // the open script's file; empty while a new script has none
-extern int64_t ScriptFileStamp;    // FileStamp of that file when last read or written; 0 none
-extern uint64_t SavedScriptHash;   // fingerprint of the script as last read or written
-extern bool LastSaveSucceeded;     // the outcome of the latest SaveScript
-// Writes the open script in the format of its file when that is another program's (Fountain,
-// FDX); null for the program's own. An unattended save never writes over such a file.
-extern std::string (*ForeignFileWriter)();
+
+// The open document's file, each field with its start-up value; ResetFileState assigns a fresh
+// record.
+struct FileState {
+    char ScriptPath[PathSize] = {};   // the open script's file; empty while a new script has none
+    int64_t ScriptFileStamp = 0;      // FileStamp of that file when last read or written; 0 none
+    uint64_t SavedScriptHash = 0;     // fingerprint of the script as last read or written
+    bool LastSaveSucceeded = false;   // the outcome of the latest SaveScript
+    // Writes the open script in the format of its file when that is another program's (Fountain,
+    // FDX); null for the program's own. An unattended save never writes over such a file.
+    std::string (*ForeignFileWriter)() = nullptr;
+    // The writer has answered that the open script stays in its file's other format: its saves
+    // write that format without asking again.
+    bool ForeignFormatKept = false;
+};
+extern FileState gFileState;
+
+// The fields by their own names, bound at compile time: a read is a read of the field itself.
+inline constexpr char (&ScriptPath)[PathSize] = gFileState.ScriptPath;
+inline constexpr int64_t& ScriptFileStamp = gFileState.ScriptFileStamp;
+inline constexpr uint64_t& SavedScriptHash = gFileState.SavedScriptHash;
+inline constexpr bool& LastSaveSucceeded = gFileState.LastSaveSucceeded;
+inline constexpr std::string (*&ForeignFileWriter)() = gFileState.ForeignFileWriter;
+inline constexpr bool& ForeignFormatKept = gFileState.ForeignFormatKept;
 
 // The file's own name, the end of path after its last separator.
 const char* FileNameOf(const char* path);
@@ -33,6 +50,7 @@ struct DocumentFile {
     int64_t Stamp = 0;
     uint64_t SavedHash = 0;
     std::string (*Writer)() = nullptr;
+    bool FormatKept = false;
 };
 DocumentFile OpenDocumentFile();
 void ReturnDocumentFile(const DocumentFile& file);

@@ -835,42 +835,41 @@ std::string SettingsFilePath(bool& named)
     return std::string(home ? home : "") + "/.config/quillmark/settings.toml";
 }
 
-// Whether the settings file was read in this run, and what was wrong with it.
-static bool settingsRead = false;
-static std::vector<std::string> settingsProblems;
+// Whether the settings file was read in this run, and what was wrong with it, each field with
+// its start-up value; ResetSettingsFileState assigns a fresh record.
+static struct WriterSettingsState {
+    bool Read = false;
+    std::vector<std::string> Problems;
+} WriterSettings;
 
 void ReadWriterSettings()
 {
-    if (settingsRead)
+    if (WriterSettings.Read)
         return;
-    settingsRead = true;
+    WriterSettings.Read = true;
     bool named = false;
     std::string path = SettingsFilePath(named);
     if (named || (!HeadlessRun && FileExists(path.c_str())))
-        LoadSettingsFile(path.c_str(), settingsProblems);
+        LoadSettingsFile(path.c_str(), WriterSettings.Problems);
 }
 
-const std::vector<std::string>& PendingSettingsProblems() { return settingsProblems; }
+const std::vector<std::string>& PendingSettingsProblems() { return WriterSettings.Problems; }
 
 void LoadWriterSettings()
 {
     ReadWriterSettings();
-    if (settingsProblems.empty())
+    if (WriterSettings.Problems.empty())
         return;
     int line = PutMessageText(1, "Some settings were not used (their defaults stand):");
-    for (size_t i = 0; i < settingsProblems.size() && line < 9; ++i)
-        line = PutMessageText(line, settingsProblems[i]);
-    if (line >= 9 && settingsProblems.size() > 1)
+    for (size_t i = 0; i < WriterSettings.Problems.size() && line < 9; ++i)
+        line = PutMessageText(line, WriterSettings.Problems[i]);
+    if (line >= 9 && WriterSettings.Problems.size() > 1)
         MessageLines[line++] = "...";
     MessageLines[line].Clear();
-    settingsProblems.clear();
+    WriterSettings.Problems.clear();
     ShowMessage(MessageKind::Alert, "");
 }
 
-void ResetSettingsFileState()
-{
-    settingsRead = false;
-    settingsProblems.clear();
-}
+void ResetSettingsFileState() { WriterSettings = {}; }
 
 } // namespace qm

@@ -58,21 +58,45 @@ constexpr InputEvent AltKey(char letter) { return MakeEvent(AltLetterScans[lette
 constexpr InputEvent AltH = AltKey('H'), AltU = AltKey('U');
 } // namespace Event
 
-extern InputEvent CurrentEvent;       // the last event read
-extern InputEvent EventQueue[25];     // events to replay, ended by 0 (entry 24 is always 0)
-extern bool QueueActive;              // take events from EventQueue first
-extern uint8_t ReplayDelay;           // pause units after each replayed event
-extern uint8_t MouseCol, MouseRow;    // pointer cell, 0-based
-extern uint8_t LastMouseCol, LastMouseRow;
-extern bool ButtonDown;               // a button was down at the end of the last poll
-extern bool PrevButtonDown;
-extern bool MouseMoved;               // the last read saw the pointer move
-extern uint8_t MouseButtonState;      // 0 none, 1 left click, 2 right or both
-extern bool ShiftHeld;                // Shift was held with the last key
-extern bool PointerOnTopRow;          // the pointer rests on the top row with no button down
-extern bool BlockToggledByClick;      // a click ended block marking in this poll
-extern PString<12> BlockFileName;     // file the block is written to
-extern uint8_t MouseButtonStatus;     // the buttons the last PollMouse read from the driver
+// The input layer's state, each field with its start-up value; ResetInputState assigns a fresh
+// record.
+struct InputState {
+    InputEvent CurrentEvent = 0;          // the last event read
+    InputEvent EventQueue[25] = {};       // events to replay, ended by 0 (entry 24 is always 0)
+    bool QueueActive = false;             // take events from EventQueue first
+    uint8_t ReplayDelay = 0;              // pause units after each replayed event
+    uint8_t MouseCol = 0, MouseRow = 0;   // pointer cell, 0-based
+    uint8_t LastMouseCol = 0, LastMouseRow = 0;  // the pointer cell of the poll before
+    bool ButtonDown = false;              // a button was down at the end of the last poll
+    bool PrevButtonDown = false;          // ... and at the end of the poll before
+    bool MouseMoved = false;              // the last read saw the pointer move
+    uint8_t MouseButtonState = 0;         // 0 none, 1 left click, 2 right or both
+    bool ShiftHeld = false;               // Shift was held with the last key
+    bool PointerOnTopRow = false;         // the pointer rests on the top row with no button down
+    bool BlockToggledByClick = false;     // a click ended block marking in this poll
+    PString<12> BlockFileName;            // file the block is written to
+    uint8_t MouseButtonStatus = 0;        // the buttons the last PollMouse read from the driver
+};
+extern InputState gInputState;
+
+// The fields by their own names, bound at compile time: a read is a read of the field itself.
+inline constexpr InputEvent& CurrentEvent = gInputState.CurrentEvent;
+inline constexpr InputEvent (&EventQueue)[25] = gInputState.EventQueue;
+inline constexpr bool& QueueActive = gInputState.QueueActive;
+inline constexpr uint8_t& ReplayDelay = gInputState.ReplayDelay;
+inline constexpr uint8_t& MouseCol = gInputState.MouseCol;
+inline constexpr uint8_t& MouseRow = gInputState.MouseRow;
+inline constexpr uint8_t& LastMouseCol = gInputState.LastMouseCol;
+inline constexpr uint8_t& LastMouseRow = gInputState.LastMouseRow;
+inline constexpr bool& ButtonDown = gInputState.ButtonDown;
+inline constexpr bool& PrevButtonDown = gInputState.PrevButtonDown;
+inline constexpr bool& MouseMoved = gInputState.MouseMoved;
+inline constexpr uint8_t& MouseButtonState = gInputState.MouseButtonState;
+inline constexpr bool& ShiftHeld = gInputState.ShiftHeld;
+inline constexpr bool& PointerOnTopRow = gInputState.PointerOnTopRow;
+inline constexpr bool& BlockToggledByClick = gInputState.BlockToggledByClick;
+inline constexpr PString<12>& BlockFileName = gInputState.BlockFileName;
+inline constexpr uint8_t& MouseButtonStatus = gInputState.MouseButtonStatus;
 
 bool EventIs(InputEvent code);
 void SetCurrentEvent(InputEvent code);

@@ -14,7 +14,7 @@
 
 namespace qm {
 
-MenuPlace CurrentMenuPlace = MenuPlace::File;
+MenuState gMenuState;
 
 struct MenuBarEntry {
     std::string_view Name;   // shown in the bar
@@ -76,11 +76,6 @@ void MainMenu()
     ScreenStale = 1;
 }
 
-void ResetMenuState()
-{
-    CurrentMenuPlace = MenuPlace::File;
-    ResetPrintMenu();
-    ResetReportsMenu();
-}
+void ResetMenuState() { gMenuState = {}; }
 
 } // namespace qm

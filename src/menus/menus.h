@@ -4,16 +4,11 @@
 #include <string_view>
 
 #include "features/feature_calls.h"
+#include "menus/menu_state.h"
 
 namespace qm {
 
 struct Element;
-
-// The places of the menu bar, in the order Left and Right move through them.
-enum class MenuPlace : uint8_t { File, Edit, Goto, Format, Print, Reports, Spell, Help, Count };
-
-// The place the menu bar opened on last (it opens there again).
-extern MenuPlace CurrentMenuPlace;
 
 // Shows the File menu's list at col, row with the title and carries out the choice; returns the
 // pick list's answer (101 and 102 are Right and Left in the untitled list of the menu bar).
@@ -35,10 +30,5 @@ void ReportsMenu(uint8_t a, uint8_t b, MenuMode mode, std::string_view title);
 // Moves the cursor to the start of target and shows it, as the Goto menu does.
 void GotoElement(Element* target);
 
-void ResetMenuState();
-// The report the Reports menu saves and prints, back to the scene report.
-void ResetReportsMenu();
-// The Print menu's choices of where to print and whether with the title page, back to the settings'.
-void ResetPrintMenu();
 
 } // namespace qm

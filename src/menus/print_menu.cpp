@@ -39,9 +39,9 @@ enum PrintCommand : uint16_t {
 constexpr std::string_view ScenesTitle = "Select Scene(s) to Print - Press <Ctrl-Enter> when Done";
 constexpr char SceneMark = '\xFB';  // what MarkSceneItem puts before a marked scene
 
-// Where the menu prints, and whether with the title page; kept while the program runs.
-PrintTarget MenuTarget = PrintTarget::PdfFile;
-int MenuTitlePage = -1;  // -1: as the settings say
+// Where the menu prints, and whether with the title page: fields of the menus' state.
+constexpr PrintTarget& MenuTarget = gMenuState.MenuTarget;
+constexpr int& MenuTitlePage = gMenuState.MenuTitlePage;
 
 // By PrintTarget.
 constexpr std::string_view TargetNames[] = {"PDF file", "text file", "printer", "printer port"};
@@ -51,12 +51,6 @@ bool WithTitlePage() { return MenuTitlePage < 0 ? gSettings.PrintTitlePage : Men
 } // namespace
 
 PrintTarget PrintMenuTarget() { return MenuTarget; }
-
-void ResetPrintMenu()
-{
-    MenuTarget = PrintTarget::PdfFile;
-    MenuTitlePage = -1;
-}
 
 static void FillPrintItems()
 {

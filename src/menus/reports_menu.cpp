@@ -28,8 +28,8 @@ enum ReportsCommand : uint16_t {
     PrintCommand
 };
 
-// The report the saving and printing rows act on: the one shown last, the scene report at first.
-ReportKind Chosen = ReportKind::Scenes;
+// The report the saving and printing rows act on: a field of the menus' state.
+constexpr ReportKind& Chosen = gMenuState.ChosenReport;
 
 // The widest list row (the column names' row takes one more, its '@').
 constexpr size_t ListWidth = 64;
@@ -175,7 +175,5 @@ void ReportsMenu(uint8_t, uint8_t, MenuMode, std::string_view title)
         }
     }
 }
-
-void ResetReportsMenu() { Chosen = ReportKind::Scenes; }
 
 } // namespace qm

@@ -8,30 +8,53 @@
 
 namespace qm {
 
-// ---- editing state ----
-extern bool ContinuationStale;     // CONT'D markers must be re-evaluated after repagination
-extern bool SpellCheckMode;        // the spell-check display is active
-extern uint8_t DocumentNumber;     // which of the two documents is open, 0 or 1
-extern char ResumeMode;            // '*' when no operation is suspended
-extern bool TypeOver;              // typed characters replace instead of insert
+// The record holds every field with its start-up value; ResetEditorState assigns a fresh one.
+struct EditorState {
+    // ---- editing state ----
+    bool ContinuationStale = false;  // CONT'D markers must be re-evaluated after repagination
+    bool SpellCheckMode = false;     // the spell-check display is active
+    uint8_t DocumentNumber = 0;      // which of the two documents is open, 0 or 1
+    char ResumeMode = '*';           // '*' when no operation is suspended
+    bool TypeOver = false;           // typed characters replace instead of insert
 
-// ---- the block ----
-extern bool BlockActive;           // a block is being marked
-extern bool BlockForward;          // the anchor lies before the cursor
-extern uint16_t BlockAnchorPos;    // EditLine index where marking began, in BlockAnchor
-extern uint16_t BlockEndPos;       // index of the moving end
+    // ---- the block ----
+    bool BlockActive = false;        // a block is being marked
+    bool BlockForward = false;       // the anchor lies before the cursor
+    uint16_t BlockAnchorPos = 0;     // EditLine index where marking began, in BlockAnchor
+    uint16_t BlockEndPos = 0;        // index of the moving end
 
-// ---- element references redirected when an element is removed ----
-extern Element* ReturnElement;      // where Enter brings the writer back to a suspended operation
-extern Element* BlockAnchor;        // the element where block marking began
-extern Element* BlockMovingEnd;     // the element at the block's moving end
-extern Element* PreviousElement;    // the element current before the last click or jump
-extern Element* ContinuationHome;   // the element RefreshContinuation returns to
-extern Element* ResumedSpeechName;  // the name a resumed speech is being given
-extern Element* JoinSuccessor;      // the element JoinWithNext pulls in
-extern Element* SplitSourceElement; // the element a feature is splitting
+    // ---- element references redirected when an element is removed ----
+    Element* ReturnElement = nullptr;       // where Enter brings the writer back to a suspended operation
+    Element* BlockAnchor = nullptr;         // the element where block marking began
+    Element* BlockMovingEnd = nullptr;      // the element at the block's moving end
+    Element* PreviousElement = nullptr;     // the element current before the last click or jump
+    Element* ContinuationHome = nullptr;    // the element RefreshContinuation returns to
+    Element* ResumedSpeechName = nullptr;   // the name a resumed speech is being given
+    Element* JoinSuccessor = nullptr;       // the element JoinWithNext pulls in
+    Element* SplitSourceElement = nullptr;  // the element a feature is splitting
+};
+extern EditorState gEditorState;
 
-// Every one of them: the list that redirecting, forgetting and resetting them all walk.
+// The fields by their own names, bound at compile time: a read is a read of the field itself.
+inline constexpr bool& ContinuationStale = gEditorState.ContinuationStale;
+inline constexpr bool& SpellCheckMode = gEditorState.SpellCheckMode;
+inline constexpr uint8_t& DocumentNumber = gEditorState.DocumentNumber;
+inline constexpr char& ResumeMode = gEditorState.ResumeMode;
+inline constexpr bool& TypeOver = gEditorState.TypeOver;
+inline constexpr bool& BlockActive = gEditorState.BlockActive;
+inline constexpr bool& BlockForward = gEditorState.BlockForward;
+inline constexpr uint16_t& BlockAnchorPos = gEditorState.BlockAnchorPos;
+inline constexpr uint16_t& BlockEndPos = gEditorState.BlockEndPos;
+inline constexpr Element*& ReturnElement = gEditorState.ReturnElement;
+inline constexpr Element*& BlockAnchor = gEditorState.BlockAnchor;
+inline constexpr Element*& BlockMovingEnd = gEditorState.BlockMovingEnd;
+inline constexpr Element*& PreviousElement = gEditorState.PreviousElement;
+inline constexpr Element*& ContinuationHome = gEditorState.ContinuationHome;
+inline constexpr Element*& ResumedSpeechName = gEditorState.ResumedSpeechName;
+inline constexpr Element*& JoinSuccessor = gEditorState.JoinSuccessor;
+inline constexpr Element*& SplitSourceElement = gEditorState.SplitSourceElement;
+
+// Every element reference: the list that redirecting and forgetting them all walk.
 inline Element** const ElementReferences[] = {&ReturnElement,    &BlockAnchor,       &BlockMovingEnd, &PreviousElement,
                                               &ContinuationHome, &ResumedSpeechName, &JoinSuccessor,  &SplitSourceElement};
 

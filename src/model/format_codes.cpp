@@ -5,10 +5,7 @@
 
 namespace qm {
 
-uint8_t ActNumberBase = 0;
-uint8_t SceneNumberBase = 0;
-uint8_t PageNumberBase = 1;
-std::bitset<256> ExcludedLetters;
+NumberingState gNumbering;
 
 bool IsStyleSwitch(char ch)
 {
@@ -76,12 +73,6 @@ void SetContinuedMark(bool on, Element& e)
     }
 }
 
-void ResetFormatCodes()
-{
-    ActNumberBase = 0;
-    SceneNumberBase = 0;
-    PageNumberBase = 1;
-    ExcludedLetters.reset();
-}
+void ResetFormatCodes() { gNumbering = {}; }
 
 } // namespace qm

@@ -16,12 +16,22 @@ constexpr unsigned char SwitchStyleYOn = 0xF7, SwitchStyleYOff = 0xF0;
 bool IsMarkerByte(char c);
 bool IsStyleSwitch(char c);
 
-// Number bases added to the numbers shown for acts, scenes and pages.
-extern uint8_t ActNumberBase;
-extern uint8_t SceneNumberBase;
-extern uint8_t PageNumberBase;
-// Letters that lettered numbers skip (one bit per character code).
-extern std::bitset<256> ExcludedLetters;
+// How acts, scenes and pages are numbered, each field with its start-up value; ResetFormatCodes
+// assigns a fresh record.
+struct NumberingState {
+    // Number bases added to the numbers shown for acts, scenes and pages.
+    uint8_t ActNumberBase = 0;
+    uint8_t SceneNumberBase = 0;
+    uint8_t PageNumberBase = 1;
+    std::bitset<256> ExcludedLetters;  // letters that lettered numbers skip (one bit per character code)
+};
+extern NumberingState gNumbering;
+
+// The fields by their own names, bound at compile time: a read is a read of the field itself.
+inline constexpr uint8_t& ActNumberBase = gNumbering.ActNumberBase;
+inline constexpr uint8_t& SceneNumberBase = gNumbering.SceneNumberBase;
+inline constexpr uint8_t& PageNumberBase = gNumbering.PageNumberBase;
+inline constexpr std::bitset<256>& ExcludedLetters = gNumbering.ExcludedLetters;
 
 bool FormatMatches(const Element& element, const ElementFormat& format);
 uint8_t SpacingTens(const ElementFormat& format);

@@ -3,18 +3,12 @@
 
 namespace qm {
 
-uint8_t LayoutBottomRow = 24;
-uint8_t DocumentState = 3;
-PString<50> DocumentName;
-PString<255> WorkDirectory;
+ProgramState gProgramState;
 
 void ResetProgramState()
 {
     ControlCode = NoRequest;
-    LayoutBottomRow = 24;
-    DocumentState = 3;
-    DocumentName.Clear();
-    WorkDirectory.Clear();
+    gProgramState = {};
 }
 
 } // namespace qm

@@ -21,10 +21,21 @@ enum ControlRequest : int16_t {
 // The request word. It is the run time's exit code, so that a request to end carries the code.
 inline int16_t& ControlCode = ExitCode;
 
-extern uint8_t LayoutBottomRow;       // screen row of the bottom status line
-extern uint8_t DocumentState;         // 3 suppresses timed saving and the empty-script leave request
-extern PString<50> DocumentName;      // the open script's file name
-extern PString<255> WorkDirectory;    // directory of the work files, without a trailing separator
+// The document's identity and the screen's layout, each field with its start-up value;
+// ResetProgramState assigns a fresh record.
+struct ProgramState {
+    uint8_t LayoutBottomRow = 24;   // screen row of the bottom status line
+    uint8_t DocumentState = 3;      // 3 suppresses timed saving and the empty-script leave request
+    PString<50> DocumentName;       // the open script's file name
+    PString<255> WorkDirectory;     // directory of the work files, without a trailing separator
+};
+extern ProgramState gProgramState;
+
+// The fields by their own names, bound at compile time: a read is a read of the field itself.
+inline constexpr uint8_t& LayoutBottomRow = gProgramState.LayoutBottomRow;
+inline constexpr uint8_t& DocumentState = gProgramState.DocumentState;
+inline constexpr PString<50>& DocumentName = gProgramState.DocumentName;
+inline constexpr PString<255>& WorkDirectory = gProgramState.WorkDirectory;
 
 void ResetProgramState();
 

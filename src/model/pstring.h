@@ -22,8 +22,8 @@ struct PString {
     void Assign(const char* text) { Assign(std::string_view(text ? text : "")); }
     void Assign(std::string_view text)
     {
-        Len = static_cast<uint8_t>(text.size() < size_t(N) ? text.size() : size_t(N));
-        std::memcpy(Data, text.data(), Len);
+        // The view's own copy reads no further than the view, whatever the length asked for.
+        Len = static_cast<uint8_t>(text.copy(Data, size_t(N)));
     }
     void Clear() { Len = 0; }
     bool Empty() const { return Len == 0; }

@@ -3,9 +3,6 @@
 
 #include <cstring>
 
-#include "dialogs/memory_guard.h"
-#include "display/display.h"
-#include "editing/recognition.h"
 #include "model/character_editing.h"
 #include "model/editor_state.h"
 #include "model/format_codes.h"
@@ -13,31 +10,11 @@
 #include "model/text_format.h"
 #include "model/text_strings.h"
 #include "model/trace_codes.h"
-#include "names/character_names.h"
 #include "platform/heap.h"
 
 namespace qm {
 
-Element* FirstElement = nullptr;
-Element* LastElement = nullptr;
-Element* CurrentElement = nullptr;
-
-char EditLine[EditLineSize];
-uint16_t CursorPos = 0;
-uint16_t CursorLine = 1;
-uint16_t LineStarts[LineStartsSize];
-uint16_t TextLength = 0;
-PString<255> PlainText;
-char PriorText[EditLineSize];
-Element* PriorTextElement = nullptr;
-ElementFormat NewElementFormat;
-
-uint8_t PagesStale = 0;
-uint8_t GroupsStale = 0;
-uint8_t StructureChanged = 0;
-uint8_t ScreenStale = 0;
-bool ScreenOutput = true;
-bool TypedSinceRepaginate = false;
+ScriptListState gScriptList;
 
 void RuleLineOf(ElementType type, char* dest)
 {
@@ -54,9 +31,12 @@ static bool IsContdParenthetical(const Element* e)
     return e->Format.Type == Type::Parenthetical && SuffixMark(e->NameSuffix) == 1;
 }
 
+void (*MemoryCheckHook)() = nullptr;
+
 void LoadEditLine()
 {
-    MemoryCheck();
+    if (MemoryCheckHook)
+        MemoryCheckHook();
     Element* e = CurrentElement;
     if (!e->Text || e->Format.Type > Type::Last)
         return;
@@ -101,6 +81,17 @@ bool TextChangedSinceArrival()
     return n != TrimmedLength(PriorText) || std::memcmp(EditLine, PriorText, n) != 0;
 }
 
+void (*DrawElementHook)(bool draw) = nullptr;
+void (*AddCharacterNameHook)(char letter, const PString<80>& name) = nullptr;
+void (*RefreshContinuationHook)(bool reload) = nullptr;
+
+// The current element drawn again from the edit buffer, laid out anew.
+static void DrawCurrentElement()
+{
+    if (DrawElementHook)
+        DrawElementHook(true);
+}
+
 static bool OnlySpacesOrStarThenSpaces(const char* s)
 {
     if (*s == '*')
@@ -117,7 +108,7 @@ static void DrawCommittedName(Element& e)
 {
     uint8_t lines = e.LineCount;
     ScreenOutput = false;
-    DrawElement(true);
+    DrawCurrentElement();
     ScreenOutput = true;
     if (e.LineCount != lines)
         ScreenStale = 1;
@@ -141,7 +132,7 @@ void CommitEditLine()
         if (star)
             EditLine[0] = '*';
         gSettings.EmptySceneText.CopyTo(EditLine + (star ? 1 : 0));
-        DrawElement(true);
+        DrawCurrentElement();
     }
 
     EditLine[TrimmedLength(EditLine)] = '\0';
@@ -153,7 +144,7 @@ void CommitEditLine()
         ClearEditLine();
         gSettings.ContdText.CopyTo(EditLine);
         if (ScreenOutput)
-            DrawElement(true);
+            DrawCurrentElement();
     }
 
     if (IsPageBreak(t)) {
@@ -166,7 +157,7 @@ void CommitEditLine()
         e->Text = AllocStr(EditLine);
     } else {
         if (t == Type::Parenthetical && ScreenOutput)
-            DrawElement(true);
+            DrawCurrentElement();
         e->Text = AllocStr(EditLine);
     }
 
@@ -176,14 +167,15 @@ void CommitEditLine()
         if (letter >= 'A' && letter <= 'Z') {
             if (ScreenOutput)
                 DrawCommittedName(*e);
-            AddCharacterName(letter, PString<80>(PlainText));
+            if (AddCharacterNameHook)
+                AddCharacterNameHook(letter, PString<80>(PlainText));
         }
     }
     ClearEditLine();
 
     if (ScreenOutput && !gSettings.ContinuedAfterName && t == Type::CharacterName && e->Text &&
-        TextCompare(e->Text, PriorText) != 0)
-        RefreshContinuation(false);
+        TextCompare(e->Text, PriorText) != 0 && RefreshContinuationHook)
+        RefreshContinuationHook(false);
 }
 
 std::string CommittedText(std::string_view text, ElementType t)
@@ -235,21 +227,6 @@ void FreeElement(Element* e) { HeapFree(e, sizeof(Element)); }
 
 uint32_t ScriptGeneration = 0;
 
-void ResetScriptList()
-{
-    FirstElement = LastElement = CurrentElement = nullptr;
-    std::memset(EditLine, 0, sizeof EditLine);
-    std::memset(PriorText, 0, sizeof PriorText);
-    std::memset(LineStarts, 0, sizeof LineStarts);
-    CursorPos = 0;
-    CursorLine = 1;
-    TextLength = 0;
-    PlainText.Clear();
-    PriorTextElement = nullptr;
-    NewElementFormat = {};
-    PagesStale = GroupsStale = StructureChanged = ScreenStale = 0;
-    ScreenOutput = true;
-    TypedSinceRepaginate = false;
-}
+void ResetScriptList() { gScriptList = {}; }
 
 } // namespace qm

@@ -17,9 +17,7 @@
 
 namespace qm {
 
-NameNode* NameHeads[26] = {};
-NameNode* SuggestedName = nullptr;
-PString<55> SuggestedPrefix;
+CharacterNamesState gCharacterNames;
 
 // The message lines end with an empty line, so they hold one name fewer than their count.
 static constexpr int MaxListedNames = MessageLineCount - 1;
@@ -213,11 +211,8 @@ bool ListNames(bool warnIfEmpty)
 void ResetCharacterNames()
 {
     // The heap has just been made new, so the old nodes are gone with it.
-    for (auto& head : NameHeads)
-        head = nullptr;
+    gCharacterNames = {};
     EnsureNameHeads();
-    SuggestedName = nullptr;
-    SuggestedPrefix.Clear();
 }
 
 } // namespace qm

@@ -11,11 +11,20 @@ struct NameNode {
     NameNode* Next;
 };
 
-// The first node of each letter 'A'..'Z'; it always exists while the program runs.
-extern NameNode* NameHeads[26];
+// The name lists and the suggestion, each field with its start-up value; ResetCharacterNames
+// assigns a fresh record.
+struct CharacterNamesState {
+    // The first node of each letter 'A'..'Z'; it always exists while the program runs.
+    NameNode* NameHeads[26] = {};
+    NameNode* SuggestedName = nullptr;  // known name suggested for the Character Name being typed
+    PString<55> SuggestedPrefix;        // the typed text it was found for
+};
+extern CharacterNamesState gCharacterNames;
 
-extern NameNode* SuggestedName;      // known name suggested for the Character Name being typed
-extern PString<55> SuggestedPrefix;  // the typed text it was found for
+// The fields by their own names, bound at compile time: a read is a read of the field itself.
+inline constexpr NameNode* (&NameHeads)[26] = gCharacterNames.NameHeads;
+inline constexpr NameNode*& SuggestedName = gCharacterNames.SuggestedName;
+inline constexpr PString<55>& SuggestedPrefix = gCharacterNames.SuggestedPrefix;
 
 void AddCharacterName(char letter, const PString<80>& key);
 void RebuildNameList();

@@ -14,11 +14,7 @@
 
 namespace qm {
 
-LayoutGroup* FirstGroup = nullptr;
-LayoutGroup* LastGroup = nullptr;
-LayoutGroup* GroupCursor = nullptr;
-Element* ElementCursor = nullptr;
-char* EditLineCopy = nullptr;
+LayoutGroupState gLayoutGroups;
 
 static LayoutGroup* AllocGroup()
 {
@@ -354,9 +350,7 @@ void DropGroupMember(Element* removed)
 
 void ResetLayoutGroups()
 {
-    FirstGroup = LastGroup = GroupCursor = nullptr;
-    ElementCursor = nullptr;
-    EditLineCopy = nullptr;
+    gLayoutGroups = {};  // the groups' heap records went with the heap
     ResetPaginationWrap();  // the wrap's tables belong to the same pass over the groups
 }
 

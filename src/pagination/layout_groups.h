@@ -18,13 +18,25 @@ struct LayoutGroup {
     uint16_t Number;  // number part 0..499 with a letter, as SetGroupNumber/SetGroupLetter pack it
 };
 
-extern LayoutGroup* FirstGroup;    // the first group; exists while a script is open
-extern LayoutGroup* LastGroup;     // the last group in use
-extern LayoutGroup* GroupCursor;   // the group pagination is working on
-extern Element* ElementCursor;     // the element pagination is working on
-// The heap copy of EditLine that repagination restores afterwards, or null. Any step that
-// changes the current element releases it so that it is not restored over a changed element.
-extern char* EditLineCopy;
+// The groups and pagination's cursors over them, each field with its start-up value;
+// ResetLayoutGroups assigns a fresh record.
+struct LayoutGroupState {
+    LayoutGroup* FirstGroup = nullptr;  // the first group; exists while a script is open
+    LayoutGroup* LastGroup = nullptr;   // the last group in use
+    LayoutGroup* GroupCursor = nullptr; // the group pagination is working on
+    Element* ElementCursor = nullptr;   // the element pagination is working on
+    // The heap copy of EditLine that repagination restores afterwards, or null. Any step that
+    // changes the current element releases it so that it is not restored over a changed element.
+    char* EditLineCopy = nullptr;
+};
+extern LayoutGroupState gLayoutGroups;
+
+// The fields by their own names, bound at compile time: a read is a read of the field itself.
+inline constexpr LayoutGroup*& FirstGroup = gLayoutGroups.FirstGroup;
+inline constexpr LayoutGroup*& LastGroup = gLayoutGroups.LastGroup;
+inline constexpr LayoutGroup*& GroupCursor = gLayoutGroups.GroupCursor;
+inline constexpr Element*& ElementCursor = gLayoutGroups.ElementCursor;
+inline constexpr char*& EditLineCopy = gLayoutGroups.EditLineCopy;
 
 void RebuildGroups();
 void FitNewElement();

@@ -24,9 +24,6 @@
 
 namespace qm {
 
-uint16_t PageCount = 1;
-bool DialogueDoubleSpaced = false;
-
 // The packed number (number and letter) of the latest numbered page break of this pass.
 static uint16_t LastNumber;
 // The letter of the latest automatic page numbered at the second lock level since LastNumber was

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "model/element.h"
+#include "pagination/pagination_state.h"
 
 namespace qm {
 
@@ -20,15 +21,11 @@ constexpr uint8_t SpacingRemoved = 20;   // a speech was divided between element
 constexpr uint8_t ElementsDivided = 16;
 } // namespace BreakCode
 
-extern uint16_t PageCount;  // the page being filled; after pagination the number of the last page
-extern bool DialogueDoubleSpaced;  // Dialogue has been set to more than single spacing
-
 void Paginate();
 // Splits ElementCursor after text index p; the rest goes into a new element after it, which
 // opens a new group (under a repeated name inside a speech). Cursors end on the continuation.
 void SplitElementAt(uint16_t p);
 // Spaces that the split at automatic break `brk` took out between the two parts, or NoSplitRecord.
-constexpr uint8_t NoSplitRecord = 0xFF;
 uint8_t SpacesRemovedAt(const Element* brk);
 // The line (from 1) of the latest WrapForPagination that holds text index p.
 int LineHolding(int p);

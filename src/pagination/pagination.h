@@ -4,11 +4,6 @@
 
 #include "pagination/layout_groups.h"
 #include "pagination/page_breaking.h"
+#include "pagination/pagination_state.h"
 #include "pagination/speeches_across_breaks.h"
 #include "pagination/unpaginate.h"
-
-namespace qm {
-
-void ResetPagination();
-
-} // namespace qm

@@ -16,10 +16,7 @@
 
 namespace qm {
 
-uint16_t WrapLineCount = 0;
-uint16_t WrapBreaks[MaxWrapLines + 1];
-uint16_t SentenceCount = 0;
-uint16_t SentenceEnds[MaxSentenceEnds + 1];
+WrapState gWrap;
 
 // ---- sentence ends ----
 
@@ -261,12 +258,6 @@ void SetLineCount(Element& e)
     e.LineCount = static_cast<uint8_t>(lines > 255 ? 255 : lines);
 }
 
-void ResetPaginationWrap()
-{
-    WrapLineCount = 0;
-    SentenceCount = 0;
-    std::memset(WrapBreaks, 0, sizeof WrapBreaks);
-    std::memset(SentenceEnds, 0, sizeof SentenceEnds);
-}
+void ResetPaginationWrap() { gWrap = {}; }
 
 } // namespace qm

@@ -15,12 +15,6 @@
 
 namespace qm {
 
-char* ContinuedName = nullptr;
-uint8_t ContinuedNameCode = PlainNameSuffix;
-uint8_t SplitMade = 0;
-uint8_t SpacingRemoved = 0;
-uint8_t SplitSpaces = NoSplitRecord;
-
 static bool IsDialogueOrParenthetical(const Element* e)
 {
     return TypeOf(e) == Type::Dialogue || TypeOf(e) == Type::Parenthetical;

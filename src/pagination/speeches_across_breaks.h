@@ -3,13 +3,9 @@
 #pragma once
 #include <cstdint>
 
-namespace qm {
+#include "pagination/pagination_state.h"
 
-extern char* ContinuedName;         // heap copy of the name of the speech being divided, or null
-extern uint8_t ContinuedNameCode;   // that name's NameSuffixCode
-extern uint8_t SplitMade;           // a division was made at the break that is placed next
-extern uint8_t SpacingRemoved;      // ... and the continuing element lost its blank line before
-extern uint8_t SplitSpaces;         // spaces the text split before that break took out
+namespace qm {
 
 // GroupCursor = the speech group that does not fit; room = lines still free for it. Leaves
 // GroupCursor on the group that must open the next page.

@@ -25,9 +25,7 @@
 
 namespace qm {
 
-bool PickTypingGoesOn = false;
-uint16_t PickResult = 0;
-PString<60> PickSearch;
+PickListState gPickList;
 
 namespace {
 
@@ -730,11 +728,6 @@ uint16_t PickList(PString<65>* items, uint16_t, uint8_t col, uint8_t row, std::s
     return l.result;
 }
 
-void ResetPickList()
-{
-    PickTypingGoesOn = false;
-    PickResult = 0;
-    PickSearch.Clear();
-}
+void ResetPickList() { gPickList = {}; }
 
 } // namespace qm

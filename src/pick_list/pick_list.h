@@ -8,9 +8,19 @@
 
 namespace qm {
 
-extern bool PickTypingGoesOn;  // the next list ends at a key other than its own, which is read again
-extern uint16_t PickResult;    // row chosen in the last pick list, 0 for none
-extern PString<60> PickSearch; // the search text typed into the pick list
+// What the pick list keeps between lists, each field with its start-up value; ResetPickList
+// assigns a fresh record.
+struct PickListState {
+    bool PickTypingGoesOn = false;  // the next list ends at a key other than its own, which is read again
+    uint16_t PickResult = 0;        // row chosen in the last pick list, 0 for none
+    PString<60> PickSearch;         // the search text typed into the pick list
+};
+extern PickListState gPickList;
+
+// The fields by their own names, bound at compile time: a read is a read of the field itself.
+inline constexpr bool& PickTypingGoesOn = gPickList.PickTypingGoesOn;
+inline constexpr uint16_t& PickResult = gPickList.PickResult;
+inline constexpr PString<60>& PickSearch = gPickList.PickSearch;
 
 // What PickList returns besides a row number: nothing chosen, or an untitled list (a menu of the
 // menu bar) left with Right or Left for its neighbour.

@@ -10,10 +10,7 @@
 
 namespace qm {
 
-PrinterChannel PrinterFile;
-bool PrintCancelled = false;
-bool SuppressWaitBox = false;
-bool (*PrintCancelCheck)() = nullptr;
+PrinterChannelState gPrinterChannel;
 
 // Status bits of the BIOS printer service.
 static constexpr uint8_t StatusTimeOut = 0x01;
@@ -138,12 +135,6 @@ bool CheckPrinterStatus(uint16_t port)
     }
 }
 
-void ResetPrinterChannel()
-{
-    PrinterFile = PrinterChannel{};
-    PrintCancelled = false;
-    SuppressWaitBox = false;
-    PrintCancelCheck = nullptr;
-}
+void ResetPrinterChannel() { gPrinterChannel = {}; }
 
 } // namespace qm

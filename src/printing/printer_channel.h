@@ -17,11 +17,22 @@ struct PrinterChannel {
     uint8_t Port;                       // 0 for LPT1, 1 for LPT2, ...
 };
 
-extern PrinterChannel PrinterFile;      // the program's one printer channel
-extern bool PrintCancelled;             // the writer gave up this print run; nothing more is sent
-extern bool SuppressWaitBox;            // waiting for the printer draws no "Please Wait" box
-// The printing code's cancel check: true when the writer has cancelled printing; none by default.
-extern bool (*PrintCancelCheck)();
+// The channel and how a print run goes, each field with its start-up value; ResetPrinterChannel
+// assigns a fresh record.
+struct PrinterChannelState {
+    PrinterChannel PrinterFile = {};  // the program's one printer channel
+    bool PrintCancelled = false;      // the writer gave up this print run; nothing more is sent
+    bool SuppressWaitBox = false;     // waiting for the printer draws no "Please Wait" box
+    // The printing code's cancel check: true when the writer has cancelled printing; none by default.
+    bool (*PrintCancelCheck)() = nullptr;
+};
+extern PrinterChannelState gPrinterChannel;
+
+// The fields by their own names, bound at compile time: a read is a read of the field itself.
+inline constexpr PrinterChannel& PrinterFile = gPrinterChannel.PrinterFile;
+inline constexpr bool& PrintCancelled = gPrinterChannel.PrintCancelled;
+inline constexpr bool& SuppressWaitBox = gPrinterChannel.SuppressWaitBox;
+inline constexpr bool (*&PrintCancelCheck)() = gPrinterChannel.PrintCancelCheck;
 
 void InitPrinterFile(uint16_t port);
 void SelectPrinterPort(uint16_t port);

@@ -13,9 +13,6 @@
 
 namespace qm {
 
-int EndingSignal = 0;
-
-
 static void WriteReportLine(const char* text)
 {
     WriteText(text);

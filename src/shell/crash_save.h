@@ -3,6 +3,7 @@
 // (SIGTERM) saves the script as ExitSave too, and the program then ends cleanly.
 #pragma once
 #include "model/program_state.h"
+#include "shell/shell_state.h"
 
 namespace qm {
 
@@ -12,8 +13,5 @@ void CrashSave();
 // open script under ExitSave and ends the program with exit code 128 + signalNumber. The exit
 // routine then keeps EXITSAVE.SCR and shows no crash report.
 [[noreturn]] void SaveAndEndOnSignal(int signalNumber);
-
-// The signal that is ending the program, 0 when none.
-extern int EndingSignal;
 
 } // namespace qm

@@ -4,11 +4,9 @@
 #include <cstdint>
 
 #include "platform/runtime.h"
+#include "shell/shell_state.h"
 
 namespace qm {
-
-extern BreakHandler SavedBreakVector; // the Ctrl-Break vector found at start-up, given back at shut-down
-extern ExitRoutine SavedExitProc;     // the exit routine found at start-up; the crash save chains to it
 
 void StartUp();
 void MainLoop();
@@ -27,8 +25,5 @@ struct EditingCycle {
     void (*Resolve)();
 };
 void RunEditingCycles(const EditingCycle& cycle);
-
-// What start-up found, and the signal that is ending the program, back to none.
-void ResetShellState();
 
 } // namespace qm

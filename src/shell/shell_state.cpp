@@ -1,18 +1,10 @@
-// The shell's own state: what start-up found and gives back at the end.
-#include "shell/shell.h"
-
-#include "shell/crash_save.h"
+// The shell's own state and its start-up values.
+#include "shell/shell_state.h"
 
 namespace qm {
 
-BreakHandler SavedBreakVector = nullptr;
-ExitRoutine SavedExitProc = nullptr;
+ShellState gShellState;
 
-void ResetShellState()
-{
-    SavedBreakVector = nullptr;
-    SavedExitProc = nullptr;
-    EndingSignal = 0;
-}
+void ResetShellState() { gShellState = {}; }
 
 } // namespace qm

@@ -19,12 +19,16 @@ namespace qm {
 
 namespace {
 
-std::set<std::string> Unanswered;  // words drawn before the dictionary was asked about them
-bool MarksShown = false;           // a misspelled word was marked since the last pass
-bool Gathered = false;             // the screenplay's words were collected for the marks
-bool Unavailable = false;          // the dictionary could not be loaded; the writer was told
+// The marking's state, each field with its start-up value; ResetLiveMarking assigns a fresh record.
+struct LiveMarkingState {
+    std::set<std::string> Unanswered;  // words drawn before the dictionary was asked about them
+    bool MarksShown = false;           // a misspelled word was marked since the last pass
+    bool Gathered = false;             // the screenplay's words were collected for the marks
+    bool Unavailable = false;          // the dictionary could not be loaded; the writer was told
+};
+LiveMarkingState Live;
 
-bool Marking() { return gSettings.LiveSpelling && !Unavailable; }
+bool Marking() { return gSettings.LiveSpelling && !Live.Unavailable; }
 
 // The word the cursor is in, while the writer works on the current element.
 bool BeingTyped(const TextWord& word)
@@ -38,34 +42,34 @@ void MarkMisspelledWords()
 {
     if (!Marking() || !IsCheckedElement(CurrentElement->Format.Type))
         return;
-    bool ready = DictionaryLoaded() && Gathered;
+    bool ready = DictionaryLoaded() && Live.Gathered;
     TextWord word;
     for (uint16_t from = 0; NextTextWord(EditLine, from, word); from = word.To) {
         if (BeingTyped(word))
             continue;
         if (!ready) {
-            Unanswered.insert(word.Text);
+            Live.Unanswered.insert(word.Text);
             continue;
         }
         bool known = false;
         if (IsOwnWord(word, CurrentElement->Format.Type))
             continue;
         if (!KnownAnswer(word.Text, known))
-            Unanswered.insert(word.Text);
+            Live.Unanswered.insert(word.Text);
         else if (!known) {
             AddWordMark(word.From, word.To, false);
-            MarksShown = true;
+            Live.MarksShown = true;
         }
     }
 }
 
-bool LiveMarkingPending() { return Marking() && (!Unanswered.empty() || MarksShown); }
+bool LiveMarkingPending() { return Marking() && (!Live.Unanswered.empty() || Live.MarksShown); }
 
 void LiveMarkingPass()
 {
     if (!DictionaryReady()) {
-        Unavailable = true;
-        Unanswered.clear();
+        Live.Unavailable = true;
+        Live.Unanswered.clear();
         std::vector<std::string> lines = {"Misspelled words are not marked:"};
         for (const std::string& line : DictionaryProblem())
             lines.push_back(line);
@@ -77,22 +81,16 @@ void LiveMarkingPass()
         return;
     }
     // Names typed since the last pass are the screenplay's words from now on.
-    bool changed = GatherScreenplayWords() || !Gathered;
-    Gathered = true;
-    for (const std::string& w : Unanswered)
+    bool changed = GatherScreenplayWords() || !Live.Gathered;
+    Live.Gathered = true;
+    for (const std::string& w : Live.Unanswered)
         changed = !DictionaryKnows(w) || changed;
-    Unanswered.clear();
-    MarksShown = false;
+    Live.Unanswered.clear();
+    Live.MarksShown = false;
     if (changed)
         ScreenStale = 1;
 }
 
-void ResetLiveMarking()
-{
-    Unanswered.clear();
-    MarksShown = false;
-    Gathered = false;
-    Unavailable = false;
-}
+void ResetLiveMarking() { Live = {}; }
 
 } // namespace qm

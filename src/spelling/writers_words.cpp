@@ -29,11 +29,6 @@ struct WordList {
         Words.push_back(word);
         return true;
     }
-    void Clear()
-    {
-        Keys.clear();
-        Words.clear();
-    }
     static std::string Key(const std::string& word)
     {
         std::string key = word;
@@ -43,13 +38,18 @@ struct WordList {
     }
 };
 
-WordList WritersWords;
-bool WritersWordsRead = false;
+// The writer's words as read from the file, each field with its start-up value;
+// ResetWritersWords assigns a fresh record.
+struct WritersWordsState {
+    WordList List;      // the words, in the file's order
+    bool Read = false;  // the file was read in this run
+};
+WritersWordsState Writers;
 
 // The words of the file, one a line; lines that code page 437 cannot show are passed over.
 void ReadWritersWords()
 {
-    WritersWordsRead = true;
+    Writers.Read = true;
     std::string data;
     if (ReadWholeFile(WritersWordsPath().c_str(), data) != 0)
         return;
@@ -71,14 +71,14 @@ void ReadWritersWords()
             word += static_cast<char>(c);
         }
         if (shown)
-            WritersWords.Add(word);
+            Writers.List.Add(word);
     }
 }
 
 std::string WritersWordsText()
 {
     std::string out;
-    for (const std::string& w : WritersWords.Words) {
+    for (const std::string& w : Writers.List.Words) {
         for (char c : w)
             AppendUtf8(out, Cp437ToUnicode[static_cast<unsigned char>(c)]);
         out += '\n';
@@ -103,14 +103,14 @@ std::string WritersWordsPath()
 
 bool IsWritersWord(const std::string& word)
 {
-    if (!WritersWordsRead)
+    if (!Writers.Read)
         ReadWritersWords();
-    return WritersWords.Has(word);
+    return Writers.List.Has(word);
 }
 
 bool AddWritersWord(const std::string& word)
 {
-    if (IsWritersWord(word) || !WritersWords.Add(word))
+    if (IsWritersWord(word) || !Writers.List.Add(word))
         return true;
     std::string path = WritersWordsPath();
     int error = MakeDirectories(DirectoryOf(path).c_str());
@@ -123,10 +123,6 @@ bool AddWritersWord(const std::string& word)
     return true;
 }
 
-void ResetWritersWords()
-{
-    WritersWords.Clear();
-    WritersWordsRead = false;
-}
+void ResetWritersWords() { Writers = {}; }
 
 } // namespace qm

@@ -2,6 +2,7 @@
 // element references.
 #include <gtest/gtest.h>
 
+#include "dialogs/dialogs.h"
 #include "model/editor_state.h"
 #include "model/format_codes.h"
 #include "model/script_list.h"
@@ -11,6 +12,7 @@
 #include "pagination/invariants.h"
 #include "pagination/layout_groups.h"
 #include "shell/reset_state.h"
+#include "support/scenario.h"
 #include "support/script_builder.h"
 
 namespace qm {
@@ -95,6 +97,22 @@ TEST_F(ScriptList, LoadStripsTheLeadingBlanksOfAName)
     LoadEditLine();
     EXPECT_STREQ(EditLine, "ANN");
     EXPECT_EQ(CursorPos, 0);
+}
+
+// Loading an element runs the memory check first: with memory low the writer is warned, and the
+// text is loaded all the same.
+TEST_F(ScriptList, LoadingWarnsWhenMemoryRunsLow)
+{
+    test::Scenario world;  // the warning shows a message box, which waits for a key
+    BuildScript({{Type::Action, "first"}, {Type::Action, "second"}});
+    CommitEditLine();
+    CurrentElement = CurrentElement->Next;
+    world.LeaveFreeHeap(25000);
+    MessageLines[1].Clear();
+    ASSERT_TRUE(world.Run("<Enter>", [] { LoadEditLine(); }));
+    EXPECT_EQ(MessageLines[1], " You only have 25K Available!");
+    EXPECT_EQ(world.ErrorBeeps(), 1);
+    EXPECT_STREQ(EditLine, "second");
 }
 
 TEST_F(ScriptList, AnEmptiedLockedSceneKeepsItsPlace)
