@@ -7,11 +7,10 @@
 #include "model/format_codes.h"
 #include "model/script_list.h"
 #include "pagination/element_linking.h"
-#include "pagination/invariants.h"
 #include "pagination/layout_groups.h"
 #include "platform/heap.h"
-#include "shell/reset_state.h"
 #include "support/script_builder.h"
+#include "support/sound_script_test.h"
 
 namespace qm {
 namespace {
@@ -41,11 +40,7 @@ int GroupRecords()
     return n;
 }
 
-class LayoutGroups : public ::testing::Test {
-protected:
-    void SetUp() override { ResetAllState(); }
-    void TearDown() override { EXPECT_EQ(CheckScriptInvariants(), "") << "after the test"; }
-};
+class LayoutGroups : public test::SoundScriptTest {};
 
 TEST_F(LayoutGroups, RebuildKeepsNamesWithSpeechesAndHeadingsWithWhatFollows)
 {
