@@ -1,9 +1,8 @@
 # Checks that no source under SOURCE_DIR/src includes a header of a higher layer.
-#   cmake -DSOURCE_DIR=... -DRULES=... -DEXCEPTIONS=... [-DSTAMP=...] -P check_layers.cmake
+#   cmake -DSOURCE_DIR=... -DRULES=... [-DSTAMP=...] -P check_layers.cmake
 # RULES is the file qm_write_layer_rules writes ("folder: folders it may include"; "interface
-# header=folder" for the headers every layer may include); EXCEPTIONS lists, one "file header" a
-# line, the includes that still point up and are yet to go. A listed include that is gone is an
-# error too, so that the list only shrinks and stays true.
+# header=folder" for the headers every layer may include). There are no exceptions: a lower layer
+# reaches a higher one only through those headers, a stale flag or a hook (docs/architecture.md).
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -20,18 +19,7 @@ foreach(rule IN LISTS rules)
   endif()
 endforeach()
 
-set(allowed "")
-if(EXCEPTIONS AND EXISTS ${EXCEPTIONS})
-  file(STRINGS ${EXCEPTIONS} lines)
-  foreach(line IN LISTS lines)
-    if(line MATCHES "^([^# ]+) +([^ ]+)$")
-      list(APPEND allowed "${CMAKE_MATCH_1} ${CMAKE_MATCH_2}")
-    endif()
-  endforeach()
-endif()
-
 set(faults "")
-set(used "")
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}/src ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/src/*.cpp)
 list(SORT sources)
 foreach(source IN LISTS sources)
@@ -53,19 +41,9 @@ foreach(source IN LISTS sources)
     if(target IN_LIST reach_${folder} OR header IN_LIST interfaces)
       continue()
     endif()
-    if("${source} ${header}" IN_LIST allowed)
-      list(APPEND used "${source} ${header}")
-      continue()
-    endif()
     list(JOIN reach_${folder} ", " reach)
     list(APPEND faults "src/${source}: includes ${header} (${folder} may include only ${reach})")
   endforeach()
-endforeach()
-
-foreach(entry IN LISTS allowed)
-  if(NOT entry IN_LIST used)
-    list(APPEND faults "${EXCEPTIONS}: '${entry}' is no longer included: take the line out")
-  endif()
 endforeach()
 
 if(faults)

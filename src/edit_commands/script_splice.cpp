@@ -8,6 +8,7 @@
 #include "model/editor_state.h"
 #include "model/format_codes.h"
 #include "model/script_list.h"
+#include "model/settings.h"
 #include "model/text_strings.h"
 #include "model/trace_codes.h"
 #include "names/character_names.h"
@@ -105,20 +106,35 @@ static int RowInRun(const Element* before, int runTop, const Element* target)
     return NotInScript;
 }
 
+static void Release(Element* e)
+{
+    TraceCode = Trace::ScriptSplice;
+    DisposeStr(e->Text);
+    FreeElement(e);
+}
+
 bool ReplaceScriptRun(uint32_t index, uint32_t count, const std::vector<ScriptRecord>& records, ScriptCursor cursor)
 {
     std::vector<Element*> fresh;
     for (const ScriptRecord& r : records) {
         Element* e = ElementOf(r, index + fresh.size() == cursor.Record);
         if (!e) {
-            for (Element* f : fresh) {
-                TraceCode = Trace::ScriptSplice;
-                DisposeStr(f->Text);
-                FreeElement(f);
-            }
+            for (Element* f : fresh)
+                Release(f);
             return false;
         }
         fresh.push_back(e);
+    }
+    // The writer's script never ends with a page break: records that end with one were read off a
+    // list with a further break after it, which the script left out. The run may end the script so.
+    Element* leftOut = nullptr;
+    if (records.empty() || IsPageBreak(records.back().Format.Type)) {
+        leftOut = ElementOf({gSettings.ForcedPageBreakFormat, PlainNameSuffix, false, " ", nullptr}, false);
+        if (!leftOut) {
+            for (Element* f : fresh)
+                Release(f);
+            return false;
+        }
     }
 
     BlockActive = false;
@@ -150,6 +166,12 @@ bool ReplaceScriptRun(uint32_t index, uint32_t count, const std::vector<ScriptRe
         TraceCode = Trace::ScriptSplice;
         UnlinkCurrentElement();
         at = next;
+    }
+    if (leftOut && LastElement->Prev && IsPageBreak(LastElement->Format.Type)) {
+        leftOut->Format = LastElement->Format;
+        LinkAfter(LastElement, leftOut);
+    } else if (leftOut) {
+        Release(leftOut);
     }
 
     RebuildGroups();

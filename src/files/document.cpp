@@ -39,7 +39,7 @@ bool DocumentIsExitSave() { return DocumentName == ExitSaveName; }
 
 DocumentFile OpenDocumentFile()
 {
-    return {ScriptPath, DocumentName, ScriptFileStamp, SavedScriptHash, ForeignFileWriter};
+    return {ScriptPath, DocumentName, ScriptFileStamp, SavedScriptHash, ForeignFileWriter, ForeignFormatKept};
 }
 
 void ReturnDocumentFile(const DocumentFile& file)
@@ -49,6 +49,7 @@ void ReturnDocumentFile(const DocumentFile& file)
     ScriptFileStamp = file.Stamp;
     SavedScriptHash = file.SavedHash;
     ForeignFileWriter = file.Writer;
+    ForeignFormatKept = file.FormatKept;
 }
 
 // FNV-1a over the file text: two scripts with the same text are the same script.
@@ -71,6 +72,7 @@ void StartNewScript()
     ScriptPath[0] = '\0';
     ScriptFileStamp = 0;
     ForeignFileWriter = nullptr;
+    ForeignFormatKept = false;
     DocumentName = "Untitled";
     PagesStale = GroupsStale = StructureChanged = ScreenStale = 1;
     MarkScriptSaved();

@@ -22,6 +22,9 @@ struct FileState {
     // Writes the open script in the format of its file when that is another program's (Fountain,
     // FDX); null for the program's own. An unattended save never writes over such a file.
     std::string (*ForeignFileWriter)() = nullptr;
+    // The writer has answered that the open script stays in its file's other format: its saves
+    // write that format without asking again.
+    bool ForeignFormatKept = false;
 };
 extern FileState gFileState;
 
@@ -31,6 +34,7 @@ inline constexpr int64_t& ScriptFileStamp = gFileState.ScriptFileStamp;
 inline constexpr uint64_t& SavedScriptHash = gFileState.SavedScriptHash;
 inline constexpr bool& LastSaveSucceeded = gFileState.LastSaveSucceeded;
 inline constexpr std::string (*&ForeignFileWriter)() = gFileState.ForeignFileWriter;
+inline constexpr bool& ForeignFormatKept = gFileState.ForeignFormatKept;
 
 // The file's own name, the end of path after its last separator.
 const char* FileNameOf(const char* path);
@@ -46,6 +50,7 @@ struct DocumentFile {
     int64_t Stamp = 0;
     uint64_t SavedHash = 0;
     std::string (*Writer)() = nullptr;
+    bool FormatKept = false;
 };
 DocumentFile OpenDocumentFile();
 void ReturnDocumentFile(const DocumentFile& file);

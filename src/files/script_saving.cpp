@@ -6,8 +6,8 @@
 #include "dialogs/dialogs.h"
 #include "features/feature_calls.h"
 #include "files/document.h"
-#include "files/work_directory.h"
 #include "files/script_file.h"
+#include "files/work_directory.h"
 #include "model/program_state.h"
 #include "platform/file_store.h"
 

@@ -59,7 +59,7 @@ void ChooseWorkDirectory()
         std::string dir = InstanceDirectory(first, n);
         MakeDirectories(dir.c_str());
         // A directory where no lock can be taken at all (a file system without locks) is used
-        // as it is: this Quillmark is then the only one that can use it.
+        // unlocked: no other directory would fare better.
         if (LockDirectory(dir) != EWOULDBLOCK) {
             WorkDirectory = std::string_view(dir);
             return;

@@ -14,9 +14,6 @@
 
 namespace qm {
 
-// The writer has answered, for the open script, that it stays in its file's format.
-static bool ForeignFormatKept = false;
-
 static std::string LowerEnding(std::string_view path)
 {
     size_t slash = path.rfind('/');
@@ -209,7 +206,5 @@ bool SaveDocument()
     }
     return SaveScriptAs(native.c_str());
 }
-
-void ResetInterchangeState() { ForeignFormatKept = false; }
 
 } // namespace qm

@@ -40,6 +40,4 @@ bool SaveScriptInAnyFormatAs(const char* path);
 // that format or to save it as a script of the program's own (NAME.scr beside it).
 bool SaveDocument();
 
-void ResetInterchangeState();
-
 } // namespace qm

@@ -3,8 +3,6 @@
 
 #include <cstring>
 
-#include "display/display.h"
-#include "editing/recognition.h"
 #include "model/character_editing.h"
 #include "model/editor_state.h"
 #include "model/format_codes.h"
@@ -12,7 +10,6 @@
 #include "model/text_format.h"
 #include "model/text_strings.h"
 #include "model/trace_codes.h"
-#include "names/character_names.h"
 #include "platform/heap.h"
 
 namespace qm {
@@ -84,6 +81,17 @@ bool TextChangedSinceArrival()
     return n != TrimmedLength(PriorText) || std::memcmp(EditLine, PriorText, n) != 0;
 }
 
+void (*DrawElementHook)(bool draw) = nullptr;
+void (*AddCharacterNameHook)(char letter, const PString<80>& name) = nullptr;
+void (*RefreshContinuationHook)(bool reload) = nullptr;
+
+// The current element drawn again from the edit buffer, laid out anew.
+static void DrawCurrentElement()
+{
+    if (DrawElementHook)
+        DrawElementHook(true);
+}
+
 static bool OnlySpacesOrStarThenSpaces(const char* s)
 {
     if (*s == '*')
@@ -100,7 +108,7 @@ static void DrawCommittedName(Element& e)
 {
     uint8_t lines = e.LineCount;
     ScreenOutput = false;
-    DrawElement(true);
+    DrawCurrentElement();
     ScreenOutput = true;
     if (e.LineCount != lines)
         ScreenStale = 1;
@@ -124,7 +132,7 @@ void CommitEditLine()
         if (star)
             EditLine[0] = '*';
         gSettings.EmptySceneText.CopyTo(EditLine + (star ? 1 : 0));
-        DrawElement(true);
+        DrawCurrentElement();
     }
 
     EditLine[TrimmedLength(EditLine)] = '\0';
@@ -136,7 +144,7 @@ void CommitEditLine()
         ClearEditLine();
         gSettings.ContdText.CopyTo(EditLine);
         if (ScreenOutput)
-            DrawElement(true);
+            DrawCurrentElement();
     }
 
     if (IsPageBreak(t)) {
@@ -149,7 +157,7 @@ void CommitEditLine()
         e->Text = AllocStr(EditLine);
     } else {
         if (t == Type::Parenthetical && ScreenOutput)
-            DrawElement(true);
+            DrawCurrentElement();
         e->Text = AllocStr(EditLine);
     }
 
@@ -159,14 +167,15 @@ void CommitEditLine()
         if (letter >= 'A' && letter <= 'Z') {
             if (ScreenOutput)
                 DrawCommittedName(*e);
-            AddCharacterName(letter, PString<80>(PlainText));
+            if (AddCharacterNameHook)
+                AddCharacterNameHook(letter, PString<80>(PlainText));
         }
     }
     ClearEditLine();
 
     if (ScreenOutput && !gSettings.ContinuedAfterName && t == Type::CharacterName && e->Text &&
-        TextCompare(e->Text, PriorText) != 0)
-        RefreshContinuation(false);
+        TextCompare(e->Text, PriorText) != 0 && RefreshContinuationHook)
+        RefreshContinuationHook(false);
 }
 
 std::string CommittedText(std::string_view text, ElementType t)

@@ -73,7 +73,16 @@ void ClearEditLine();
 void LoadEditLine();
 // The memory check with its warnings (the dialogs' MemoryCheck, wired at start-up).
 extern void (*MemoryCheckHook)();
+// Stores the edit buffer as the current element's text (see CommittedText) and empties the
+// buffer; a Character Name is filed in the name lists. While the screen is drawn, the element is
+// drawn again as stored and the CONT'D marks follow a renamed speaker.
 void CommitEditLine();
+// The services of the layers above that committing uses, wired at start-up: drawing the current
+// element (the display's DrawElement), filing a name (AddCharacterName of the name lists) and
+// refreshing the CONT'D marks after a speaker (the editor's RefreshContinuation).
+extern void (*DrawElementHook)(bool draw);
+extern void (*AddCharacterNameHook)(char letter, const PString<80>& name);
+extern void (*RefreshContinuationHook)(bool reload);
 // A text as an element of type t holds it once committed: without trailing blanks (one blank
 // when nothing is left, and always for a page break), a Character Name in capitals.
 std::string CommittedText(std::string_view text, ElementType t);

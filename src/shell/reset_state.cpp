@@ -12,7 +12,6 @@
 #include "files/document.h"
 #include "files/settings_file.h"
 #include "input/input_events.h"
-#include "interchange/script_exchange.h"
 #include "menus/menus.h"
 #include "model/editor_state.h"
 #include "model/format_codes.h"
@@ -62,7 +61,6 @@ static void ResetAllButSettings()
     ResetMenuState();
     ResetEditCommandState();
     ResetSpellingState();
-    ResetInterchangeState();
     NewScriptList();
 }
 

@@ -6,10 +6,12 @@
 #include "dialogs/dialogs.h"
 #include "dialogs/memory_guard.h"
 #include "display/display.h"
+#include "editing/recognition.h"
 #include "input/input_events.h"
 #include "model/script_list.h"
 #include "model/text_format.h"
 #include "model/text_strings.h"
+#include "names/character_names.h"
 #include "platform/heap.h"
 #include "platform/keyboard.h"
 
@@ -51,6 +53,9 @@ void InstallLayerHooks()
     StatusLinesHook = DrawStatusLines;
     ReleaseRefusedHook = WarnOfRefusedRelease;
     MemoryCheckHook = MemoryCheck;
+    DrawElementHook = DrawElement;
+    AddCharacterNameHook = AddCharacterName;
+    RefreshContinuationHook = RefreshContinuation;
 }
 
 } // namespace qm

@@ -54,6 +54,30 @@ TEST_F(CueContinuation, SecondCueOfAGroupLosesItsMark)
     EXPECT_EQ(CurrentElement->NameSuffix, 18);
 }
 
+// Committing a speaker renamed by the writer brings the CONT'D mark of the next speaker's cue
+// along at once.
+TEST_F(CueContinuation, CommittingARenamedSpeakerRefreshesTheNextCue)
+{
+    struct Case {
+        const char* what;
+        std::vector<Paragraph> script;  // the first element is renamed, the last is the cue marked
+        const char* renamed;
+        uint8_t codeAfter;
+    } cases[] = {
+        {"another speaker now", {Name("JOHN"), Speech(), Act(), Name("JOHN")}, "MARY", 18},
+        {"the same speaker now", {Name("MARY"), Speech(), Act(), Name("JOHN")}, "JOHN", 19},
+    };
+    gSettings.ContinuedAfterName = false;  // the cues are kept up to date as names are committed
+    for (const Case& c : cases) {
+        Build(c.script, 0);
+        elements.back()->NameSuffix = c.codeAfter == 18 ? 19 : 18;
+        ClearEditLine();
+        TextCopy(EditLine, c.renamed);
+        CommitEditLine();
+        EXPECT_EQ(elements.back()->NameSuffix, c.codeAfter) << c.what;
+    }
+}
+
 TEST_F(CueContinuation, OnlyTheDrawnCueChanges)
 {
     Build({Name("JOHN"), Speech(), Act(), Name("JOHN")}, 3);

@@ -347,6 +347,9 @@ TEST(RandomKeys, RunsThatOnceBrokeTheUndoRoundTripKeepIt)
         {"the cycle after an undo puts a CONT'D parenthetical in before the step it undid",
          {false, true, true, false, false},
          "<Ins><C-PgDn><Enter>b<Tab>K<Enter>EX<Left><C-Enter>y<C-Enter><Down>E TO:<Enter><C-PgDn><Left>"},
+        {"a script left ending with two page breaks, then written on after the first",
+         {true, false, true, false, false},
+         "<C-PgDn><S-Enter><S-Enter><Del><C-Enter>"},
     };
     PrivateWorkingDirectory workHere;
     for (const auto& c : cases) {

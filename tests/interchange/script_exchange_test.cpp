@@ -9,8 +9,8 @@
 
 #include "dialogs/dialogs.h"
 #include "files/document.h"
-#include "files/work_directory.h"
 #include "features/feature_calls.h"
+#include "files/work_directory.h"
 #include "interchange/fountain.h"
 #include "interchange/script_exchange.h"
 #include "platform/scripted_host.h"

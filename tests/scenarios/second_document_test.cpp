@@ -5,13 +5,15 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "features/feature_calls.h"
 #include "files/document.h"
-#include "files/work_directory.h"
 #include "files/script_file.h"
+#include "files/work_directory.h"
+#include "interchange/script_exchange.h"
 #include "model/program_state.h"
 #include "model/settings.h"
 #include "platform/end_signals.h"
@@ -347,6 +349,27 @@ TEST_F(SecondDocument, OneFileIsNeverOpenInBothDocuments)
         ClearWorkDirectory();
         SetUp();
     }
+}
+
+// The answer to "Keep it in Fountain?" belongs to the document it was given for: after the second
+// document's Fountain file is kept in Fountain, the first one's is still asked about before its
+// first save writes it in a format that holds less than the program's own.
+TEST_F(SecondDocument, KeepingAFileInItsFormatIsEachDocumentsOwnAnswer)
+{
+    fs::path first = dir / "first.fountain", second = dir / "second.fountain";
+    std::ofstream(first) << "INT. HOUSE - DAY\n\nRain.\n";
+    std::ofstream(second) << "EXT. YARD - NIGHT\n\nWind.\n";
+    test::Scenario run;
+    run.IdleMs = 1000;
+    run.Run("<C-w><Esc>o" + second.string() + "<Enter>X<Esc>sy<C-w>Y<Esc>s", [&] {
+        StartUp();
+        ASSERT_TRUE(OpenScriptInAnyFormat(first.c_str()));
+        MainLoop();
+    });
+    EXPECT_NE(run.Screen().find("first.fountain is a Fountain file. Keep it in Fountain?"), std::string::npos)
+        << run.Screen();
+    EXPECT_NE(test::FileContents(second).find("XEXT. YARD"), std::string::npos) << test::FileContents(second);
+    EXPECT_EQ(test::FileContents(first).find("YINT. HOUSE"), std::string::npos) << "saved before the question";
 }
 
 // A work file that cannot be written keeps the writer where they are, with nothing lost.
