@@ -6,16 +6,15 @@
 
 namespace qm {
 
-// The BIOS buffer holds 15 keys; a terminal delivers a pasted text faster than that, so the queue
-// here is larger, but still bounded.
-static constexpr int QueueSize = 4096;
-static KeyEntry queue[QueueSize];
-static int head = 0;
-static int count = 0;
-static uint8_t lastShift = 0;
-static int pendingScan = -1;  // the scan code ReadKey owes after returning 0
+KeyboardState gKeyboard;
 
-bool CtrlZIsUndoKey = false;
+// The queue's fields, by the names this file gives them.
+static constexpr int QueueSize = KeyQueueSize;
+static constexpr KeyEntry (&queue)[QueueSize] = gKeyboard.Queue;
+static constexpr int& head = gKeyboard.Head;
+static constexpr int& count = gKeyboard.Count;
+static constexpr uint8_t& lastShift = gKeyboard.LastShift;
+static constexpr int& pendingScan = gKeyboard.PendingScan;
 
 void PushKey(KeyEntry key)
 {
@@ -84,11 +83,6 @@ void FlushKeyboard()
 
 int KeysWaiting() { return count; }
 
-void ResetKeyboard()
-{
-    FlushKeyboard();
-    lastShift = 0;
-    CtrlZIsUndoKey = false;
-}
+void ResetKeyboard() { gKeyboard = {}; }
 
 } // namespace qm

@@ -17,9 +17,25 @@ struct KeyEntry {
     uint8_t Shift;  // shift flags held with it
 };
 
-// Ctrl-Z is the undo key (the writer's setting): it goes into the queue as Alt+Z, and the terminal
-// host does not suspend the program on it.
-extern bool CtrlZIsUndoKey;
+// The BIOS buffer holds 15 keys; a terminal delivers a pasted text faster than that, so the queue
+// here is larger, but still bounded.
+constexpr int KeyQueueSize = 4096;
+
+// The keyboard's state, each field with its power-on value; ResetKeyboard assigns a fresh record.
+struct KeyboardState {
+    KeyEntry Queue[KeyQueueSize] = {};  // the keys waiting, a ring from Head
+    int Head = 0;                       // index of the next key to read
+    int Count = 0;                      // keys waiting
+    uint8_t LastShift = 0;              // shift flags of the key read last
+    int PendingScan = -1;               // the scan code ReadKey owes after returning 0
+    // Ctrl-Z is the undo key (the writer's setting): it goes into the queue as Alt+Z, and the
+    // terminal host does not suspend the program on it.
+    bool CtrlZIsUndoKey = false;
+};
+extern KeyboardState gKeyboard;
+
+// The field the hosts and the settings read, by its own name, bound at compile time.
+inline constexpr bool& CtrlZIsUndoKey = gKeyboard.CtrlZIsUndoKey;
 
 // Puts a key into the queue (hosts only). A full queue drops the key and beeps, as the BIOS does.
 void PushKey(KeyEntry key);

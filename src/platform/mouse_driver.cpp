@@ -6,15 +6,18 @@
 
 namespace qm {
 
-bool MouseDriverInstalled = false;
+MouseDriverState gMouseDriver;
 
-static int16_t showCounter = -1;  // the pointer shows while this is 0
-static uint16_t x = 0, y = 0;
-static uint8_t buttons = 0;
-static bool buttonsReported = true;
-static uint16_t pressCount[2], releaseCount[2];
-static uint16_t pressX[2], pressY[2], releaseX[2], releaseY[2];
-static uint16_t minX = 0, maxX = (ScreenColumns - 1) * 8, minY = 0, maxY = (ScreenRows - 1) * 8;
+// The driver's fields, by the names this file gives them.
+static constexpr int16_t& showCounter = gMouseDriver.ShowCounter;
+static constexpr uint16_t &x = gMouseDriver.X, &y = gMouseDriver.Y;
+static constexpr uint8_t& buttons = gMouseDriver.Buttons;
+static constexpr bool& buttonsReported = gMouseDriver.ButtonsReported;
+static constexpr uint16_t (&pressCount)[2] = gMouseDriver.PressCount, (&releaseCount)[2] = gMouseDriver.ReleaseCount;
+static constexpr uint16_t (&pressX)[2] = gMouseDriver.PressX, (&pressY)[2] = gMouseDriver.PressY;
+static constexpr uint16_t (&releaseX)[2] = gMouseDriver.ReleaseX, (&releaseY)[2] = gMouseDriver.ReleaseY;
+static constexpr uint16_t &minX = gMouseDriver.MinX, &maxX = gMouseDriver.MaxX;
+static constexpr uint16_t &minY = gMouseDriver.MinY, &maxY = gMouseDriver.MaxY;
 
 static uint16_t Clamp(uint16_t v, uint16_t lo, uint16_t hi) { return v < lo ? lo : v > hi ? hi : v; }
 
@@ -104,16 +107,6 @@ void MouseInterrupt(MouseRegisters& r)
     }
 }
 
-void ResetMouseDriver()
-{
-    MouseDriverInstalled = false;
-    showCounter = -1;
-    x = y = 0;
-    buttons = 0;
-    buttonsReported = true;
-    for (int b = 0; b < 2; ++b)
-        pressCount[b] = releaseCount[b] = pressX[b] = pressY[b] = releaseX[b] = releaseY[b] = 0;
-    minX = 0, maxX = (ScreenColumns - 1) * 8, minY = 0, maxY = (ScreenRows - 1) * 8;
-}
+void ResetMouseDriver() { gMouseDriver = {}; }
 
 } // namespace qm

@@ -13,15 +13,10 @@
 
 namespace qm {
 
-int16_t ExitCode = 0;
-const void* ErrorAddr = nullptr;
-ExitRoutine ExitProc = nullptr;
+RuntimeState gRuntime;
 std::vector<std::string> ProgramArgs;
 bool HeadlessRun = false;
 ProgramEndHook OnProgramEnd = nullptr;
-bool CtrlBreakChecking = true;
-
-static BreakHandler breakVector = nullptr;
 
 static void RunExitChain()
 {
@@ -64,13 +59,13 @@ void Halt(int16_t code)
 
 void RunError(uint8_t code) { RunErrorAt(code, __builtin_return_address(0)); }
 
-BreakHandler GetBreakVector() { return breakVector; }
-void SetBreakVector(BreakHandler handler) { breakVector = handler; }
+BreakHandler GetBreakVector() { return gRuntime.BreakVector; }
+void SetBreakVector(BreakHandler handler) { gRuntime.BreakVector = handler; }
 
 void RaiseCtrlBreak()
 {
-    if (breakVector)
-        breakVector();
+    if (gRuntime.BreakVector)
+        gRuntime.BreakVector();
 }
 
 static volatile std::sig_atomic_t interruptSignalled = 0;
@@ -156,12 +151,8 @@ uint16_t DeleteFileAt(const char* path)
 
 void ResetRuntime()
 {
-    ExitCode = 0;
-    ErrorAddr = nullptr;
-    ExitProc = nullptr;
-    breakVector = nullptr;
-    CtrlBreakChecking = true;
-    interruptSignalled = 0;
+    gRuntime = {};
+    interruptSignalled = 0;  // a signal flag stays a lone sig_atomic_t
 }
 
 } // namespace qm

@@ -10,13 +10,29 @@ namespace qm {
 using ExitRoutine = void (*)();
 using BreakHandler = void (*)();
 
-// The program's exit code; after a run-time error, the error number.
-extern int16_t ExitCode;
-// Where the run-time error happened (a code address); null after a normal stop.
-extern const void* ErrorAddr;
-// The exit routine in force. On the way out the run time calls it after setting it to null,
-// and again for as long as the routine put another one in its place (the chain).
-extern ExitRoutine ExitProc;
+// What a reset of the run time puts back, each field with its power-on value; ResetRuntime
+// assigns a fresh record.
+struct RuntimeState {
+    // The program's exit code; after a run-time error, the error number.
+    int16_t ExitCode = 0;
+    // Where the run-time error happened (a code address); null after a normal stop.
+    const void* ErrorAddr = nullptr;
+    // The exit routine in force. On the way out the run time calls it after setting it to null,
+    // and again for as long as the routine put another one in its place (the chain).
+    ExitRoutine ExitProc = nullptr;
+    // The interrupt 1Bh vector (Ctrl-Break), read and set through GetBreakVector and SetBreakVector.
+    BreakHandler BreakVector = nullptr;
+    // The screen library's and DOS's own Ctrl-Break checks; the program keeps them off.
+    bool CtrlBreakChecking = true;
+};
+extern RuntimeState gRuntime;
+
+// The fields by their own names, bound at compile time: a read is a read of the field itself.
+inline constexpr int16_t& ExitCode = gRuntime.ExitCode;
+inline constexpr const void*& ErrorAddr = gRuntime.ErrorAddr;
+inline constexpr ExitRoutine& ExitProc = gRuntime.ExitProc;
+inline constexpr bool& CtrlBreakChecking = gRuntime.CtrlBreakChecking;
+
 // The command-line arguments after the program name.
 extern std::vector<std::string> ProgramArgs;
 // A headless (--play) run, set once from the command line: it keeps out of the writer's settings
@@ -45,8 +61,6 @@ bool TakeInterruptSignal();
 // SIGSEGV and SIGBUS (run-time error 216), SIGFPE (200) and SIGABRT (217) end the program as a
 // run-time error does, so that the exit chain saves the script and the terminal is given back.
 void CatchFatalSignals();
-// The screen library's and DOS's own Ctrl-Break checks; the program keeps them off.
-extern bool CtrlBreakChecking;
 
 // The value of an environment variable, or nullptr.
 const char* GetEnvironment(const char* name);

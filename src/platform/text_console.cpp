@@ -6,14 +6,11 @@
 
 namespace qm {
 
-uint8_t TextAttr = 0x07;
-uint8_t NormalAttr = 0x07;
-uint8_t LastTextMode = ColourTextMode;
-uint8_t WindowLeft = 1, WindowTop = 1, WindowRight = ScreenColumns, WindowBottom = ScreenRows;
+TextConsoleState gTextConsole;
 
-// The cursor, in screen coordinates from 1.
-static uint8_t cursorColumn = 1;
-static uint8_t cursorRow = 1;
+// The cursor's fields, by the names this file gives them.
+static constexpr uint8_t& cursorColumn = gTextConsole.CursorColumn;
+static constexpr uint8_t& cursorRow = gTextConsole.CursorRow;
 
 static void PlaceHardwareCursor()
 {
@@ -159,15 +156,6 @@ void SelectTextMode(uint8_t mode)
     ClearScreen();
 }
 
-void ResetTextConsole()
-{
-    TextAttr = NormalAttr = 0x07;
-    LastTextMode = ColourTextMode;
-    WindowLeft = 1;
-    WindowTop = 1;
-    WindowRight = ScreenColumns;
-    WindowBottom = ScreenRows;
-    cursorColumn = cursorRow = 1;
-}
+void ResetTextConsole() { gTextConsole = {}; }
 
 } // namespace qm

@@ -6,11 +6,7 @@
 namespace qm {
 
 VideoCell VideoMemory[ScreenRows][ScreenColumns];
-uint8_t VideoMode = ColourTextMode;
-bool BlinkEnabled = true;
-uint8_t HardwareCursorColumn = 0;
-uint8_t HardwareCursorRow = 0;
-uint16_t CursorShape = 0x0607;
+VideoState gVideo;
 
 void SetBlinkMode(bool blink) { BlinkEnabled = blink; }
 
@@ -29,11 +25,7 @@ void ResetVideo()
     for (auto& row : VideoMemory)
         for (auto& cell : row)
             cell = {' ', 0x07};
-    VideoMode = ColourTextMode;
-    BlinkEnabled = true;
-    HardwareCursorColumn = 0;
-    HardwareCursorRow = 0;
-    CursorShape = 0x0607;
+    gVideo = {};
 }
 
 std::string ScreenRowText(int row)
