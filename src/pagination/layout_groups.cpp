@@ -155,56 +155,121 @@ void EnsureFirstGroup()
     }
 }
 
-// The group that ElementCursor opens takes in what its type keeps.
-static void ExtendGroup()
+GroupRoom RoomOfOpening(ElementType t)
 {
-    if (IsSceneLike(ElementCursor->Format.Type)) {
-        while (ElementCursor->Next && ElementCursor->Next->Format.Type == Type::PageBreak)
-            RemoveNextElement();
+    if (IsSceneLike(t))
+        return GroupRoom::KeptElement;
+    return t == Type::CharacterName ? GroupRoom::Speech : GroupRoom::None;
+}
+
+bool JoinsGroup(GroupRoom& room, ElementType t)
+{
+    switch (room) {
+    case GroupRoom::KeptElement:
         // A heading keeps neither another heading nor a page break: both stand on their own.
-        Element* next = ElementCursor->Next;
-        if (!next || IsSceneLike(next->Format.Type) || IsPageBreak(next->Format.Type))
-            return;
-        ElementCursor = next;
-        JoinGroup(next);
+        if (IsSceneLike(t) || IsPageBreak(t))
+            return false;
+        room = t == Type::CharacterName ? GroupRoom::Speech : GroupRoom::None;
+        return true;
+    case GroupRoom::Speech:
+        return t == Type::Dialogue || t == Type::Parenthetical;
+    case GroupRoom::None:
+        break;
     }
-    if (ElementCursor->Format.Type == Type::CharacterName) {
-        while (ElementCursor->Next && (ElementCursor->Next->Format.Type == Type::Dialogue ||
-                                       ElementCursor->Next->Format.Type == Type::Parenthetical)) {
-            ElementCursor = ElementCursor->Next;
-            JoinGroup(ElementCursor);
+    return false;
+}
+
+// Records taken out of the list while groups are built again, chained through Next: each keeps
+// no first element, so no element takes it for its own, and the groups opened later reuse them.
+static LayoutGroup* SpareGroups = nullptr;
+
+static void SpareGroup(LayoutGroup* g)
+{
+    g->FirstElement = nullptr;
+    g->Next = SpareGroups;
+    SpareGroups = g;
+}
+
+static void FreeSpareGroups()
+{
+    while (SpareGroups) {
+        LayoutGroup* next = SpareGroups->Next;
+        FreeGroup(SpareGroups);
+        SpareGroups = next;
+    }
+}
+
+// Whether x opens the group its record names, as it did when the groups were last built.
+static bool HeadsOwnGroup(const Element* x) { return x->Group && x->Group->FirstElement == x; }
+
+// x joins a group being built: a record it opened before is no longer needed.
+static void TakeIntoGroup(Element* x, LayoutGroup* g)
+{
+    if (x->Group != g && HeadsOwnGroup(x))
+        SpareGroup(x->Group);
+    x->Group = g;
+}
+
+// The record for a group that x opens after `before` (none for the first group): the record x
+// opened before, so that a group keeps its page, scene or act number however many groups come or
+// go before it; else a spare one, else a new one. The first group is always FirstGroup.
+static LayoutGroup* RecordFor(Element* x, LayoutGroup* before)
+{
+    if (!before) {
+        if (x->Group != FirstGroup && HeadsOwnGroup(x)) {
+            FirstGroup->Number = x->Group->Number;
+            SpareGroup(x->Group);
+        }
+        return FirstGroup;
+    }
+    if (HeadsOwnGroup(x))
+        return x->Group;
+    if (SpareGroups) {
+        LayoutGroup* g = SpareGroups;
+        SpareGroups = g->Next;
+        return g;
+    }
+    return AllocGroup();
+}
+
+// Opens group g with x after `before` and takes in the members the grouping rules give it,
+// taking out the automatic page breaks that stand after a heading. Returns the element after
+// the group's last member.
+static Element* BuildGroup(LayoutGroup* g, Element* x, LayoutGroup* before)
+{
+    g->Prev = before;
+    if (before)
+        before->Next = g;
+    g->FirstElement = x;
+    x->Group = g;
+    g->ElementCount = 1;
+    g->LineTotal = x->LineCount;
+    GroupRoom room = RoomOfOpening(x->Format.Type);
+    ElementCursor = x;
+    if (room == GroupRoom::KeptElement) {
+        while (x->Next && x->Next->Format.Type == Type::PageBreak) {
+            if (HeadsOwnGroup(x->Next))
+                SpareGroup(x->Next->Group);
+            RemoveNextElement();
         }
     }
+    Element* e = x->Next;
+    for (; e && JoinsGroup(room, e->Format.Type); e = e->Next) {
+        TakeIntoGroup(e, g);
+        g->ElementCount = SaturatingAdd(g->ElementCount, 1);
+        g->LineTotal = SaturatingAdd(g->LineTotal, MemberLines(*e));
+        ElementCursor = e;
+    }
+    return e;
 }
 
-// Moves on to the next group record, reusing the old one where there is one.
-static void MoveToNextGroupRecord()
+// Puts x and every element after it into g when no record can be had for their groups, so that
+// none names a record set aside; the groups are built again at the next chance.
+static void KeepRestInGroup(Element* x, LayoutGroup* g)
 {
-    if (GroupCursor->Next) {
-        GroupCursor->Next->Prev = GroupCursor;
-        GroupCursor = GroupCursor->Next;
-    } else {
-        LayoutGroup* n = AllocGroup();
-        GroupCursor->Next = n;
-        n->Prev = GroupCursor;
-        GroupCursor = n;
-    }
-    GroupCursor->ElementCount = 1;
-}
-
-// Frees the records beyond the last group in use, from the end backwards.
-static void FreeSurplusGroups()
-{
-    LastGroup = GroupCursor;
-    LayoutGroup* g = LastGroup;
-    while (g->Next)
-        g = g->Next;
-    while (g != LastGroup) {
-        LayoutGroup* before = g->Prev;
-        FreeGroup(g);
-        g = before;
-    }
-    LastGroup->Next = nullptr;
+    for (; x; x = x->Next)
+        TakeIntoGroup(x, g);
+    GroupsStale = 1;
 }
 
 void RebuildGroups()
@@ -213,31 +278,32 @@ void RebuildGroups()
         return;
     GroupsStale = 0;
     EnsureFirstGroup();
-    ElementCursor = FirstElement;
-    ElementCursor->PageLine = 1;
-    GroupCursor = FirstGroup;
-    GroupCursor->Prev = nullptr;
-    GroupCursor->ElementCount = 1;
+    // A record that no element opens any more cannot be found from the script: it is set aside
+    // now, while the old list still reaches it.
+    for (LayoutGroup* g = FirstGroup->Next; g;) {
+        LayoutGroup* next = g->Next;
+        if (!g->FirstElement || g->FirstElement->Group != g)
+            SpareGroup(g);
+        g = next;
+    }
+    FirstElement->PageLine = 1;
     // Each group is numbered as soon as it is made, in the same order a numbering pass over the
     // finished list would take, so the list is walked once.
     SceneCounters counters;
-    for (;;) {
-        GroupCursor->FirstElement = ElementCursor;
-        ElementCursor->Group = GroupCursor;
-        GroupCursor->LineTotal = ElementCursor->LineCount;
-        if (ElementCursor == FirstElement && !ElementCursor->Next) {
-            NumberGroup(*GroupCursor, counters);
+    LayoutGroup* last = nullptr;
+    for (Element* x = FirstElement; x;) {
+        LayoutGroup* g = RecordFor(x, last);
+        if (!g) {
+            KeepRestInGroup(x, last);
             break;
         }
-        ExtendGroup();
-        NumberGroup(*GroupCursor, counters);
-        if (!ElementCursor->Next)
-            break;
-        ElementCursor = ElementCursor->Next;
-        ElementCursor->Group = GroupCursor;
-        MoveToNextGroupRecord();
+        x = BuildGroup(g, x, last);
+        NumberGroup(*g, counters);
+        last = g;
     }
-    FreeSurplusGroups();
+    last->Next = nullptr;
+    LastGroup = GroupCursor = last;
+    FreeSpareGroups();
     StructureChanged = 0;
 }
 

@@ -38,6 +38,15 @@ inline constexpr LayoutGroup*& GroupCursor = gLayoutGroups.GroupCursor;
 inline constexpr Element*& ElementCursor = gLayoutGroups.ElementCursor;
 inline constexpr char*& EditLineCopy = gLayoutGroups.EditLineCopy;
 
+// What a group built so far can still take in: nothing, the one element a heading keeps, or the
+// speech of a Character Name.
+enum class GroupRoom : uint8_t { None, KeptElement, Speech };
+// The room of a group that opens with an element of type t.
+GroupRoom RoomOfOpening(ElementType t);
+// Whether an element of type t joins a group with `room` when the groups are built from the
+// script; if it does, `room` becomes what the group can take after it.
+bool JoinsGroup(GroupRoom& room, ElementType t);
+
 void RebuildGroups();
 void FitNewElement();
 void SplitGroupAt();

@@ -7,6 +7,8 @@
 #include "model/format_codes.h"
 #include "model/script_list.h"
 #include "pagination/element_linking.h"
+#include "pagination/group_numbers.h"
+#include "pagination/invariants.h"
 #include "pagination/layout_groups.h"
 #include "platform/heap.h"
 #include "support/script_builder.h"
@@ -193,6 +195,33 @@ TEST_F(LayoutGroups, SplitMovesTheRestOfTheGroupWithTheSplitElement)
     EXPECT_EQ(all[2]->Group->LineTotal, 4 + 1);
     EXPECT_EQ(all[0]->Group->LineTotal, 1 + 1);
     EXPECT_EQ(CheckScriptInvariants(true), "");
+}
+
+// A rebuild that makes fewer or more groups than the list held keeps each page break's group,
+// so a page number stays with its break until the next pagination (a status line must not read
+// page 17 of 13 meanwhile).
+TEST_F(LayoutGroups, ARebuildKeepsEachPageBreakItsPageNumber)
+{
+    constexpr ElementType N = Type::CharacterName, A = Type::Action, D = Type::Dialogue, FPB = Type::ForcedPageBreak;
+    // The second element retyped behind the groups' back: a Dialogue joins the name's group (one
+    // group fewer before the breaks), an Action leaves it (one more).
+    struct Case {
+        ElementType before, after;
+    } cases[] = {{A, D}, {D, A}};
+    for (const Case& c : cases) {
+        BuildScript({{N, "ANN"}, {c.before, "x"}, {FPB, " "}, {A, "y"}, {FPB, " "}, {A, "z"}});
+        RebuildGroups();
+        auto all = Elements();
+        SetGroupNumber(*all[2]->Group, 2);
+        SetGroupNumber(*all[4]->Group, 3);
+        all[1]->Format.Type = c.after;
+        GroupsStale = 1;
+        RebuildGroups();
+        EXPECT_EQ(GroupNumber(*all[2]->Group), 2u + PageNumberBase - 1) << int(c.after);
+        EXPECT_EQ(GroupNumber(*all[4]->Group), 3u + PageNumberBase - 1) << int(c.after);
+        EXPECT_EQ(GroupRecords(), c.after == D ? 5 : 6);
+        EXPECT_EQ(CheckScriptInvariants(true), "");
+    }
 }
 
 TEST_F(LayoutGroups, UnlinkedElementsLeaveNoGroupBehindThem)
