@@ -28,9 +28,16 @@ struct ElementPrint {
 
 // Both kept with their gap where the script last changed. A print after the gap counts its
 // records from the end of the script, so that a change before it leaves it as it is.
-GapVector<ElementPrint> Prints;    // the list as last seen, element by element
-GapVector<ScriptRecord> Records;   // the writer's script as last seen
-size_t CursorPrint = 0;            // the print of the element that was being edited
+struct ScriptShadowState {
+    GapVector<ElementPrint> Prints;    // the list as last seen, element by element
+    GapVector<ScriptRecord> Records;   // the writer's script as last seen
+    size_t CursorPrint = 0;            // the print of the element that was being edited
+};
+ScriptShadowState gScriptShadow;
+
+constexpr GapVector<ElementPrint>& Prints = gScriptShadow.Prints;
+constexpr GapVector<ScriptRecord>& Records = gScriptShadow.Records;
+constexpr size_t& CursorPrint = gScriptShadow.CursorPrint;
 
 // The records that begin before the element of print j.
 uint32_t RecordsBefore(size_t j)
@@ -339,11 +346,6 @@ ScriptChange UpdateScriptShadow(ScriptCursor& cursor, bool nearCursor)
 
 const GapVector<ScriptRecord>& ShadowRecords() { return Records; }
 
-void ResetScriptShadow()
-{
-    Prints.Clear();
-    Records.Clear();
-    CursorPrint = 0;
-}
+void ResetScriptShadow() { gScriptShadow = {}; }
 
 } // namespace qm

@@ -31,14 +31,27 @@ struct UndoStep {
 // A writer who stops typing this long has finished a thought.
 constexpr uint32_t TypingPauseMs = 1500;
 
-std::deque<UndoStep> Steps;   // oldest first
-size_t Done = 0;              // Steps[0, Done) can be undone, Steps[Done, end) redone
-size_t BytesUsed = 0;
-ScriptCursor LastCursor;      // where the cursor stood when the last step was looked for
-uint32_t LastLookMs = 0;
-uint32_t Generation = 0;      // the script the steps belong to
-bool Started = false;
-bool JustCarriedOut = false;  // the last command undid or redid a step
+// The history, each field with its start-up value; ResetUndoHistory assigns a fresh record.
+struct UndoHistoryState {
+    std::deque<UndoStep> Steps;   // oldest first
+    size_t Done = 0;              // Steps[0, Done) can be undone, Steps[Done, end) redone
+    size_t BytesUsed = 0;
+    ScriptCursor LastCursor;      // where the cursor stood when the last step was looked for
+    uint32_t LastLookMs = 0;      // when the last step was looked for
+    uint32_t Generation = 0;      // the script the steps belong to
+    bool Started = false;         // the fields above belong to the script of Generation
+    bool JustCarriedOut = false;  // the last command undid or redid a step
+};
+UndoHistoryState gUndoHistory;
+
+constexpr std::deque<UndoStep>& Steps = gUndoHistory.Steps;
+constexpr size_t& Done = gUndoHistory.Done;
+constexpr size_t& BytesUsed = gUndoHistory.BytesUsed;
+constexpr ScriptCursor& LastCursor = gUndoHistory.LastCursor;
+constexpr uint32_t& LastLookMs = gUndoHistory.LastLookMs;
+constexpr uint32_t& Generation = gUndoHistory.Generation;
+constexpr bool& Started = gUndoHistory.Started;
+constexpr bool& JustCarriedOut = gUndoHistory.JustCarriedOut;
 
 size_t RecordsBytes(const std::vector<ScriptRecord>& records)
 {
@@ -339,12 +352,7 @@ size_t UndoMemoryUsed() { return BytesUsed; }
 
 void ResetUndoHistory()
 {
-    Steps.clear();
-    Done = 0;
-    BytesUsed = 0;
-    LastCursor = {};
-    Started = false;
-    JustCarriedOut = false;
+    gUndoHistory = {};
     ResetScriptShadow();
 }
 
