@@ -109,7 +109,7 @@ bool WaitInputEvent(bool editing, bool allowHold);
 uint8_t PollMouse(bool allowHold);
 // Draws the status lines at once when a click in the text ends block marking, so that they stop
 // showing the block before the click is acted on (the display's DrawStatusLines, wired at start-up).
-extern void (*StatusLinesHook)();
+extern void (*DrawStatusLinesHook)();
 bool ResetMouse();
 void SetMousePosition(uint8_t col, uint8_t row);
 void CenterMouse(uint8_t left, uint8_t row, uint8_t width);

@@ -12,7 +12,7 @@
 
 namespace qm {
 
-void (*StatusLinesHook)() = nullptr;
+void (*DrawStatusLinesHook)() = nullptr;
 
 static MouseRegisters CallDriver(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0)
 {
@@ -75,8 +75,8 @@ uint8_t PollMouse(bool allowHold)
         ((PrevButtonDown && !ButtonDown && BlockAnchor == CurrentElement && BlockAnchorPos == CursorPos) ||
          (!PrevButtonDown && buttons == 1))) {
         BlockActive = false;
-        if (StatusLinesHook)
-            StatusLinesHook();
+        if (DrawStatusLinesHook)
+            DrawStatusLinesHook();
         ShowTextCursor(true);
         ScreenStale = 1;
     }

@@ -50,7 +50,7 @@ void CtrlBreakHandler()
 
 void InstallLayerHooks()
 {
-    StatusLinesHook = DrawStatusLines;
+    DrawStatusLinesHook = DrawStatusLines;
     ReleaseRefusedHook = WarnOfRefusedRelease;
     MemoryCheckHook = MemoryCheck;
     DrawElementHook = DrawElement;
