@@ -8,22 +8,17 @@
 #include "model/settings.h"
 #include "model/text_strings.h"
 #include "names/character_names.h"
-#include "pagination/invariants.h"
 #include "pagination/layout_groups.h"
-#include "shell/reset_state.h"
 #include "support/scenario.h"
 #include "support/script_builder.h"
+#include "support/sound_script_test.h"
 
 namespace qm {
 namespace {
 
 using test::BuildScript;
 
-class ScriptList : public ::testing::Test {
-protected:
-    void SetUp() override { ResetAllState(); }
-    void TearDown() override { EXPECT_EQ(CheckScriptInvariants(), "") << "after the test"; }
-};
+class ScriptList : public test::SoundScriptTest {};
 
 TEST_F(ScriptList, CommitStoresTextWithoutTrailingBlanks)
 {

@@ -5,9 +5,8 @@
 #include "model/editor_state.h"
 #include "model/script_list.h"
 #include "pagination/element_linking.h"
-#include "pagination/invariants.h"
-#include "shell/reset_state.h"
 #include "support/script_builder.h"
+#include "support/sound_script_test.h"
 
 namespace qm {
 namespace {
@@ -16,11 +15,7 @@ using test::BuildScript;
 using test::Elements;
 using test::GoTo;
 
-class ElementLinking : public ::testing::Test {
-protected:
-    void SetUp() override { ResetAllState(); }
-    void TearDown() override { EXPECT_EQ(CheckScriptInvariants(), "") << "after the test"; }
-};
+class ElementLinking : public test::SoundScriptTest {};
 
 TEST_F(ElementLinking, InsertAfterTheLastElementMakesANewLast)
 {

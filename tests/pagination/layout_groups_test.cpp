@@ -11,8 +11,8 @@
 #include "pagination/invariants.h"
 #include "pagination/layout_groups.h"
 #include "platform/heap.h"
-#include "shell/reset_state.h"
 #include "support/script_builder.h"
+#include "support/sound_script_test.h"
 
 namespace qm {
 namespace {
@@ -42,11 +42,7 @@ int GroupRecords()
     return n;
 }
 
-class LayoutGroups : public ::testing::Test {
-protected:
-    void SetUp() override { ResetAllState(); }
-    void TearDown() override { EXPECT_EQ(CheckScriptInvariants(), "") << "after the test"; }
-};
+class LayoutGroups : public test::SoundScriptTest {};
 
 TEST_F(LayoutGroups, RebuildKeepsNamesWithSpeechesAndHeadingsWithWhatFollows)
 {
