@@ -179,8 +179,8 @@ bool JoinsGroup(GroupRoom& room, ElementType t)
     return false;
 }
 
-// Records taken out of the list while groups are built again, chained through Next: each keeps
-// no first element, so no element takes it for its own, and the groups opened later reuse them.
+// Records taken out of the list while the groups are built again, chained through Next; the
+// groups opened later reuse them before new ones are allocated.
 static LayoutGroup* SpareGroups = nullptr;
 
 static void SpareGroup(LayoutGroup* g)
@@ -202,44 +202,68 @@ static void FreeSpareGroups()
 // Whether x opens the group its record names, as it did when the groups were last built.
 static bool HeadsOwnGroup(const Element* x) { return x->Group && x->Group->FirstElement == x; }
 
-// x joins a group being built: a record it opened before is no longer needed.
-static void TakeIntoGroup(Element* x, LayoutGroup* g)
+// Whether g still belongs to the page break that opened it at the last build: the break keeps
+// it, and its page number, wherever its group comes to stand.
+static bool HeldByPageBreak(const LayoutGroup* g)
 {
-    if (x->Group != g && HeadsOwnGroup(x))
-        SpareGroup(x->Group);
-    x->Group = g;
+    const Element* x = g->FirstElement;
+    return x && IsPageBreak(x->Format.Type) && x->Group == g;
 }
 
-// The record for a group that x opens after `before` (none for the first group): the record x
-// opened before, so that a group keeps its page, scene or act number however many groups come or
-// go before it; else a spare one, else a new one. The first group is always FirstGroup.
-static LayoutGroup* RecordFor(Element* x, LayoutGroup* before)
+// Links n into the list after `before`, ahead of `successor`.
+static void LinkBetween(LayoutGroup* before, LayoutGroup* n, LayoutGroup* successor)
 {
-    if (!before) {
-        if (x->Group != FirstGroup && HeadsOwnGroup(x)) {
-            FirstGroup->Number = x->Group->Number;
-            SpareGroup(x->Group);
+    before->Next = n;
+    n->Prev = before;
+    n->Next = successor;
+    if (successor)
+        successor->Prev = n;
+}
+
+// The record for the group that x opens after `before`. The records are reused in list order,
+// except that a page break takes back its own record (the records before it belong to groups
+// that are gone) and a record a later page break holds is left to it.
+static LayoutGroup* RecordAfter(LayoutGroup* before, Element* x)
+{
+    LayoutGroup* next = before->Next;
+    if (next && next->FirstElement == x) {  // the group opens where it did
+        next->Prev = before;
+        return next;
+    }
+    if (IsPageBreak(x->Format.Type) && HeadsOwnGroup(x) && x->Group != before) {
+        LayoutGroup* own = x->Group;
+        LayoutGroup* g = next;
+        while (g && g != own)
+            g = g->Next;
+        if (g) {
+            while (next != own) {
+                LayoutGroup* after = next->Next;
+                SpareGroup(next);
+                next = after;
+            }
+            LinkBetween(before, own, own->Next);
+            return own;
         }
-        return FirstGroup;
     }
-    if (HeadsOwnGroup(x))
-        return x->Group;
-    if (SpareGroups) {
-        LayoutGroup* g = SpareGroups;
-        SpareGroups = g->Next;
-        return g;
+    if (next && !HeldByPageBreak(next)) {
+        next->Prev = before;
+        return next;
     }
-    return AllocGroup();
+    LayoutGroup* n = SpareGroups;
+    if (n)
+        SpareGroups = n->Next;
+    else
+        n = AllocGroup();
+    if (n)
+        LinkBetween(before, n, next);
+    return n;
 }
 
-// Opens group g with x after `before` and takes in the members the grouping rules give it,
-// taking out the automatic page breaks that stand after a heading. Returns the element after
-// the group's last member.
-static Element* BuildGroup(LayoutGroup* g, Element* x, LayoutGroup* before)
+// Opens group g with x and takes in the members the grouping rules give it, taking out the
+// automatic page breaks that stand after a heading. Returns the element after the group's last
+// member.
+static Element* BuildGroup(LayoutGroup* g, Element* x)
 {
-    g->Prev = before;
-    if (before)
-        before->Next = g;
     g->FirstElement = x;
     x->Group = g;
     g->ElementCount = 1;
@@ -249,13 +273,13 @@ static Element* BuildGroup(LayoutGroup* g, Element* x, LayoutGroup* before)
     if (room == GroupRoom::KeptElement) {
         while (x->Next && x->Next->Format.Type == Type::PageBreak) {
             if (HeadsOwnGroup(x->Next))
-                SpareGroup(x->Next->Group);
+                x->Next->Group->FirstElement = nullptr;  // free for another group
             RemoveNextElement();
         }
     }
     Element* e = x->Next;
     for (; e && JoinsGroup(room, e->Format.Type); e = e->Next) {
-        TakeIntoGroup(e, g);
+        e->Group = g;
         g->ElementCount = SaturatingAdd(g->ElementCount, 1);
         g->LineTotal = SaturatingAdd(g->LineTotal, MemberLines(*e));
         ElementCursor = e;
@@ -263,13 +287,25 @@ static Element* BuildGroup(LayoutGroup* g, Element* x, LayoutGroup* before)
     return e;
 }
 
-// Puts x and every element after it into g when no record can be had for their groups, so that
-// none names a record set aside; the groups are built again at the next chance.
+// Puts x and every element after it into g when no record can be had for their groups; the
+// groups are built again at the next chance.
 static void KeepRestInGroup(Element* x, LayoutGroup* g)
 {
     for (; x; x = x->Next)
-        TakeIntoGroup(x, g);
+        x->Group = g;
     GroupsStale = 1;
+}
+
+// Frees the records beyond `last`, the last group in use, and makes it the end of the list.
+static void FreeGroupsAfter(LayoutGroup* last)
+{
+    LayoutGroup* g = last->Next;
+    while (g) {
+        LayoutGroup* next = g->Next;
+        FreeGroup(g);
+        g = next;
+    }
+    last->Next = nullptr;
 }
 
 void RebuildGroups()
@@ -278,30 +314,32 @@ void RebuildGroups()
         return;
     GroupsStale = 0;
     EnsureFirstGroup();
-    // A record that no element opens any more cannot be found from the script: it is set aside
-    // now, while the old list still reaches it.
-    for (LayoutGroup* g = FirstGroup->Next; g;) {
-        LayoutGroup* next = g->Next;
-        if (!g->FirstElement || g->FirstElement->Group != g)
-            SpareGroup(g);
-        g = next;
+    FirstGroup->Prev = nullptr;
+    Element* x = FirstElement;
+    x->PageLine = 1;
+    // The first group is always FirstGroup; a record the first element held elsewhere is freed
+    // for reuse, its number going with the element.
+    if (x->Group != FirstGroup && HeadsOwnGroup(x)) {
+        FirstGroup->Number = x->Group->Number;
+        x->Group->FirstElement = nullptr;
     }
-    FirstElement->PageLine = 1;
     // Each group is numbered as soon as it is made, in the same order a numbering pass over the
     // finished list would take, so the list is walked once.
     SceneCounters counters;
-    LayoutGroup* last = nullptr;
-    for (Element* x = FirstElement; x;) {
-        LayoutGroup* g = RecordFor(x, last);
+    LayoutGroup* last = FirstGroup;
+    x = BuildGroup(FirstGroup, x);
+    NumberGroup(*FirstGroup, counters);
+    while (x) {
+        LayoutGroup* g = RecordAfter(last, x);
         if (!g) {
             KeepRestInGroup(x, last);
             break;
         }
-        x = BuildGroup(g, x, last);
+        x = BuildGroup(g, x);
         NumberGroup(*g, counters);
         last = g;
     }
-    last->Next = nullptr;
+    FreeGroupsAfter(last);
     LastGroup = GroupCursor = last;
     FreeSpareGroups();
     StructureChanged = 0;
