@@ -53,8 +53,11 @@ constexpr int ListTextLength = 20;
 std::string Joined(const PString<20>* texts, int count)
 {
     std::string out;
-    for (int i = 0; i < count && !texts[i].Empty(); ++i)
-        out += (i ? ", " : "") + std::string(texts[i].View());
+    for (int i = 0; i < count && !texts[i].Empty(); ++i) {
+        if (i)
+            out += ", ";
+        out += texts[i].View();
+    }
     return out;
 }
 
