@@ -75,11 +75,14 @@ std::string ExitSavePath()
     return std::string(WorkDirectory.View()) + "/" + std::string(ExitSaveFile);
 }
 
+// The name of the work file of document `number` (0 or 1).
+static std::string WorkFileName(uint8_t number) { return number == 0 ? "DOC1" : "DOC2"; }
+
 std::string WorkFilePath(uint8_t number)
 {
     if (WorkDirectory.Empty())
         ChooseWorkDirectory();
-    return std::string(WorkDirectory.View()) + (number == 0 ? "/DOC1" : "/DOC2");
+    return std::string(WorkDirectory.View()) + "/" + WorkFileName(number);
 }
 
 // Moves a file left by an earlier run to rescued-STAMP.scr beside it; "" when it could not.
@@ -107,8 +110,8 @@ static void RescueFrom(const std::string& dir, std::vector<Rescued>& rescued)
         std::string From;
         const char* Was;
     } left[] = {{dir + "/" + std::string(ExitSaveFile), CrashSaveWas},
-                {dir + "/DOC1", "Document 1, which you had put aside:"},
-                {dir + "/DOC2", "Document 2, which you had put aside:"}};
+                {dir + "/" + WorkFileName(0), "Document 1, which you had put aside:"},
+                {dir + "/" + WorkFileName(1), "Document 2, which you had put aside:"}};
     for (const auto& l : left) {
         if (!FileExists(l.From.c_str()))
             continue;

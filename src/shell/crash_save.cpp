@@ -3,6 +3,7 @@
 
 #include "display/display.h"
 #include "features/feature_calls.h"
+#include "files/work_directory.h"
 #include "model/program_state.h"
 #include "model/settings.h"
 #include "model/text_format.h"
@@ -45,12 +46,8 @@ static void RemoveWorkFiles()
 {
     if (WorkDirectory.Empty())
         return;
-    for (const char* name : {"/EXITSAVE.SCR", "/DOC1", "/DOC2"}) {
-        char path[300];
-        WorkDirectory.CopyTo(path);
-        TextAppend(path, name);
-        DeleteFileAt(path);
-    }
+    for (const std::string& path : {ExitSavePath(), WorkFilePath(0), WorkFilePath(1)})
+        DeleteFileAt(path.c_str());
 }
 
 void CrashSave()
