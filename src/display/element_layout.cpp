@@ -267,8 +267,7 @@ static void DrawElementShown(bool draw)
     Element& e = *CurrentElement;
     if (StructureChanged)
         NumberScenesAndActs();
-    if (GroupsStale)
-        RebuildGroups();
+    UpdateGroups();
     TextLength = TrimmedLength(EditLine);
     SetStyleFlags();
     if (draw)

@@ -123,7 +123,7 @@ bool FullCycle()
     ControlCode = NoRequest;
     ClockRedraw = !SpellCheckMode;
     if (GroupsStale && !KeyWaiting())
-        RebuildGroups();
+        UpdateGroups();
     RecognizeLineCommands(true);
     ShortCycle();
 

@@ -239,7 +239,7 @@ void StartNewElement(bool redraw)
                 if (FormatMatches(*CurrentElement, NewElementFormat)) {
                     between = false;
                     CursorPos = 0;
-                    GroupsStale = 1;
+                    MarkGroupsChanged(CurrentElement->Prev ? CurrentElement->Prev : CurrentElement, CurrentElement);
                     PagesStale = 1;
                     if (redraw)
                         RedrawWindow();
@@ -413,7 +413,7 @@ void JoinWithNext()
         CursorRight();
 
     if (headOfGroup)
-        GroupsStale = 1;
+        MarkGroupsChanged(CurrentElement, CurrentElement);
     PagesStale = 1;
     if (ScreenOutput)
         RedrawWindow();

@@ -36,8 +36,7 @@ void NewAction()
 {
     NewElementFormat = gSettings.ActionFormat;
     StartNewElement(true);
-    if (GroupsStale)
-        RebuildGroups();
+    UpdateGroups();
 }
 
 void MakeSceneHeading()

@@ -37,8 +37,7 @@ static PString<65> OfferRow(const PString<20>& text, bool taken[256])
 // window, the status rows and the cursor show that element, as the next command cycle would.
 static void ShowTheElementOfTheOffer()
 {
-    if (GroupsStale)
-        RebuildGroups();
+    UpdateGroups();
     FollowCursor();
     if (ScreenStale) {
         RedrawWindow();

@@ -30,8 +30,7 @@ bool SceneNumbersShown(const std::vector<ScriptRecord>& records)
 
 std::vector<std::string> SceneNumbersOf(const std::vector<ScriptRecord>& records)
 {
-    if (GroupsStale)
-        RebuildGroups();
+    UpdateGroups();
     NumberScenesAndActs();
     std::vector<std::string> numbers(records.size());
     for (size_t i = 0; i < records.size(); ++i) {

@@ -223,7 +223,51 @@ Element* AllocElement()
     return e;
 }
 
-void FreeElement(Element* e) { HeapFree(e, sizeof(Element)); }
+void MarkGroupsChanged(Element* from, Element* to)
+{
+    if (GroupsStale == 0) {
+        GroupsStale = GroupsChangedBetween;
+        GroupsChangedFrom = from;
+        GroupsChangedTo = to;
+        return;
+    }
+    if (GroupsStale != GroupsChangedBetween)
+        return;
+    // The new run within or next to the old one: the old run widened to cover it.
+    auto within = [](const Element* e) {
+        const Element* start = GroupsChangedFrom->Prev ? GroupsChangedFrom->Prev : GroupsChangedFrom;
+        for (const Element* x = start; x; x = x->Next) {
+            if (x == e)
+                return true;
+            if (x == GroupsChangedTo->Next)
+                break;
+        }
+        return false;
+    };
+    if (within(from) && within(to)) {
+        if (from == GroupsChangedFrom->Prev)
+            GroupsChangedFrom = from;
+        if (to == GroupsChangedTo->Next)
+            GroupsChangedTo = to;
+        return;
+    }
+    GroupsStale = 1;
+}
+
+void FreeElement(Element* e)
+{
+    // A freed end of the changed run hands over to its neighbour outside the run, so the run
+    // still covers where the element was.
+    if (GroupsStale == GroupsChangedBetween) {
+        if (e == GroupsChangedFrom)
+            GroupsChangedFrom = e->Prev ? e->Prev : e->Next;
+        if (e == GroupsChangedTo)
+            GroupsChangedTo = e->Next ? e->Next : e->Prev;
+        if (!GroupsChangedFrom || !GroupsChangedTo)
+            GroupsStale = 1;
+    }
+    HeapFree(e, sizeof(Element));
+}
 
 uint32_t ScriptGeneration = 0;
 

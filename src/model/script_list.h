@@ -37,6 +37,10 @@ struct ScriptListState {
     // ---- editor state flags ----
     uint8_t PagesStale = 0;             // a change may have moved page breaks
     uint8_t GroupsStale = 0;            // the layout groups no longer match the script
+    // With GroupsStale at GroupsChangedBetween, the script changed only from GroupsChangedFrom to
+    // GroupsChangedTo (in script order), so the groups around them are all that need building.
+    Element* GroupsChangedFrom = nullptr;
+    Element* GroupsChangedTo = nullptr;
     uint8_t StructureChanged = 0;       // scenes and acts must be numbered again
     uint8_t ScreenStale = 0;            // the window must be redrawn
     bool ScreenOutput = true;           // on while editing normally; off during bulk work
@@ -59,10 +63,20 @@ inline constexpr Element*& PriorTextElement = gScriptList.PriorTextElement;
 inline constexpr ElementFormat& NewElementFormat = gScriptList.NewElementFormat;
 inline constexpr uint8_t& PagesStale = gScriptList.PagesStale;
 inline constexpr uint8_t& GroupsStale = gScriptList.GroupsStale;
+inline constexpr Element*& GroupsChangedFrom = gScriptList.GroupsChangedFrom;
+inline constexpr Element*& GroupsChangedTo = gScriptList.GroupsChangedTo;
 inline constexpr uint8_t& StructureChanged = gScriptList.StructureChanged;
 inline constexpr uint8_t& ScreenStale = gScriptList.ScreenStale;
 inline constexpr bool& ScreenOutput = gScriptList.ScreenOutput;
 inline constexpr bool& TypedSinceRepaginate = gScriptList.TypedSinceRepaginate;
+
+// GroupsStale's value when only the run GroupsChangedFrom..GroupsChangedTo changed; 1 means the
+// groups must be built again from the start.
+constexpr uint8_t GroupsChangedBetween = 2;
+// Records that the elements from `from` to `to` (the same, or `to` after `from`) were changed,
+// inserted next to or took the place of removed ones. A second change before the groups are
+// built again widens the run when it touches it, and otherwise leaves the whole script to them.
+void MarkGroupsChanged(Element* from, Element* to);
 
 // The rule line shown for a page-break element: two blanks and 74 rule characters.
 constexpr int RuleLineLength = 76;

@@ -91,7 +91,7 @@ void UnlinkCurrentElement()
     }
     MemoryCheck();
     if (unlinked && headedGroup) {
-        GroupsStale = 1;
+        MarkGroupsChanged(CurrentElement, CurrentElement->Next ? CurrentElement->Next : CurrentElement);
         PagesStale = 1;
     }
 }

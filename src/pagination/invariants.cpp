@@ -1,12 +1,17 @@
 // The consistency check of the script list, its texts and its layout groups.
 #include "pagination/invariants.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <unordered_set>
 
+#include "model/format_codes.h"
 #include "model/script_list.h"
 #include "model/text_format.h"
 #include "model/text_strings.h"
 #include "pagination/layout_groups.h"
+#include "pagination/numbering.h"
 
 namespace qm {
 
@@ -139,6 +144,48 @@ static bool CheckGroups(bool exactTotals, Report& r)
     return true;
 }
 
+// Whether the groups from `first` up to `end` (not included; null for the script's end) are
+// those a build of all of them from the script would make (the same members, counts and line
+// totals, and `end` opening a group of its own), and every scene and act number is the one the
+// numbering gives. Outside that run the groups may be as pagination left them.
+static bool CheckGroupsAsBuilt(const Element* first, const Element* end, Report& r)
+{
+    GroupRoom room = GroupRoom::None;
+    long index = 0;
+    const Element* e = FirstElement;
+    for (; e != first; e = e->Next)
+        ++index;
+    for (; e != end; e = e->Next, ++index) {
+        ElementType t = e->Format.Type;
+        bool opens = e == first || !JoinsGroup(room, t);
+        if (opens != (!e->Prev || e->Group != e->Prev->Group))
+            return r.Fail(opens ? "an element that opens a group is kept in the one before"
+                                : "an element that joins the group before opens one of its own",
+                          index);
+        if (e->Prev && IsSceneLike(e->Prev->Format.Type) && t == Type::PageBreak)
+            return r.Fail("an automatic page break stands after a heading", index);
+        if (!opens)
+            continue;
+        room = RoomOfOpening(t);
+        if (!CheckGroupTotals(e->Group, index, r))
+            return false;
+    }
+    if (end && (!end->Prev || end->Group == end->Prev->Group || end->Group->FirstElement != end))
+        return r.Fail("the groups after the ones built again do not open where they did", index);
+    SceneCounters counters;
+    index = 0;
+    for (e = FirstElement; e; e = e->Next, ++index) {
+        if (e->Prev && e->Group == e->Prev->Group)
+            continue;
+        LayoutGroup numbered = *e->Group;
+        NumberGroup(numbered, counters);
+        ElementType t = e->Format.Type;
+        if ((IsStructural(t) || t == Type::Shot) && numbered.Number != e->Group->Number)
+            return r.Fail("a group's scene or act number is not the one numbering gives", index);
+    }
+    return true;
+}
+
 PString<255> CheckScriptInvariants(bool exactTotals)
 {
     Report r;
@@ -153,6 +200,20 @@ PString<255> CheckInvariantsBetweenCommands()
     if (CheckElements(r) && !GroupsStale)
         CheckGroups(false, r);
     return r.text;
+}
+
+void CheckRegroupedAsBuilt(const Element* first, const Element* end)
+{
+    Report r;
+    // The element list is not checked: a command may build the groups while the current element
+    // still holds its text.
+    if (CheckGroups(false, r))
+        CheckGroupsAsBuilt(first, end, r);
+    if (r.text.Empty())
+        return;
+    std::fprintf(stderr, "The groups built around a change are not those of a full build: %s\n",
+                 std::string(r.text.View()).c_str());
+    std::abort();
 }
 
 } // namespace qm

@@ -6,6 +6,8 @@
 
 namespace qm {
 
+struct Element;
+
 // Checks the element list (links both ways, first and last, exactly one element without text and
 // it is the current one, text lengths, committed texts never empty and without trailing blanks,
 // page-break texts, Character Names in capitals) and the layout groups (links, every element in a
@@ -17,6 +19,12 @@ PString<255> CheckScriptInvariants(bool exactTotals = false);
 // What holds between two commands: all of the above, the layout groups left out while they wait
 // to be rebuilt (GroupsStale).
 PString<255> CheckInvariantsBetweenCommands();
+
+// Stops the program, naming the difference, unless the layout groups from `first` up to `end`
+// (null for the script's end) are exactly those a build of all of them from the script makes and
+// every scene and act is numbered as the numbering gives; debug and sanitizer builds check each
+// build of the groups around a change with it.
+void CheckRegroupedAsBuilt(const Element* first, const Element* end);
 
 // Debug and sanitizer builds check the invariants after every command; release builds do not.
 #ifdef NDEBUG

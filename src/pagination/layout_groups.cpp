@@ -8,6 +8,7 @@
 #include "model/script_list.h"
 #include "model/text_strings.h"
 #include "model/trace_codes.h"
+#include "pagination/invariants.h"
 #include "pagination/numbering.h"
 #include "pagination/pagination_wrap.h"
 #include "platform/heap.h"
@@ -22,6 +23,7 @@ static LayoutGroup* AllocGroup()
     if (g) {
         std::memset(g, 0, sizeof(LayoutGroup));
         g->Number = 500;  // the plain number 0, without a letter
+        g->NumberedAs = NotNumbered;
     }
     return g;
 }
@@ -306,6 +308,113 @@ static void FreeGroupsAfter(LayoutGroup* last)
         g = next;
     }
     last->Next = nullptr;
+}
+
+// Where grouping can have changed when `from` was: the element that opens the group the element
+// before it is in. An element's grouping depends on the elements before it only back to the
+// nearest one that is no Dialogue or Parenthetical: after it, what a group can still take follows
+// from that element's type alone (a heading the element it keeps, a name or a kept name its
+// speech, anything else nothing), so the group it is in opens with it or with the heading that
+// keeps it.
+static Element* RegroupStart(Element* from)
+{
+    Element* s = from->Prev ? from->Prev : from;
+    while (s->Prev && (s->Format.Type == Type::Dialogue || s->Format.Type == Type::Parenthetical))
+        s = s->Prev;
+    ElementType t = s->Format.Type;
+    if (s->Prev && IsSceneLike(s->Prev->Format.Type) && !IsSceneLike(t) && !IsPageBreak(t))
+        s = s->Prev;
+    return s;
+}
+
+// Whether g still names the element that opens it: a record whose first element went into
+// another group, or was taken out, is free.
+static bool RecordInUse(const LayoutGroup* g) { return g->FirstElement && g->FirstElement->Group == g; }
+
+// Whether the numbering gives a group that opens with an element of type t a number of its own
+// (a shot's is none, but it is set all the same).
+static bool TakesNumber(ElementType t) { return t != NotNumbered && (IsStructural(t) || t == Type::Shot); }
+
+// Builds the groups again from the element that opens the first group the change can reach up to
+// the first group after the change that opens where it did; the groups beyond are as the last
+// build left them. Returns false, leaving the groups untouched, when the change reaches the
+// script's start (the first group's record is kept apart) or the groups around it are not whole.
+static bool RegroupChanged(const Element*& first, const Element*& end)
+{
+    Element* s = RegroupStart(GroupsChangedFrom);
+    if (!s->Prev || !s->Prev->Group || !HeadsOwnGroup(s->Prev->Group->FirstElement))
+        return false;
+    LayoutGroup* last = s->Prev->Group;
+    first = s;
+    bool numbered = StructureChanged;
+    bool passed = false;  // the walk has gone beyond GroupsChangedTo
+    Element* x = s;
+    while (x) {
+        LayoutGroup* next = last->Next;
+        // Records of groups that are gone stand before the next one in use; they are freed.
+        while (next && !RecordInUse(next)) {
+            LayoutGroup* after = next->Next;
+            numbered = numbered || TakesNumber(next->NumberedAs);
+            if (GroupCursor == next)
+                GroupCursor = last;
+            FreeGroup(next);
+            next = after;
+        }
+        last->Next = next;
+        if (next)
+            next->Prev = last;
+        else
+            LastGroup = last;
+        LayoutGroup* g;
+        if (next && next->FirstElement == x) {
+            if (passed)
+                break;  // from here on the groups are those the last build made
+            g = next;
+        } else {
+            g = AllocGroup();
+            if (!g) {
+                KeepRestInGroup(x, last);
+                return true;
+            }
+            LinkBetween(last, g, next);
+            if (!next)
+                LastGroup = g;
+        }
+        Element* after = BuildGroup(g, x);
+        // The scenes and acts are numbered again unless every group here that takes a number
+        // kept its record, numbered for the same type: then none of their numbers changes.
+        ElementType t = x->Format.Type;
+        numbered = numbered || ((TakesNumber(t) || TakesNumber(g->NumberedAs)) && g->NumberedAs != t);
+        for (Element* e = x; e != after && !passed; e = e->Next)
+            passed = e == GroupsChangedTo;
+        last = g;
+        x = after;
+    }
+    if (!x) {
+        FreeGroupsAfter(last);
+        LastGroup = last;
+    }
+    end = x;
+    GroupsStale = 0;
+    GroupCursor = LastGroup;
+    ElementCursor = LastElement;
+    if (numbered)
+        NumberScenesAndActs();
+    return true;
+}
+
+void UpdateGroups()
+{
+    if (!GroupsStale || !CurrentElement)
+        return;
+    const Element* first = nullptr;
+    const Element* end = nullptr;
+    if (GroupsStale == GroupsChangedBetween && RegroupChanged(first, end)) {
+        if (InvariantsCheckedAfterCommands && !GroupsStale)
+            CheckRegroupedAsBuilt(first, end);
+        return;
+    }
+    RebuildGroups();
 }
 
 void RebuildGroups()

@@ -16,7 +16,11 @@ struct LayoutGroup {
     uint16_t LineTotal;
     uint16_t ElementCount;
     uint16_t Number;  // number part 0..499 with a letter, as SetGroupNumber/SetGroupLetter pack it
+    // The type of the first element when the numbering last gave the group its number;
+    // NotNumbered for a record the numbering has not seen.
+    ElementType NumberedAs;
 };
+constexpr ElementType NotNumbered = 0xFF;
 
 // The groups and pagination's cursors over them, each field with its start-up value;
 // ResetLayoutGroups assigns a fresh record.
@@ -47,7 +51,11 @@ GroupRoom RoomOfOpening(ElementType t);
 // script; if it does, `room` becomes what the group can take after it.
 bool JoinsGroup(GroupRoom& room, ElementType t);
 
+// Builds every group again from the script, numbering the scenes and acts on the way.
 void RebuildGroups();
+// Brings the groups up to date when they wait for it (GroupsStale): only those around the change
+// when the script changed in one place since they were built, else all of them.
+void UpdateGroups();
 void FitNewElement();
 void SplitGroupAt();
 void NewGroupAfter();

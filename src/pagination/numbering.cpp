@@ -57,6 +57,7 @@ static void SetPlainNumber(LayoutGroup& g, uint16_t n)
 void NumberGroup(LayoutGroup& g, SceneCounters& c)
 {
     ElementType t = g.FirstElement->Format.Type;
+    g.NumberedAs = t;
     switch (t) {
     case Type::NewAct:
         c.act = NextCount(c.act, gSettings.ActNumberStyle == 2);

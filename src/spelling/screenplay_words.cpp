@@ -54,8 +54,7 @@ bool GatherScreenplayWords()
 {
     std::unordered_set<std::string> before;
     before.swap(Words);
-    if (GroupsStale)
-        RebuildGroups();
+    UpdateGroups();
     RebuildNameList();
     for (NameNode* head : NameHeads)
         for (NameNode* n = head; n; n = n->Next)
