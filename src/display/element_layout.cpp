@@ -268,6 +268,7 @@ static void DrawElementShown(bool draw)
     if (StructureChanged)
         NumberScenesAndActs();
     UpdateGroups();
+    NumberAgainIfRetyped(e);
     TextLength = TrimmedLength(EditLine);
     SetStyleFlags();
     if (draw)

@@ -1,5 +1,5 @@
-// The layout-group list: the full rebuild from the script, the cheap fit of one new element,
-// and the list primitives that page breaking uses.
+// The layout-group list: the full rebuild from the script, the rebuild of the groups around one
+// change, the cheap fit of one new element, and the list primitives that page breaking uses.
 #include "pagination/layout_groups.h"
 
 #include <cstring>
@@ -331,10 +331,6 @@ static Element* RegroupStart(Element* from)
 // another group, or was taken out, is free.
 static bool RecordInUse(const LayoutGroup* g) { return g->FirstElement && g->FirstElement->Group == g; }
 
-// Whether the numbering gives a group that opens with an element of type t a number of its own
-// (a shot's is none, but it is set all the same).
-static bool TakesNumber(ElementType t) { return t != NotNumbered && (IsStructural(t) || t == Type::Shot); }
-
 // Builds the groups again from the element that opens the first group the change can reach up to
 // the first group after the change that opens where it did; the groups beyond are as the last
 // build left them. Returns false, leaving the groups untouched, when the change reaches the
@@ -354,7 +350,7 @@ static bool RegroupChanged(const Element*& first, const Element*& end)
         // Records of groups that are gone stand before the next one in use; they are freed.
         while (next && !RecordInUse(next)) {
             LayoutGroup* after = next->Next;
-            numbered = numbered || TakesNumber(next->NumberedAs);
+            numbered = numbered || TakesSceneNumber(next->NumberedAs);
             if (GroupCursor == next)
                 GroupCursor = last;
             FreeGroup(next);
@@ -384,7 +380,7 @@ static bool RegroupChanged(const Element*& first, const Element*& end)
         // The scenes and acts are numbered again unless every group here that takes a number
         // kept its record, numbered for the same type: then none of their numbers changes.
         ElementType t = x->Format.Type;
-        numbered = numbered || ((TakesNumber(t) || TakesNumber(g->NumberedAs)) && g->NumberedAs != t);
+        numbered = numbered || ((TakesSceneNumber(t) || TakesSceneNumber(g->NumberedAs)) && g->NumberedAs != t);
         for (Element* e = x; e != after && !passed; e = e->Next)
             passed = e == GroupsChangedTo;
         last = g;

@@ -108,6 +108,18 @@ void NumberScenesAndActs()
     StructureChanged = 0;
 }
 
+bool TakesSceneNumber(ElementType t) { return t != NotNumbered && (IsStructural(t) || t == Type::Shot); }
+
+void NumberAgainIfRetyped(const Element& e)
+{
+    const LayoutGroup* g = e.Group;
+    if (!g || g->FirstElement != &e)
+        return;
+    ElementType t = e.Format.Type;
+    if (g->NumberedAs != t && (TakesSceneNumber(t) || TakesSceneNumber(g->NumberedAs)))
+        NumberScenesAndActs();
+}
+
 std::string GroupNumberText(const LayoutGroup& g)
 {
     std::string text = std::to_string(GroupNumber(g));

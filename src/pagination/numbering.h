@@ -23,6 +23,13 @@ struct SceneCounters {
 // have been numbered with c.
 void NumberGroup(LayoutGroup& g, SceneCounters& c);
 
+// Whether the numbering gives a group that opens with an element of type t a number of its own
+// (a shot's is none, but it is set all the same).
+bool TakesSceneNumber(ElementType t);
+// Numbers the scenes and acts again when e opens a group whose number was given for another type
+// (an element re-typed in place, a new heading): the groups after it number differently too.
+void NumberAgainIfRetyped(const Element& e);
+
 // A page or scene number as the status line writes it: the number and its letter, if any.
 std::string GroupNumberText(const LayoutGroup& g);
 

@@ -83,6 +83,7 @@ protected:
                 std::memset(g, 0, sizeof *g);
                 g->Number = static_cast<uint16_t>(500 + ++number);
                 g->FirstElement = elements[i];
+                g->NumberedAs = elements[i]->Format.Type;  // numbered as its type, with the number above
                 g->Prev = last;
                 if (last)
                     last->Next = g;
