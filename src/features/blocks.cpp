@@ -6,6 +6,7 @@
 #include "dialogs/dialogs.h"
 #include "display/display.h"
 #include "edit_commands/marked_block.h"
+#include "files/document.h"
 #include "features/feature_calls.h"
 #include "input/input_events.h"
 #include "model/editor_state.h"
@@ -44,6 +45,13 @@ void WriteBlockToFile(uint8_t)
 {
     std::string path = WorkDirectory.Empty() ? std::string() : std::string(WorkDirectory.View()) + "/";
     path += BlockFileName.View();
+    // A script opened from the block's file is never written over with a block.
+    if ((ScriptPath[0] && SameFile(ScriptPath, path)) || OtherDocumentHolds(path.c_str())) {
+        SetMessage({"The block was not written:", ShownPath(AbsolutePath(path), 65),
+                    "is the file of an open script."});
+        ShowMessage(MessageKind::Notice, "");
+        return;
+    }
     int error = WriteFileAtomically(path.c_str(), BlockAsText());
     if (error != 0)
         ReportWriteFailure(path, error);

@@ -3,12 +3,14 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "dialogs/dialogs.h"
 #include "editing/place_cursor.h"
 #include "features/feature_calls.h"
+#include "files/document.h"
 #include "input/input_events.h"
 #include "model/editor_state.h"
 #include "model/program_state.h"
@@ -140,6 +142,25 @@ TEST_F(Blocks, AFailedWriteIsReportedAndChangesNothing)
     EXPECT_TRUE(MessageLines[2].View().ends_with("no-such-directory/BLKTEST.TXT")) << MessageLines[2].View();
     EXPECT_FALSE(MessageLines[3].Empty());
     EXPECT_EQ(Texts(), std::vector<std::string>{"Hello there"});
+}
+
+// A script opened from the block's file (a .TXT opens as Fountain) is not written over.
+TEST_F(Blocks, TheFileOfTheOpenScriptIsNotWrittenOver)
+{
+    {
+        std::ofstream out(Path());
+        out << "The script's own text.\n";
+    }
+    Script({"Hello there"});
+    SetScriptPath(Path().c_str());
+    Mark(0, 0, 0, 5);
+    WriteBlockToFile(1);
+    EXPECT_EQ(FileText(), "The script's own text.\n");
+    EXPECT_EQ(MessageLines[1], "The block was not written:");
+    EXPECT_EQ(MessageLines[3], "is the file of an open script.");
+    SetScriptPath("");
+    WriteBlockToFile(1);
+    EXPECT_EQ(FileText(), "Hello\n");
 }
 
 // The block goes to its file as a script is saved: a write that fails part-way leaves the file
