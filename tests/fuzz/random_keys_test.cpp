@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -270,11 +271,14 @@ TEST(RandomKeys, AScriptOpenedAgainHasThePagesItHadWhenItWasSaved)
     }
 }
 
-// A script file with the continuation mark (CONT'D, MORE) of every character cue taken out of
-// its name-suffix code: the cycle works the mark out again for the cue the cursor stands on, so
-// it depends on where the cursor has been.
-std::string WithoutCueMarks(const std::string& file)
+// A script file without what the cycle works out again only for the element the cursor stands
+// on, so that it depends on where the cursor has been: the continuation mark (CONT'D, MORE) of
+// every character cue, taken out of its name-suffix code, and the left margin of act and scene
+// information, which is centred for the number its group has when it is drawn there.
+std::string WithoutCursorLayout(const std::string& file)
 {
+    static const char* const centred[] = {"act-info ", "scene-info ", "new-act ", "prologue ", "end-of-act ",
+                                          "locked-scene-info "};
     std::string out;
     for (size_t from = 0; from < file.size();) {
         size_t end = file.find('\n', from);
@@ -289,17 +293,22 @@ std::string WithoutCueMarks(const std::string& file)
             line = "character " + std::to_string(left) + " " + std::to_string(right) + " " + std::to_string(spacing) + " " +
                    std::to_string(style) + " " + std::to_string(suffix - SuffixMark(uint8_t(suffix))) + " |" +
                    line.substr(size_t(text));
+        for (const char* type : centred) {
+            size_t typeLength = std::strlen(type), margin = line.find(' ', typeLength);
+            if (line.rfind(type, 0) == 0 && margin != std::string::npos)
+                line = std::string(type) + "*" + line.substr(margin);
+        }
         out += line;
     }
     return out;
 }
 
 // The keys of a run, then as many undos as it takes: the script before the run comes back; then
-// as many redos: the script as the run left it comes back, but for the cues' continuation marks,
-// which the cycle works out again only where the redos leave the cursor. The runs leave out the
-// keys that open menus and lists (which would take the undos as their own keys), names are typed
-// without the list, and pauses bring up no offers. Runs that opened or started another script
-// are not counted either: false for them.
+// as many redos: the script as the run left it comes back, but for the cues' continuation marks
+// and the centring of act and scene information, which the cycle works out again only where the
+// redos leave the cursor. The runs leave out the keys that open menus and lists (which would take
+// the undos as their own keys), names are typed without the list, and pauses bring up no offers.
+// Runs that opened or started another script are not counted either: false for them.
 bool RoundTripJudged(const DrawnRun& drawn, int undos, const std::string& where)
 {
     Scenario world;
@@ -314,7 +323,7 @@ bool RoundTripJudged(const DrawnRun& drawn, int undos, const std::string& where)
     if (!r.SameScript)
         return false;
     EXPECT_EQ(r.Undone.File, r.Original.File) << where;
-    EXPECT_EQ(WithoutCueMarks(r.Redone.File), WithoutCueMarks(r.Edited.File)) << where;
+    EXPECT_EQ(WithoutCursorLayout(r.Redone.File), WithoutCursorLayout(r.Edited.File)) << where;
     EXPECT_EQ(test::ModelCheck(), "") << where;
     return true;
 }
