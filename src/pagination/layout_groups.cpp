@@ -315,7 +315,8 @@ static void FreeGroupsAfter(LayoutGroup* last)
 // nearest one that is no Dialogue or Parenthetical: after it, what a group can still take follows
 // from that element's type alone (a heading the element it keeps, a name or a kept name its
 // speech, anything else nothing), so the group it is in opens with it or with the heading that
-// keeps it.
+// keeps it. Automatic page breaks right after a heading go when its group is built, so the
+// heading before them is built again too.
 static Element* RegroupStart(Element* from)
 {
     Element* s = from->Prev ? from->Prev : from;
@@ -323,8 +324,11 @@ static Element* RegroupStart(Element* from)
         s = s->Prev;
     ElementType t = s->Format.Type;
     if (s->Prev && IsSceneLike(s->Prev->Format.Type) && !IsSceneLike(t) && !IsPageBreak(t))
-        s = s->Prev;
-    return s;
+        return s->Prev;
+    Element* h = s;
+    while (h->Prev && h->Format.Type == Type::PageBreak)
+        h = h->Prev;
+    return h != s && IsSceneLike(h->Format.Type) ? h : s;
 }
 
 // Whether g still names the element that opens it: a record whose first element went into

@@ -297,5 +297,68 @@ TEST_F(LayoutGroups, RemovingTheElementBeingEditedLoadsTheOneBeforeIt)
     EXPECT_EQ(GroupSizes(), (std::vector<int>{2}));
 }
 
+// The number-with-letter of each group, in script order.
+std::vector<uint16_t> GroupNumbers()
+{
+    std::vector<uint16_t> numbers;
+    for (Element* e = FirstElement; e; e = e->Next)
+        if (!e->Prev || e->Group != e->Prev->Group)
+            numbers.push_back(e->Group->Number);
+    return numbers;
+}
+
+// A change in one place rebuilds the groups around it only, and they come out as a rebuild of
+// them all makes them: members, numbers, and the automatic breaks a heading takes out.
+TEST_F(LayoutGroups, GroupsBuiltAroundAChangeAreThoseOfAFullBuild)
+{
+    constexpr ElementType SH = Type::SceneHeading, A = Type::Action, N = Type::CharacterName, D = Type::Dialogue,
+                          PB = Type::PageBreak, SHOT = Type::Shot;
+    const std::initializer_list<ScriptPara> script = {
+        {SH, "INT. A"}, {A, "a"},       {N, "ANN"},     {D, "one"}, {D, "two"}, {A, "b"},   // 0-5
+        {SH, "INT. B"}, {PB, " "},      {A, "c"},       {N, "BEN"}, {D, "three"},           // 6-10
+        {SH, "INT. C"}, {A, "d"},       {SH, "INT. D"}, {A, "e"},                           // 11-14
+    };
+    struct Case {
+        const char* what;
+        size_t at;
+        int type;  // the type element `at` is given, or -1: it is unlinked
+    } cases[] = {
+        {"a Dialogue made Action leaves the speech", 4, A},
+        {"an Action made Dialogue joins the speech before it", 5, D},
+        {"a change after a heading's automatic break takes the break out", 8, N},
+        {"a heading made Action numbers the later scenes again", 6, A},
+        {"an Action made a heading numbers the later scenes again", 12, SH},
+        {"a heading made a shot loses its number", 11, SHOT},
+        {"a name unlinked leaves its speech on its own", 9, -1},
+        {"a scene's heading unlinked", 13, -1},
+    };
+    for (const Case& c : cases) {
+        BuildScript(script);
+        RebuildGroups();
+        auto all = Elements();
+        LayoutGroup* lastRecord = LastGroup;
+        Element* changed = all[c.at];
+        if (c.type < 0) {
+            GoTo(changed);
+            UnlinkCurrentElement();
+            LoadEditLine();
+            if (!GroupsStale)  // not a group's head: nothing to rebuild
+                MarkGroupsChanged(CurrentElement, CurrentElement);
+        } else {
+            changed->Format.Type = static_cast<ElementType>(c.type);
+            MarkGroupsChanged(changed, changed);
+        }
+        UpdateGroups();
+        EXPECT_EQ(GroupsStale, 0) << c.what;
+        EXPECT_EQ(LastGroup, lastRecord) << c.what << ": the groups beyond the change were built again";
+        std::vector<int> sizes = GroupSizes();
+        std::vector<uint16_t> numbers = GroupNumbers();
+        EXPECT_EQ(CheckScriptInvariants(true), "") << c.what;
+        RebuildGroups();
+        EXPECT_EQ(sizes, GroupSizes()) << c.what;
+        EXPECT_EQ(numbers, GroupNumbers()) << c.what;
+    }
+}
+
 } // namespace
 } // namespace qm
