@@ -19,6 +19,9 @@ constexpr uint8_t MaxRowOffset = 75;
 
 // ---- the script window ----
 void DrawElement(bool draw);
+// Centres act or scene information e again for the number its group now has, as drawing it does
+// (only while the screen is in use); numbering calls it for every such element it renumbers.
+void CentreRenumberedInfo(Element& e);
 // Counts the lines of every element again, the current one laid out from the edit buffer and the
 // others wrapped as pagination wraps them (after a change of the formats or of the settings that
 // place elements).

@@ -100,35 +100,38 @@ static uint16_t PrologueTextLength(const LayoutGroup* g)
     return 0;
 }
 
-// Act and scene information stand centred with the number the decorations add after them.
-static void CentreStructureInfo(Element& e)
+// Act and scene information stand centred with the number the decorations add after them; its
+// text is `length` characters long.
+static void CentreStructureInfo(Element& e, uint16_t length)
 {
     ElementType t = e.Format.Type;
     uint16_t n = e.Group ? GroupNumber(*e.Group) : 0;
     int d;
     if (!NumberShownAsWord(t))
-        d = t == Type::Prologue ? TextLength + 1 : DigitCount(n) + TextLength + 1;
+        d = t == Type::Prologue ? length + 1 : DigitCount(n) + length + 1;
     else
-        d = TextLength + NumberWordLength(n);
+        d = length + NumberWordLength(n);
     if (t == Type::EndOfAct)
         d += n != 0 ? 4 : PrologueTextLength(e.Group);
     if (t == Type::LockedSceneInfo)
         d += 2;
-    if (TextLength == 0 && (t == Type::SceneInfo || t == Type::LockedSceneInfo) && !gSettings.EmptySceneInfoSpaced && d > 0)
+    if (length == 0 && (t == Type::SceneInfo || t == Type::LockedSceneInfo) && !gSettings.EmptySceneInfoSpaced && d > 0)
         --d;
     const ElementFormat& f = (t == Type::SceneInfo || t == Type::LockedSceneInfo) ? gSettings.SceneInfoFormat : gSettings.ActInfoFormat;
     e.Format.LeftMargin = ClampMargin(RoundHalfUp(CentreOf(f) - d / 2) - 7);
 }
 
+void CentreRenumberedInfo(Element& e)
+{
+    if (!ScreenOutput || !IsStructureInfo(e.Format.Type))
+        return;
+    const char* text = e.Text ? e.Text : EditLine;  // the current element's text is in the buffer
+    CentreStructureInfo(e, TrimmedLength(text));
+}
+
 static void CentreName(Element& e, uint8_t width)
 {
     e.Format.LeftMargin = ClampMargin(RoundHalfUp(width / 2.0 - TextLength / 2.0) + gSettings.DialogueFormat.LeftMargin - 1);
-}
-
-static bool IsStructureInfo(ElementType t)
-{
-    return t == Type::ActInfo || t == Type::SceneInfo || t == Type::NewAct || t == Type::Prologue ||
-           t == Type::EndOfAct || t == Type::LockedSceneInfo;
 }
 
 static void InsertIntoEditLine(uint16_t at, char c, uint16_t& length)
@@ -295,7 +298,7 @@ static void DrawElementShown(bool draw)
     LineStarts[1] = 0;
     ShowTextCursor(false);
     if (ScreenOutput && IsStructureInfo(t))
-        CentreStructureInfo(e);
+        CentreStructureInfo(e, TextLength);
     if (ScreenOutput && t == Type::CharacterName && gSettings.CentredNames && DualColumnOf(e) == DualColumn::None)
         CentreName(e, width);
     if (draw && t == Type::CharacterName && e.Group && e.Group->Prev)

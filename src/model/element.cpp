@@ -26,6 +26,12 @@ bool IsStructural(ElementType t)
     }
 }
 
+bool IsStructureInfo(ElementType t)
+{
+    return t == Type::ActInfo || t == Type::SceneInfo || t == Type::NewAct || t == Type::Prologue ||
+           t == Type::EndOfAct || t == Type::LockedSceneInfo;
+}
+
 bool IsPageBreak(ElementType t)
 {
     return t == Type::PageBreak || t == Type::ForcedPageBreak || t == Type::LockedPageBreak || t == Type::LockedPageBreak2;

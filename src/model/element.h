@@ -37,6 +37,9 @@ constexpr ElementType Last = LockedSceneInfo;  // the highest type; any above it
 bool IsSceneLike(ElementType t);
 // Types whose creation, removal or re-typing means scenes and acts must be numbered again.
 bool IsStructural(ElementType t);
+// Act and scene information (New Act, Act Info, Prologue, End of Act, Scene Info, Locked Scene
+// Info): centred on the screen with the number their group shows.
+bool IsStructureInfo(ElementType t);
 // The four kinds of page break; their text is " " and they show as a rule line.
 bool IsPageBreak(ElementType t);
 // Character Name, Dialogue, Parenthetical.

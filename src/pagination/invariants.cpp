@@ -178,7 +178,7 @@ static bool CheckGroupsAsBuilt(const Element* first, const Element* end, Report&
         if (e->Prev && e->Group == e->Prev->Group)
             continue;
         LayoutGroup numbered = *e->Group;
-        NumberGroup(numbered, counters);
+        WorkOutGroupNumber(numbered, counters);
         ElementType t = e->Format.Type;
         if ((IsStructural(t) || t == Type::Shot) && numbered.Number != e->Group->Number)
             return r.Fail("a group's scene or act number is not the one numbering gives", index);

@@ -54,7 +54,7 @@ static void SetPlainNumber(LayoutGroup& g, uint16_t n)
     SetGroupLetter(g, ' ');
 }
 
-void NumberGroup(LayoutGroup& g, SceneCounters& c)
+void WorkOutGroupNumber(LayoutGroup& g, SceneCounters& c)
 {
     ElementType t = g.FirstElement->Format.Type;
     g.NumberedAs = t;
@@ -98,6 +98,32 @@ void NumberGroup(LayoutGroup& g, SceneCounters& c)
     default:
         break;
     }
+}
+
+void (*RenumberedInfoHook)(Element& e) = nullptr;
+
+// The act and scene information that shows g's number: the element opening it, or the one a
+// heading at its head keeps.
+static void CentreInfoOf(const LayoutGroup& g)
+{
+    Element* e = g.FirstElement;
+    if (!RenumberedInfoHook)
+        return;
+    if (IsStructureInfo(e->Format.Type))
+        RenumberedInfoHook(*e);
+    else if (IsSceneLike(e->Format.Type) && e->Next && e->Next->Group == &g && IsStructureInfo(e->Next->Format.Type))
+        RenumberedInfoHook(*e->Next);
+}
+
+void NumberGroup(LayoutGroup& g, SceneCounters& c)
+{
+    // Only a number that changes from one given before for the same type moves what is centred
+    // for it: the first numbering of a script read from a file leaves its margins as they were.
+    uint16_t before = g.Number;
+    ElementType numberedAs = g.NumberedAs;
+    WorkOutGroupNumber(g, c);
+    if (g.Number != before && g.NumberedAs == numberedAs)
+        CentreInfoOf(g);
 }
 
 void NumberScenesAndActs()

@@ -20,8 +20,12 @@ struct SceneCounters {
     ElementType lastHeading = Type::SceneHeading;
 };
 // Gives g its scene or act number, if it opens with a scene or act element; the groups before it
-// have been numbered with c.
+// have been numbered with c. The act and scene information of a group whose number changed is
+// centred again for it through RenumberedInfoHook.
 void NumberGroup(LayoutGroup& g, SceneCounters& c);
+extern void (*RenumberedInfoHook)(Element& e);
+// The number alone: g's number as NumberGroup gives it, nothing centred.
+void WorkOutGroupNumber(LayoutGroup& g, SceneCounters& c);
 
 // Whether the numbering gives a group that opens with an element of type t a number of its own
 // (a shot's is none, but it is set all the same).

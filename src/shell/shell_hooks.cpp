@@ -12,6 +12,7 @@
 #include "model/text_format.h"
 #include "model/text_strings.h"
 #include "names/character_names.h"
+#include "pagination/numbering.h"
 #include "platform/heap.h"
 #include "platform/keyboard.h"
 
@@ -56,6 +57,7 @@ void InstallLayerHooks()
     DrawElementHook = DrawElement;
     AddCharacterNameHook = AddCharacterName;
     RefreshContinuationHook = RefreshContinuation;
+    RenumberedInfoHook = CentreRenumberedInfo;
 }
 
 } // namespace qm

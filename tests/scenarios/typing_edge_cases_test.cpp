@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "display/display.h"
 #include "editing/dispatcher.h"
 #include "editing/editing_fixture.h"
 #include "files/script_file.h"
@@ -216,6 +217,44 @@ TEST(Recognition, EndOfActNamesTheActItEnds)
     EXPECT_EQ(elements[3], "End of Act\t18\tEND OF");
     EXPECT_TRUE(ScreenShows(s, "END OF ACT ONE"));
     EXPECT_FALSE(ScreenShows(s, "ACT ACT"));
+}
+
+// The left margins of the New Act elements, in script order.
+std::vector<int> ActMargins()
+{
+    std::vector<int> margins;
+    for (const Element* e = FirstElement; e; e = e->Next)
+        if (e->Format.Type == Type::NewAct)
+            margins.push_back(e->Format.LeftMargin);
+    return margins;
+}
+
+// An act numbered again because a new act went in before it stands centred for its new number at
+// once, as it would be once the cursor came to it, and prints so.
+TEST(Recognition, AnActNumberedAgainIsCentredForItsNewNumber)
+{
+    Scenario s;
+    s.Play("NEWACT<Enter>INT. A - DAY<Enter>Ann waits.<Enter>NEWACT<Enter>INT. B - DAY<Enter>Ben waits.");
+    ASSERT_TRUE(ScreenShows(s, "ACT TWO"));
+    std::vector<int> before = ActMargins();
+    ASSERT_EQ(before.size(), 2u);
+    Element* ann = FirstElement;
+    while (ann && !(ann->Text && std::string(ann->Text) == "Ann waits."))
+        ann = ann->Next;
+    ASSERT_NE(ann, nullptr);
+    GoTo(ann);
+    s.Play("<End><Enter>NEWACT<Enter>INT. C - DAY<Enter>Cal waits.");
+    ASSERT_TRUE(ScreenShows(s, "ACT THREE"));
+    std::vector<int> after = ActMargins();
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_NE(after[2], before[1]) << "ACT THREE is wider than ACT TWO was";
+    for (Element* e = FirstElement; e; e = e->Next) {
+        if (e->Format.Type != Type::NewAct)
+            continue;
+        GoTo(e);
+        DrawElement(true);
+    }
+    EXPECT_EQ(ActMargins(), after);
 }
 
 // A line that becomes a transition opens its own layout group; the lines after it in its old
