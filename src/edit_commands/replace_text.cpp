@@ -148,8 +148,11 @@ Answer AskAboutMatch()
     }
 }
 
+// The count stands over the script as the replacing left it, not over what the prompt covered.
 void SayCount(unsigned count)
 {
+    if (count && ScreenOutput)
+        RedrawWindow();
     ShowNote({std::to_string(count) + " replaced"});
 }
 
