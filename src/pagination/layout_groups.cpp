@@ -383,8 +383,7 @@ static bool RegroupChanged(const Element*& first, const Element*& end)
         Element* after = BuildGroup(g, x);
         // The scenes and acts are numbered again unless every group here that takes a number
         // kept its record, numbered for the same type: then none of their numbers changes.
-        ElementType t = x->Format.Type;
-        numbered = numbered || ((TakesSceneNumber(t) || TakesSceneNumber(g->NumberedAs)) && g->NumberedAs != t);
+        numbered = numbered || NumberedForAnotherType(*g, x->Format.Type);
         for (Element* e = x; e != after && !passed; e = e->Next)
             passed = e == GroupsChangedTo;
         last = g;

@@ -136,13 +136,15 @@ void NumberScenesAndActs()
 
 bool TakesSceneNumber(ElementType t) { return t != NotNumbered && (IsStructural(t) || t == Type::Shot); }
 
+bool NumberedForAnotherType(const LayoutGroup& g, ElementType t)
+{
+    return g.NumberedAs != t && (TakesSceneNumber(t) || TakesSceneNumber(g.NumberedAs));
+}
+
 void NumberAgainIfRetyped(const Element& e)
 {
     const LayoutGroup* g = e.Group;
-    if (!g || g->FirstElement != &e)
-        return;
-    ElementType t = e.Format.Type;
-    if (g->NumberedAs != t && (TakesSceneNumber(t) || TakesSceneNumber(g->NumberedAs)))
+    if (g && g->FirstElement == &e && NumberedForAnotherType(*g, e.Format.Type))
         NumberScenesAndActs();
 }
 

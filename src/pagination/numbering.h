@@ -30,6 +30,9 @@ void WorkOutGroupNumber(LayoutGroup& g, SceneCounters& c);
 // Whether the numbering gives a group that opens with an element of type t a number of its own
 // (a shot's is none, but it is set all the same).
 bool TakesSceneNumber(ElementType t);
+// Whether g, opening with an element of type t, was numbered for another type in a way that
+// matters: either type takes a number.
+bool NumberedForAnotherType(const LayoutGroup& g, ElementType t);
 // Numbers the scenes and acts again when e opens a group whose number was given for another type
 // (an element re-typed in place, a new heading): the groups after it number differently too.
 void NumberAgainIfRetyped(const Element& e);
